@@ -1,0 +1,63 @@
+#pragma once
+// What the host and the tests set and inspect of the Win32 stand-in; not part of
+// the Windows API.
+#include "WinBase.h"
+#include "WinUser.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Win32
+{
+// Texts with "\" become native paths ("/") at the file-system boundary.
+std::string NativePath(const wchar_t* path);
+std::string NativePath(const std::wstring& path);
+std::wstring FromNative(const std::string& path);
+
+std::string ToUtf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
+
+// The 8-bit code page behind CP_ACP (936, GBK, by default).
+void SetAnsiCodePage(UINT codePage);
+UINT GetAnsiCodePage();
+std::string ToAnsi(const std::wstring& text);   // CP_ACP bytes
+std::wstring FromAnsi(const std::string& bytes); // CP_ACP bytes to text
+
+// Local time: the machine's clock unless a fixed time is set.
+void SetLocalTimeOverride(std::optional<SYSTEMTIME> time);
+
+// The folder of the running application (what the exe's folder is on Windows).
+void SetApplicationFolder(const std::wstring& folder);
+std::wstring GetApplicationFolder();
+
+// Modules: a loaded shared library gets its HINSTANCE from any address inside it.
+HINSTANCE ModuleFromAddress(const void* address);
+std::wstring ModulePath(HINSTANCE module);
+void ForgetModule(HINSTANCE module); // when the library is unloaded
+
+// Window bookkeeping that tests read.
+int InvalidateCount(HWND hwnd); // how often InvalidateRect reached the window
+std::vector<HWND> TopLevelWindows();
+void DestroyAllWindows(); // at host shut-down
+
+// Messages waiting in the queue, and delivering them.
+size_t PendingMessages();
+void ClearMessageQueue();
+// The host installs its window-message filters here: a filter that returns true
+// swallows a queued message before it is dispatched.
+typedef bool (*MessageFilter)(MSG* msg);
+void SetMessageFilter(MessageFilter filter);
+// Dispatches queued messages (through the filter) until the queue is empty.
+int PumpMessages();
+
+// Timers run when the test advances the clock that timers see.
+void AdvanceTimers(DWORD ms);
+
+// Called with a new window's handle before it receives its first message, so that a
+// framework can attach its window object (what a CBT hook does on Windows).
+typedef void (*CreateHook)(HWND hwnd, void* context);
+void SetCreateHook(CreateHook hook, void* context);
+
+// The next registration of a class of this name fails (once); for failure tests.
+void InjectRegisterClassFailure(const std::wstring& className);
+} // namespace Win32

@@ -1,0 +1,905 @@
+// Headless windows: classes, handles, texts, styles, parent and children, focus and
+// foreground, the message queue, timers, cursors, system menus and message boxes.
+#include "Win32/Platform.h"
+#include "Win32/UserAgent.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace
+{
+std::wstring Lower(const wchar_t* s)
+{
+    std::wstring r = s ? s : L"";
+    for (auto& c : r)
+        c = (wchar_t)std::towlower(c);
+    return r;
+}
+
+struct ClassRecord
+{
+    WNDCLASSW wc{};
+    std::wstring name;
+    std::wstring menuName;
+};
+
+struct MenuData
+{
+    std::vector<UINT> items{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE};
+};
+
+struct WindowData
+{
+    std::wstring className;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::wstring text;
+    HWND parent = nullptr;
+    std::vector<HWND> children;
+    int id = 0;
+    RECT rect{};
+    LONG_PTR userData = 0;
+    bool zoomed = false;
+    bool iconic = false;
+    int invalidates = 0;
+    std::unique_ptr<MenuData> sysMenu;
+};
+
+struct TimerRecord
+{
+    HWND hwnd;
+    UINT_PTR id;
+    UINT elapse;
+    DWORD due;
+    TIMERPROC proc;
+};
+
+struct State
+{
+    std::map<std::pair<HINSTANCE, std::wstring>, ClassRecord> classes;
+    std::map<uintptr_t, std::unique_ptr<WindowData>> windows;
+    std::vector<HWND> topLevel;
+    uintptr_t nextHandle = 0x1000;
+    HWND focus = nullptr, active = nullptr, foreground = nullptr;
+    std::deque<MSG> queue;
+    std::vector<TimerRecord> timers;
+    DWORD timerClock = 0;
+    UINT_PTR nextTimerId = 1;
+    HCURSOR cursor = nullptr;
+    Win32::MessageFilter filter = nullptr;
+    Win32::CreateHook createHook = nullptr;
+    void* createHookContext = nullptr;
+    std::set<std::wstring> failRegistration;
+    Win32::IUserAgent* agent = nullptr;
+    std::vector<Win32::MessageBoxRecord> boxes;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+WindowData* W(HWND hwnd)
+{
+    auto& ws = S().windows;
+    auto it = ws.find(reinterpret_cast<uintptr_t>(hwnd));
+    return it == ws.end() ? nullptr : it->second.get();
+}
+
+const ClassRecord* FindClass(HINSTANCE instance, const wchar_t* name)
+{
+    auto& cls = S().classes;
+    std::wstring key = Lower(name);
+    auto it = cls.find({instance, key});
+    if (it != cls.end())
+        return &it->second;
+    it = cls.find({nullptr, key});
+    if (it != cls.end())
+        return &it->second;
+    for (auto& [k, rec] : cls)
+        if (k.second == key)
+            return &rec;
+    return nullptr;
+}
+
+void RegisterSystemClass(const wchar_t* name)
+{
+    ClassRecord rec;
+    rec.name = name;
+    rec.wc.lpfnWndProc = DefWindowProcW;
+    S().classes[{nullptr, Lower(name)}] = rec;
+}
+
+struct SystemClasses
+{
+    SystemClasses()
+    {
+        for (auto n : {L"#32770", L"Button", L"Static", L"Edit", L"ComboBox", L"ListBox", L"SysListView32",
+                       L"SysTreeView32", L"SysTabControl32", L"msctls_progress32", L"ScrollBar", L"MDIClient"})
+            RegisterSystemClass(n);
+    }
+};
+void EnsureSystemClasses()
+{
+    static SystemClasses once;
+}
+} // namespace
+
+ATOM RegisterClassW(const WNDCLASSW* wc)
+{
+    EnsureSystemClasses();
+    if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName))
+        return 0;
+    auto& st = S();
+    std::wstring key = Lower(wc->lpszClassName);
+    if (st.failRegistration.erase(key))
+        return 0;
+    if (st.classes.count({wc->hInstance, key}))
+    {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    ClassRecord rec;
+    rec.wc = *wc;
+    rec.name = wc->lpszClassName;
+    rec.wc.lpszClassName = nullptr;
+    if (wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName))
+        rec.menuName = wc->lpszMenuName;
+    st.classes[{wc->hInstance, key}] = rec;
+    static ATOM next = 0xC000;
+    return next++;
+}
+
+BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR className, WNDCLASSW* out)
+{
+    EnsureSystemClasses();
+    if (!className)
+        return FALSE;
+    auto& cls = S().classes;
+    std::wstring key = Lower(className);
+    auto it = cls.find({instance, key});
+    if (it == cls.end())
+        it = cls.find({nullptr, key}); // system classes are found under any instance
+    if (it == cls.end())
+    {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    if (out)
+    {
+        *out = it->second.wc;
+        out->lpszClassName = className;
+        out->lpszMenuName = it->second.menuName.empty() ? nullptr : it->second.menuName.c_str();
+    }
+    return TRUE;
+}
+
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance)
+{
+    return S().classes.erase({instance, Lower(className)}) ? TRUE : FALSE;
+}
+
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
+{
+    EnsureSystemClasses();
+    const ClassRecord* cls = FindClass(instance, className);
+    if (!cls)
+    {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return nullptr;
+    }
+    if (parent && !W(parent))
+        return nullptr;
+    auto& st = S();
+    auto data = std::make_unique<WindowData>();
+    data->className = cls->name;
+    data->proc = cls->wc.lpfnWndProc ? cls->wc.lpfnWndProc : DefWindowProcW;
+    data->instance = instance;
+    data->style = style;
+    data->exStyle = exStyle;
+    data->text = windowName ? windowName : L"";
+    data->parent = parent;
+    data->id = (style & WS_CHILD) ? (int)reinterpret_cast<uintptr_t>(menuOrId) : 0;
+    data->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    HWND hwnd = reinterpret_cast<HWND>(st.nextHandle++);
+    st.windows[reinterpret_cast<uintptr_t>(hwnd)] = std::move(data);
+    if (parent)
+        W(parent)->children.push_back(hwnd);
+    else
+        st.topLevel.push_back(hwnd);
+    if (st.createHook)
+        st.createHook(hwnd, st.createHookContext);
+    CREATESTRUCTW cs{param, instance, menuOrId, parent, height, width, y, x, (LONG)style, windowName, className, exStyle};
+    if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) && W(hwnd) &&
+        W(hwnd)->proc != DefWindowProcW)
+    {
+        // a window procedure that refuses WM_NCCREATE ends the creation
+    }
+    if (!W(hwnd))
+        return nullptr;
+    if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+    {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    return hwnd;
+}
+
+BOOL DestroyWindow(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    auto& st = S();
+    SendMessageW(hwnd, WM_DESTROY, 0, 0);
+    if ((w = W(hwnd)) == nullptr)
+        return TRUE;
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids)
+        DestroyWindow(c);
+    st.timers.erase(std::remove_if(st.timers.begin(), st.timers.end(),
+                                   [hwnd](const TimerRecord& t) { return t.hwnd == hwnd; }),
+                    st.timers.end());
+    SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
+    if ((w = W(hwnd)) == nullptr)
+        return TRUE;
+    if (w->parent)
+    {
+        if (WindowData* p = W(w->parent))
+            p->children.erase(std::remove(p->children.begin(), p->children.end(), hwnd), p->children.end());
+    }
+    else
+        st.topLevel.erase(std::remove(st.topLevel.begin(), st.topLevel.end(), hwnd), st.topLevel.end());
+    if (st.focus == hwnd)
+        st.focus = nullptr;
+    if (st.active == hwnd)
+        st.active = nullptr;
+    if (st.foreground == hwnd)
+        st.foreground = nullptr;
+    st.queue.erase(std::remove_if(st.queue.begin(), st.queue.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+                   st.queue.end());
+    st.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) { return W(hwnd) ? TRUE : FALSE; }
+HWND GetParent(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return w ? w->parent : nullptr;
+}
+
+HWND SetParent(HWND hwnd, HWND parent)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return nullptr;
+    auto& st = S();
+    HWND old = w->parent;
+    if (old)
+    {
+        if (WindowData* p = W(old))
+            p->children.erase(std::remove(p->children.begin(), p->children.end(), hwnd), p->children.end());
+    }
+    else
+        st.topLevel.erase(std::remove(st.topLevel.begin(), st.topLevel.end(), hwnd), st.topLevel.end());
+    w->parent = W(parent) ? parent : nullptr;
+    if (w->parent)
+        W(w->parent)->children.push_back(hwnd);
+    else
+        st.topLevel.push_back(hwnd);
+    return old;
+}
+
+HWND GetDlgItem(HWND dialog, int id)
+{
+    WindowData* w = W(dialog);
+    if (!w)
+        return nullptr;
+    for (HWND c : w->children)
+        if (W(c) && W(c)->id == id)
+            return c;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return w ? w->id : 0;
+}
+
+HWND GetWindow(HWND hwnd, UINT cmd)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return nullptr;
+    if (cmd == GW_CHILD)
+        return w->children.empty() ? nullptr : w->children.front();
+    if (cmd == GW_HWNDNEXT)
+    {
+        const std::vector<HWND>& sib = w->parent ? W(w->parent)->children : S().topLevel;
+        auto it = std::find(sib.begin(), sib.end(), hwnd);
+        if (it != sib.end() && ++it != sib.end())
+            return *it;
+    }
+    return nullptr;
+}
+
+BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
+{
+    if (!W(hwnd))
+        return FALSE;
+    return SendMessageW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : L"")) ? TRUE : FALSE;
+}
+
+int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount)
+{
+    if (!W(hwnd) || !buffer || maxCount <= 0)
+        return 0;
+    return (int)SendMessageW(hwnd, WM_GETTEXT, (WPARAM)maxCount, reinterpret_cast<LPARAM>(buffer));
+}
+
+int GetWindowTextLengthW(HWND hwnd)
+{
+    if (!W(hwnd))
+        return 0;
+    return (int)SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
+}
+
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount)
+{
+    WindowData* w = W(hwnd);
+    if (!w || !buffer || maxCount <= 0)
+        return 0;
+    int n = (int)std::min<size_t>(w->className.size(), (size_t)maxCount - 1);
+    std::wmemcpy(buffer, w->className.data(), (size_t)n);
+    buffer[n] = 0;
+    return n;
+}
+
+BOOL ShowWindow(HWND hwnd, int cmd)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    BOOL wasVisible = (w->style & WS_VISIBLE) ? TRUE : FALSE;
+    bool show = cmd != SW_HIDE;
+    if (show)
+        w->style |= WS_VISIBLE;
+    else
+        w->style &= ~WS_VISIBLE;
+    if (cmd == SW_SHOWMAXIMIZED)
+        w->zoomed = true, w->iconic = false, w->style |= WS_MAXIMIZE;
+    else if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE)
+        w->iconic = true;
+    else if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL)
+        w->zoomed = false, w->iconic = false, w->style &= ~WS_MAXIMIZE;
+    if ((bool)wasVisible != show)
+        SendMessageW(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return (w && (w->style & WS_VISIBLE)) ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    if ((bool)wasDisabled == (bool)enable)
+        SendMessageW(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return (w && !(w->style & WS_DISABLED)) ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return (w && w->zoomed) ? TRUE : FALSE;
+}
+
+BOOL IsIconic(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return (w && w->iconic) ? TRUE : FALSE;
+}
+
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return 0;
+    switch (index)
+    {
+    case GWL_STYLE:
+        return (LONG_PTR)w->style;
+    case GWL_EXSTYLE:
+        return (LONG_PTR)w->exStyle;
+    case GWLP_ID:
+        return w->id;
+    case GWLP_USERDATA:
+        return w->userData;
+    default:
+        return 0;
+    }
+}
+
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return 0;
+    LONG_PTR old = GetWindowLongPtrW(hwnd, index);
+    switch (index)
+    {
+    case GWL_STYLE:
+        w->style = (DWORD)value;
+        break;
+    case GWL_EXSTYLE:
+        w->exStyle = (DWORD)value;
+        break;
+    case GWLP_ID:
+        w->id = (int)value;
+        break;
+    case GWLP_USERDATA:
+        w->userData = value;
+        break;
+    default:
+        break;
+    }
+    return old;
+}
+
+WNDPROC SubclassWindowProc(HWND hwnd, WNDPROC proc)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return nullptr;
+    WNDPROC old = w->proc;
+    w->proc = proc;
+    return old;
+}
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect)
+{
+    WindowData* w = W(hwnd);
+    if (!w || !rect)
+        return FALSE;
+    *rect = w->rect;
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect)
+{
+    WindowData* w = W(hwnd);
+    if (!w || !rect)
+        return FALSE;
+    *rect = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    w->rect = RECT{x, y, x + width, y + height};
+    SendMessageW(hwnd, WM_MOVE, 0, MAKELONG(x, y));
+    SendMessageW(hwnd, WM_SIZE, 0, MAKELONG(width, height));
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    RECT r = w->rect;
+    if (!(flags & SWP_NOMOVE))
+    {
+        LONG wdt = r.right - r.left, hgt = r.bottom - r.top;
+        r.left = x, r.top = y, r.right = x + wdt, r.bottom = y + hgt;
+    }
+    if (!(flags & SWP_NOSIZE))
+        r.right = r.left + cx, r.bottom = r.top + cy;
+    w->rect = r;
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(hwnd, SW_SHOW);
+    if (flags & SWP_HIDEWINDOW)
+        ShowWindow(hwnd, SW_HIDE);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return FALSE;
+    ++w->invalidates;
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) { return W(hwnd) ? TRUE : FALSE; }
+HWND GetDesktopWindow() { return nullptr; }
+
+HWND SetFocus(HWND hwnd)
+{
+    auto& st = S();
+    HWND old = st.focus;
+    if (hwnd && !W(hwnd))
+        return nullptr;
+    if (old == hwnd)
+        return old;
+    st.focus = hwnd;
+    if (old && W(old))
+        SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (hwnd)
+        SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND GetFocus() { return S().focus; }
+HWND GetActiveWindow() { return S().active; }
+
+HWND SetActiveWindow(HWND hwnd)
+{
+    auto& st = S();
+    HWND old = st.active;
+    if (hwnd && !W(hwnd))
+        return nullptr;
+    st.active = hwnd;
+    return old;
+}
+
+HWND GetForegroundWindow() { return S().foreground; }
+BOOL SetForegroundWindow(HWND hwnd)
+{
+    if (hwnd && !W(hwnd))
+        return FALSE;
+    S().foreground = hwnd;
+    S().active = hwnd;
+    return TRUE;
+}
+
+LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return proc ? proc(hwnd, msg, wParam, lParam) : 0;
+}
+
+LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return 0;
+    return w->proc(hwnd, msg, wParam, lParam);
+}
+
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return 0;
+    switch (msg)
+    {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_SETTEXT:
+        w->text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+        return TRUE;
+    case WM_GETTEXT:
+    {
+        auto* buf = reinterpret_cast<LPWSTR>(lParam);
+        int max = (int)wParam;
+        if (!buf || max <= 0)
+            return 0;
+        int n = (int)std::min<size_t>(w->text.size(), (size_t)max - 1);
+        std::wmemcpy(buf, w->text.data(), (size_t)n);
+        buf[n] = 0;
+        return n;
+    }
+    case WM_GETTEXTLENGTH:
+        return (LRESULT)w->text.size();
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessageW(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd && !W(hwnd))
+        return FALSE;
+    S().queue.push_back(MSG{hwnd, msg, wParam, lParam, GetTickCount(), POINT{0, 0}});
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode) { PostMessageW(nullptr, WM_QUIT, (WPARAM)exitCode, 0); }
+
+BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg)
+{
+    auto& q = S().queue;
+    for (auto it = q.begin(); it != q.end(); ++it)
+    {
+        if (hwnd && it->hwnd != hwnd)
+            continue;
+        if ((filterMin || filterMax) && (it->message < filterMin || it->message > filterMax))
+            continue;
+        if (msg)
+            *msg = *it;
+        if (removeMsg & PM_REMOVE)
+            q.erase(it);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL TranslateMessage(const MSG*) { return FALSE; }
+
+LRESULT DispatchMessageW(const MSG* msg)
+{
+    if (!msg)
+        return 0;
+    if (msg->message == WM_TIMER && msg->lParam)
+    {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        return 0;
+    }
+    return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
+{
+    auto& st = S();
+    if (hwnd && !W(hwnd))
+        return 0;
+    if (!hwnd)
+        id = st.nextTimerId++;
+    for (auto& t : st.timers)
+        if (t.hwnd == hwnd && t.id == id)
+        {
+            t.elapse = elapse, t.due = st.timerClock + elapse, t.proc = proc;
+            return id;
+        }
+    st.timers.push_back(TimerRecord{hwnd, id, elapse, st.timerClock + elapse, proc});
+    return hwnd ? (id ? id : 1) : id;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id)
+{
+    auto& t = S().timers;
+    auto it = std::find_if(t.begin(), t.end(), [&](const TimerRecord& r) { return r.hwnd == hwnd && r.id == id; });
+    if (it == t.end())
+        return FALSE;
+    t.erase(it);
+    return TRUE;
+}
+
+namespace
+{
+HCURSOR SystemCursor(LPCWSTR id) { return reinterpret_cast<HCURSOR>(0x70000 + reinterpret_cast<uintptr_t>(id)); }
+} // namespace
+
+HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name)
+{
+    if (!IS_INTRESOURCE(name))
+        return nullptr;
+    return SystemCursor(name);
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    auto& st = S();
+    if (!st.cursor)
+        st.cursor = SystemCursor(IDC_ARROW);
+    HCURSOR old = st.cursor;
+    st.cursor = cursor;
+    return old;
+}
+
+HCURSOR GetCursor()
+{
+    auto& st = S();
+    if (!st.cursor)
+        st.cursor = SystemCursor(IDC_ARROW);
+    return st.cursor;
+}
+
+HMENU GetSystemMenu(HWND hwnd, BOOL revert)
+{
+    WindowData* w = W(hwnd);
+    if (!w)
+        return nullptr;
+    if (revert)
+    {
+        w->sysMenu.reset();
+        return nullptr;
+    }
+    if (!w->sysMenu)
+        w->sysMenu = std::make_unique<MenuData>();
+    return reinterpret_cast<HMENU>(w->sysMenu.get());
+}
+
+namespace
+{
+MenuData* M(HMENU menu)
+{
+    for (auto& [h, w] : S().windows)
+        if (w->sysMenu && reinterpret_cast<HMENU>(w->sysMenu.get()) == menu)
+            return w->sysMenu.get();
+    return nullptr;
+}
+} // namespace
+
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags)
+{
+    MenuData* m = M(menu);
+    if (!m)
+        return FALSE;
+    if (flags & MF_BYPOSITION)
+    {
+        if (position >= m->items.size())
+            return FALSE;
+        m->items.erase(m->items.begin() + position);
+        return TRUE;
+    }
+    auto it = std::find(m->items.begin(), m->items.end(), position);
+    if (it == m->items.end())
+        return FALSE;
+    m->items.erase(it);
+    return TRUE;
+}
+
+UINT GetMenuState(HMENU menu, UINT id, UINT flags)
+{
+    MenuData* m = M(menu);
+    if (!m)
+        return 0xFFFFFFFFu;
+    if (flags & MF_BYPOSITION)
+        return id < m->items.size() ? 0u : 0xFFFFFFFFu;
+    return std::find(m->items.begin(), m->items.end(), id) != m->items.end() ? 0u : 0xFFFFFFFFu;
+}
+
+int GetMenuItemCount(HMENU menu)
+{
+    MenuData* m = M(menu);
+    return m ? (int)m->items.size() : -1;
+}
+
+HBRUSH GetSysColorBrush(int index) { return reinterpret_cast<HBRUSH>((uintptr_t)(0x80000 + index)); }
+DWORD GetSysColor(int index) { return (DWORD)(0x00C0C0C0 + index); }
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    auto& st = S();
+    Win32::MessageBoxRecord box;
+    box.owner = owner;
+    box.text = text ? text : L"";
+    box.caption = caption ? caption : L"Error";
+    box.type = type;
+    if (st.agent)
+        box.result = st.agent->OnMessageBox(box);
+    else
+    {
+        box.result = Win32::DefaultMessageBoxResult(type);
+        std::fprintf(stderr, "[message box, no user] %s: %s -> %d\n", Win32::ToUtf8(box.caption).c_str(),
+                     Win32::ToUtf8(box.text).c_str(), box.result);
+    }
+    st.boxes.push_back(box);
+    return box.result;
+}
+
+namespace Win32
+{
+int DefaultMessageBoxResult(UINT type)
+{
+    int def = (int)((type & MB_DEFMASK) >> 8); // 0, 1 or 2
+    static const int buttons[6][3] = {{IDOK, IDOK, IDOK},         {IDOK, IDCANCEL, IDCANCEL},
+                                      {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+                                      {IDYES, IDNO, IDNO},         {IDRETRY, IDCANCEL, IDCANCEL}};
+    UINT kind = type & MB_TYPEMASK;
+    if (kind > 5)
+        kind = 0;
+    return buttons[kind][def > 2 ? 0 : def];
+}
+
+void SetUserAgent(IUserAgent* agent) { S().agent = agent; }
+IUserAgent* GetUserAgent() { return S().agent; }
+const std::vector<MessageBoxRecord>& MessageBoxLog() { return S().boxes; }
+void ClearMessageBoxLog() { S().boxes.clear(); }
+
+int InvalidateCount(HWND hwnd)
+{
+    WindowData* w = W(hwnd);
+    return w ? w->invalidates : 0;
+}
+
+std::vector<HWND> TopLevelWindows() { return S().topLevel; }
+
+void DestroyAllWindows()
+{
+    std::vector<HWND> top = S().topLevel;
+    for (auto it = top.rbegin(); it != top.rend(); ++it)
+        DestroyWindow(*it);
+}
+
+size_t PendingMessages() { return S().queue.size(); }
+void ClearMessageQueue() { S().queue.clear(); }
+void SetMessageFilter(MessageFilter filter) { S().filter = filter; }
+
+int PumpMessages()
+{
+    int n = 0;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        ++n;
+        if (msg.message == WM_QUIT)
+            continue;
+        if (S().filter && S().filter(&msg))
+            continue;
+        DispatchMessageW(&msg);
+    }
+    return n;
+}
+
+void AdvanceTimers(DWORD ms)
+{
+    auto& st = S();
+    DWORD end = st.timerClock + ms;
+    while (true)
+    {
+        // the earliest due timer within the step
+        TimerRecord* next = nullptr;
+        for (auto& t : st.timers)
+            if (t.due <= end && (!next || t.due < next->due))
+                next = &t;
+        if (!next)
+            break;
+        st.timerClock = next->due;
+        next->due += next->elapse ? next->elapse : 1;
+        TimerRecord fire = *next;
+        if (fire.proc)
+            fire.proc(fire.hwnd, WM_TIMER, fire.id, st.timerClock);
+        else if (fire.hwnd)
+            SendMessageW(fire.hwnd, WM_TIMER, fire.id, 0);
+    }
+    st.timerClock = end;
+}
+
+void SetCreateHook(CreateHook hook, void* context)
+{
+    S().createHook = hook;
+    S().createHookContext = context;
+}
+
+void InjectRegisterClassFailure(const std::wstring& className) { S().failRegistration.insert(Lower(className.c_str())); }
+} // namespace Win32

@@ -1,0 +1,20 @@
+# Shared by scripts/test and scripts/demo: installs what a fresh Debian machine lacks.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+zv_install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    fi
+}
+
+zv_jobs() { local n; n=$(nproc 2>/dev/null || echo 4); echo $(( n > 12 ? 12 : n )); }
