@@ -292,6 +292,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 HBRUSH GetSysColorBrush(int index);
 DWORD GetSysColor(int index);
 
+struct CREATESTRUCTW;
+typedef CREATESTRUCTW* LPCREATESTRUCTW;
 struct CREATESTRUCTW
 {
     LPVOID lpCreateParams;

@@ -1,0 +1,93 @@
+#pragma once
+// CFile over a POSIX file descriptor (paths with "\" are mapped), and CMemFile.
+#include "MFC/Exceptions.h"
+
+#include <vector>
+
+class CFile
+{
+public:
+    enum OpenFlags : UINT
+    {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareCompat = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+        modeNoInherit = 0x0080,
+        modeNoTruncate = 0x0100,
+        modeCreate = 0x1000,
+        typeText = 0x4000,
+        typeBinary = 0x8000
+    };
+    enum SeekPosition
+    {
+        begin = 0,
+        current = 1,
+        end = 2
+    };
+
+    CFile() = default;
+    CFile(LPCTSTR fileName, UINT openFlags); // throws CFileException* on failure
+    virtual ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    virtual BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
+    virtual void Close();
+    virtual void Abort();
+    virtual UINT Read(void* buffer, UINT count);
+    virtual void Write(const void* buffer, UINT count);
+    virtual ULONGLONG Seek(LONGLONG offset, UINT from);
+    ULONGLONG SeekToEnd() { return Seek(0, end); }
+    void SeekToBegin() { Seek(0, begin); }
+    virtual ULONGLONG GetLength() const;
+    virtual ULONGLONG GetPosition() const;
+    virtual void SetLength(ULONGLONG newLength);
+    virtual void Flush();
+    CString GetFilePath() const { return m_strFileName; }
+    BOOL IsOpen() const { return m_fd >= 0; }
+
+    static void Remove(LPCTSTR fileName);
+    static void Rename(LPCTSTR oldName, LPCTSTR newName);
+
+protected:
+    int m_fd = -1;
+    CString m_strFileName;
+};
+
+class CMemFile : public CFile
+{
+public:
+    explicit CMemFile(UINT growBytes = 1024) : m_nGrowBytes(growBytes) {}
+    CMemFile(BYTE* buffer, UINT size, UINT growBytes = 0);
+    ~CMemFile() override;
+
+    BOOL Open(LPCTSTR, UINT, CFileException* = nullptr) override { return FALSE; }
+    void Close() override;
+    void Abort() override { Close(); }
+    UINT Read(void* buffer, UINT count) override;
+    void Write(const void* buffer, UINT count) override;
+    ULONGLONG Seek(LONGLONG offset, UINT from) override;
+    ULONGLONG GetLength() const override { return m_nFileSize; }
+    ULONGLONG GetPosition() const override { return m_nPosition; }
+    void SetLength(ULONGLONG newLength) override;
+    void Flush() override {}
+
+    // Takes a malloc'ed buffer; with growBytes 0 the file cannot grow past it.
+    void Attach(BYTE* buffer, UINT size, UINT growBytes = 0);
+    // Hands the buffer to the caller, who frees it with free(); the file is empty afterwards.
+    BYTE* Detach();
+
+private:
+    void Grow(size_t needed);
+    BYTE* m_lpBuffer = nullptr;
+    size_t m_nBufferSize = 0;
+    size_t m_nFileSize = 0;
+    size_t m_nPosition = 0;
+    UINT m_nGrowBytes = 1024;
+    bool m_bAutoDelete = true;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The module's resource script (.rc) read at load time: the string table, the version
+// block, dialog templates and their initial combo-box items. A module's script lies
+// beside the module's file, with the same name and the extension ".rc"; "#include"
+// and "#define" of the script's header of ids are honoured.
+#include "MFC/CString.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MFC
+{
+struct DialogItemTemplate
+{
+    std::wstring statement; // DEFPUSHBUTTON, LTEXT, CONTROL, ...
+    std::wstring text;
+    std::wstring className; // the window class the item is created with
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+};
+
+struct DialogTemplate
+{
+    int id = 0;
+    std::wstring caption;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    std::wstring fontName;
+    int fontSize = 0;
+    std::vector<DialogItemTemplate> items;
+};
+
+class ResourceScript
+{
+public:
+    // Reads the script; throws std::runtime_error with the line for a script it cannot read.
+    static std::shared_ptr<ResourceScript> Load(const std::wstring& path);
+
+    const std::wstring* String(UINT id) const;
+    const std::wstring* VersionValue(const std::wstring& name) const; // e.g. "ProductVersion"
+    const DialogTemplate* Dialog(int id) const;
+    // initial items of a dialog's combo boxes: control id -> texts in order
+    const std::map<int, std::vector<std::wstring>>* DialogInit(int dialogId) const;
+    bool Symbol(const std::string& name, long& value) const;
+    const std::wstring& Path() const { return m_path; }
+
+    std::map<UINT, std::wstring> strings;
+    std::map<std::wstring, std::wstring> version;
+    std::map<int, DialogTemplate> dialogs;
+    std::map<int, std::map<int, std::vector<std::wstring>>> dialogInit;
+    std::map<std::string, long> symbols;
+
+private:
+    std::wstring m_path;
+};
+
+// The script of a loaded module (nullptr when the module has none).
+std::shared_ptr<ResourceScript> ResourcesOf(HINSTANCE module);
+// The script that lies beside a module file.
+std::shared_ptr<ResourceScript> ResourcesOfFile(const std::wstring& modulePath);
+std::wstring ScriptPathForModule(const std::wstring& modulePath);
+} // namespace MFC
