@@ -560,3 +560,23 @@ void CMDIChildWnd::MDIActivate()
     if (auto* frame = dynamic_cast<CMDIFrameWnd*>(parent))
         frame->m_pActiveChild = this;
 }
+
+// ---- application object -----------------------------------------------------------
+
+namespace
+{
+CWinApp*& TheApp()
+{
+    static CWinApp* app = nullptr;
+    return app;
+}
+} // namespace
+
+CWinApp::CWinApp() { TheApp() = this; }
+CWinApp::~CWinApp()
+{
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+CWinApp* AfxGetApp() { return TheApp(); }
+CWnd* AfxGetMainWnd() { return TheApp() ? TheApp()->GetMainWnd() : nullptr; }

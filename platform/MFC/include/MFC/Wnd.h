@@ -358,3 +358,16 @@ protected:                                                                      
     ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, self->memberFxn(); return TRUE;)
 #define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                                   \
     ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return self->memberFxn();)
+
+// The application object of the process (the host's).
+class CWinApp : public CCmdTarget
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+    virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    CWnd* m_pMainWnd = nullptr;
+    CString m_pszAppName;
+};
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();

@@ -1,0 +1,28 @@
+#pragma once
+// CommonBase's string, file and module helpers.
+#include "MFC/Afx.h"
+
+namespace ZvMfc
+{
+namespace Fun
+{
+// The text in the 8-bit code page as a new zero-terminated array; the caller frees
+// it with delete[].
+char* ZV_T2A(const CString& text);
+// 8-bit code-page text to a CString.
+CString ZV_A2T(const char* text);
+// The full path of a loaded module's file.
+CString GetFilePath(HINSTANCE module);
+// 1 when a file (not a folder) exists at the path, else 0.
+int CheckFile(const CString& path);
+// 1 when a folder exists at the path.
+int CheckFolder(const CString& path);
+// Splits at the separator; where the text ends with the separator, the empty text
+// after it is no element. An empty text gives no element.
+void SplitCString(const CString& text, const CString& separator, CStringArray& out);
+// The application folder (the one with "SysData" beneath it), without a final "\".
+CString GetAppPath();
+// The system-data folder: the application folder + "\SysData".
+CString GetSysDataPath();
+} // namespace Fun
+} // namespace ZvMfc

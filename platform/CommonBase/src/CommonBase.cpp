@@ -1,0 +1,360 @@
+#include "CommonBase/CModuleVersion.h"
+#include "CommonBase/ZvIniFile.h"
+#include "CommonBase/ZvLogFile.h"
+#include "CommonBase/ZvMfcFun.h"
+#include "CommonBase/zvcommon.h"
+#include "Win32/Platform.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace ZvMfc
+{
+namespace Fun
+{
+char* ZV_T2A(const CString& text)
+{
+    std::string bytes = Win32::ToAnsi(text.GetString());
+    char* out = new char[bytes.size() + 1];
+    std::memcpy(out, bytes.data(), bytes.size());
+    out[bytes.size()] = 0;
+    return out;
+}
+
+CString ZV_A2T(const char* text) { return text ? CString(Win32::FromAnsi(text)) : CString(); }
+
+CString GetFilePath(HINSTANCE module) { return CString(Win32::ModulePath(module)); }
+
+int CheckFile(const CString& path)
+{
+    struct stat st{};
+    if (path.IsEmpty() || stat(Win32::NativePath(path.GetString()).c_str(), &st) != 0)
+        return 0;
+    return S_ISREG(st.st_mode) ? 1 : 0;
+}
+
+int CheckFolder(const CString& path)
+{
+    struct stat st{};
+    if (path.IsEmpty() || stat(Win32::NativePath(path.GetString()).c_str(), &st) != 0)
+        return 0;
+    return S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+void SplitCString(const CString& text, const CString& separator, CStringArray& out)
+{
+    out.RemoveAll();
+    if (text.IsEmpty())
+        return;
+    if (separator.IsEmpty())
+    {
+        out.Add(text);
+        return;
+    }
+    int start = 0;
+    while (true)
+    {
+        int p = text.Find(separator, start);
+        if (p < 0)
+        {
+            if (start < text.GetLength())
+                out.Add(text.Mid(start));
+            break;
+        }
+        out.Add(text.Mid(start, p - start));
+        start = p + separator.GetLength();
+        if (start >= text.GetLength())
+            break; // a final separator ends the list
+    }
+}
+
+CString GetAppPath()
+{
+    CString p(Win32::GetApplicationFolder());
+    p.TrimRight(_T("\\/"));
+    return p;
+}
+
+CString GetSysDataPath() { return GetAppPath() + _T("\\SysData"); }
+} // namespace Fun
+} // namespace ZvMfc
+
+namespace zvcommon
+{
+CString CStr(int value)
+{
+    CString s;
+    s.Format(_T("%d"), value);
+    return s;
+}
+CString CStr(unsigned int value)
+{
+    CString s;
+    s.Format(_T("%u"), value);
+    return s;
+}
+CString CStr(long long value)
+{
+    CString s;
+    s.Format(_T("%lld"), value);
+    return s;
+}
+CString CStr(double value)
+{
+    CString s;
+    s.Format(_T("%g"), value);
+    return s;
+}
+
+int GetFileContent(const CString& path, CString& text)
+{
+    std::ifstream in(Win32::NativePath(path.GetString()), std::ios::binary);
+    if (!in)
+        return 0;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string bytes = ss.str();
+    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
+        (unsigned char)bytes[2] == 0xBF)
+        bytes.erase(0, 3);
+    text = CString(Win32::FromUtf8(bytes));
+    return 1;
+}
+
+int SaveFileContent(const CString& path, const CString& text)
+{
+    std::string native = Win32::NativePath(path.GetString());
+    std::string tmp = native + ".tmp~";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return 0;
+        std::string bytes = Win32::ToUtf8(text.GetString());
+        out.write(bytes.data(), (std::streamsize)bytes.size());
+        out.flush();
+        if (!out)
+        {
+            std::remove(tmp.c_str());
+            return 0;
+        }
+    }
+    if (std::rename(tmp.c_str(), native.c_str()) != 0)
+    {
+        std::remove(tmp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+namespace
+{
+std::vector<CModuleTracker::Record>& TrackerRecords()
+{
+    static std::vector<CModuleTracker::Record> records;
+    return records;
+}
+} // namespace
+
+CModuleTracker::CModuleTracker(HINSTANCE module, unsigned long code)
+    : m_path(Win32::ModulePath(module)), m_code(code)
+{
+    TrackerRecords().push_back(Record{m_path, m_code, false});
+}
+CModuleTracker::~CModuleTracker() { TrackerRecords().push_back(Record{m_path, m_code, true}); }
+std::vector<CModuleTracker::Record> CModuleTracker::Records() { return TrackerRecords(); }
+void CModuleTracker::ClearRecords() { TrackerRecords().clear(); }
+
+// ---- log files ----------------------------------------------------------------------
+
+CLogFile::CLogFile(const CString& fileName) : m_fileName(fileName) {}
+
+CString CLogFile::GetPath() const
+{
+    CString app = ZvMfc::Fun::GetAppPath();
+    if (app.IsEmpty())
+        return CString();
+    return app + _T("\\Log\\") + m_fileName;
+}
+
+namespace
+{
+std::wstring Escape(const std::wstring& s)
+{
+    std::wstring out;
+    for (wchar_t c : s)
+    {
+        if (c == L'\\')
+            out += L"\\\\";
+        else if (c == L'\n')
+            out += L"\\n";
+        else if (c == L'\r')
+            out += L"\\r";
+        else if (c == L'\t')
+            out += L"\\t";
+        else
+            out += c;
+    }
+    return out;
+}
+std::wstring Unescape(const std::wstring& s)
+{
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i)
+    {
+        if (s[i] == L'\\' && i + 1 < s.size())
+        {
+            wchar_t n = s[++i];
+            out += n == L'n' ? L'\n' : n == L'r' ? L'\r' : n == L't' ? L'\t' : n;
+        }
+        else
+            out += s[i];
+    }
+    return out;
+}
+} // namespace
+
+int CLogFile::Write(const CString& text, unsigned long code, int style) const
+{
+    CString path = GetPath();
+    if (path.IsEmpty())
+        return 0;
+    CString folder = ZvMfc::Fun::GetAppPath() + _T("\\Log");
+    if (!ZvMfc::Fun::CheckFolder(folder))
+        ::CreateDirectoryW(folder, nullptr);
+    SYSTEMTIME t;
+    ::GetLocalTime(&t);
+    CString line;
+    line.Format(_T("%04d-%02d-%02d %02d:%02d:%02d\t%lu\t%d\t%ls\n"), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+                t.wSecond, code, style, Escape(text.GetString()).c_str());
+    std::ofstream out(Win32::NativePath(path.GetString()), std::ios::binary | std::ios::app);
+    if (!out)
+        return 0;
+    std::string bytes = Win32::ToUtf8(line.GetString());
+    out.write(bytes.data(), (std::streamsize)bytes.size());
+    return out ? 1 : 0;
+}
+
+std::vector<CLogFile::Entry> CLogFile::Read() const
+{
+    std::vector<Entry> out;
+    CString path = GetPath();
+    if (path.IsEmpty())
+        return out;
+    std::ifstream in(Win32::NativePath(path.GetString()), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::wstring w = Win32::FromUtf8(line);
+        size_t a = w.find(L'\t');
+        size_t b = a == std::wstring::npos ? a : w.find(L'\t', a + 1);
+        size_t c = b == std::wstring::npos ? b : w.find(L'\t', b + 1);
+        if (c == std::wstring::npos)
+            continue;
+        Entry e;
+        e.time = CString(w.substr(0, a));
+        e.code = std::wcstoul(w.substr(a + 1, b - a - 1).c_str(), nullptr, 10);
+        e.style = (int)std::wcstol(w.substr(b + 1, c - b - 1).c_str(), nullptr, 10);
+        e.text = CString(Unescape(w.substr(c + 1)));
+        out.push_back(e);
+    }
+    return out;
+}
+
+void CLogFile::Clear() const
+{
+    CString path = GetPath();
+    if (!path.IsEmpty())
+        ::DeleteFileW(path);
+}
+} // namespace zvcommon
+
+// ---- module version -----------------------------------------------------------------
+
+BOOL CModuleVersion::GetFileVersionInfo(LPCTSTR modulePath)
+{
+    m_values.clear();
+    m_loaded = false;
+    try
+    {
+        auto rc = MFC::ResourcesOfFile(modulePath ? modulePath : L"");
+        if (!rc || rc->version.empty())
+            return FALSE;
+        m_values = rc->version;
+        m_loaded = true;
+        return TRUE;
+    }
+    catch (const std::exception&)
+    {
+        return FALSE;
+    }
+}
+
+CString CModuleVersion::GetValue(LPCTSTR name) const
+{
+    auto it = m_values.find(name ? name : L"");
+    return it == m_values.end() ? CString() : CString(it->second);
+}
+
+// ---- ini files ----------------------------------------------------------------------
+
+namespace ZvFile
+{
+CString CIniFile::GetValueS(const CString& section, const CString& key, const CString& def) const
+{
+    std::vector<wchar_t> buf(4096);
+    DWORD n = ::GetPrivateProfileStringW(section, key, def, buf.data(), (DWORD)buf.size(), m_strPath);
+    return CString(buf.data(), (int)n);
+}
+
+int CIniFile::GetValueI(const CString& section, const CString& key, int def) const
+{
+    if (!HasKey(section, key))
+        return def;
+    return _wtoi(GetValueS(section, key));
+}
+
+double CIniFile::GetValueD(const CString& section, const CString& key, double def) const
+{
+    if (!HasKey(section, key))
+        return def;
+    return _wtof(GetValueS(section, key));
+}
+
+bool CIniFile::GetValueB(const CString& section, const CString& key, bool def) const
+{
+    if (!HasKey(section, key))
+        return def;
+    CString v = GetValueS(section, key);
+    v.Trim();
+    if (v == _T("1") || v.CompareNoCase(_T("true")) == 0 || v.CompareNoCase(_T("yes")) == 0)
+        return true;
+    if (v == _T("0") || v.CompareNoCase(_T("false")) == 0 || v.CompareNoCase(_T("no")) == 0)
+        return false;
+    return def;
+}
+
+BOOL CIniFile::SetValueS(const CString& section, const CString& key, const CString& value) const
+{
+    return ::WritePrivateProfileStringW(section, key, value, m_strPath);
+}
+
+BOOL CIniFile::SetValueI(const CString& section, const CString& key, int value) const
+{
+    return SetValueS(section, key, zvcommon::CStr(value));
+}
+
+BOOL CIniFile::SetValueB(const CString& section, const CString& key, bool value) const
+{
+    return SetValueS(section, key, value ? _T("1") : _T("0"));
+}
+
+BOOL CIniFile::HasKey(const CString& section, const CString& key) const
+{
+    const wchar_t* marker = L"\x01\x02\x03";
+    std::vector<wchar_t> buf(8);
+    ::GetPrivateProfileStringW(section, key, marker, buf.data(), (DWORD)buf.size(), m_strPath);
+    return std::wcscmp(buf.data(), marker) != 0;
+}
+} // namespace ZvFile

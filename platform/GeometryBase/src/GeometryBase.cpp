@@ -1,0 +1,1 @@
+#include "GeometryBase/CZVGePoint2d.h"

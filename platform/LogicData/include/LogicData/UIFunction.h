@@ -1,0 +1,31 @@
+#pragma once
+// LogicData's user-interface helpers: its message box and the callbacks that other
+// modules register with the logic library.
+#include "GeometryBase/CZVGePoint2d.h"
+#include "MFC/Afx.h"
+
+namespace UIFunction
+{
+// An empty caption shows the short product name; a type without an icon gets the
+// warning icon. Returns the button chosen.
+int ZVMessageBox(const CString& text, const CString& caption, UINT type);
+
+class ZV_LogicCallBackFun
+{
+public:
+    typedef int (*BuildOwnGanJinVectorFun)(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
+                                           int closed, const CStringArray& segmentTexts,
+                                           const CStringArray& bendTexts, CMemFile* out);
+    // 1 when stored, 0 for a null function; a later registration replaces the earlier one.
+    static int RegistBuildOwnGanJinVectorCallBack(BuildOwnGanJinVectorFun fn);
+    static int UnRegistBuildOwnGanJinVectorCallBack();
+    static BuildOwnGanJinVectorFun GetBuildOwnGanJinVectorCallBack();
+    // Draws an own rebar schematic through the registered callback; 0 when none is registered.
+    static int BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges, int closed,
+                                    const CStringArray& segmentTexts, const CStringArray& bendTexts,
+                                    CMemFile* out);
+
+private:
+    static BuildOwnGanJinVectorFun s_pBuildOwnGanJinVector;
+};
+} // namespace UIFunction

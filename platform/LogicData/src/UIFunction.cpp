@@ -1,0 +1,58 @@
+#include "LogicData/UIFunction.h"
+#include "CommonBase/ZvIniFile.h"
+#include "CommonBase/ZvMfcFun.h"
+#include "LogicData/CSoftShowTextInfoOpr.h"
+
+CString CSoftShowTextInfoOpr::GetInfoFilePath() { return ZvMfc::Fun::GetSysDataPath() + _T("\\SoftInfo.ini"); }
+
+CString CSoftShowTextInfoOpr::GetFullSoftName()
+{
+    return ZvFile::CIniFile(GetInfoFilePath()).GetValueS(_T("SoftShowText"), _T("FullSoftName"),
+                                                         _T("筑云建筑工程量计算软件"));
+}
+
+CString CSoftShowTextInfoOpr::GetSimSoftName()
+{
+    return ZvFile::CIniFile(GetInfoFilePath()).GetValueS(_T("SoftShowText"), _T("SimSoftName"), _T("筑云算量"));
+}
+
+namespace UIFunction
+{
+int ZVMessageBox(const CString& text, const CString& caption, UINT type)
+{
+    CString cap = caption.IsEmpty() ? CSoftShowTextInfoOpr::GetSimSoftName() : caption;
+    if ((type & 0x70) == 0)
+        type |= MB_ICONWARNING;
+    return ::MessageBoxW(::GetActiveWindow(), text, cap, type);
+}
+
+ZV_LogicCallBackFun::BuildOwnGanJinVectorFun ZV_LogicCallBackFun::s_pBuildOwnGanJinVector = nullptr;
+
+int ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(BuildOwnGanJinVectorFun fn)
+{
+    if (!fn)
+        return 0;
+    s_pBuildOwnGanJinVector = fn;
+    return 1;
+}
+
+int ZV_LogicCallBackFun::UnRegistBuildOwnGanJinVectorCallBack()
+{
+    s_pBuildOwnGanJinVector = nullptr;
+    return 1;
+}
+
+ZV_LogicCallBackFun::BuildOwnGanJinVectorFun ZV_LogicCallBackFun::GetBuildOwnGanJinVectorCallBack()
+{
+    return s_pBuildOwnGanJinVector;
+}
+
+int ZV_LogicCallBackFun::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
+                                              int closed, const CStringArray& segmentTexts,
+                                              const CStringArray& bendTexts, CMemFile* out)
+{
+    if (!s_pBuildOwnGanJinVector)
+        return 0;
+    return s_pBuildOwnGanJinVector(points, bulges, closed, segmentTexts, bendTexts, out);
+}
+} // namespace UIFunction
