@@ -2,6 +2,7 @@
 // foreground, the message queue, timers, cursors, system menus and message boxes.
 #include "Win32/Platform.h"
 #include "Win32/UserAgent.h"
+#include "Controls.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -41,8 +42,10 @@ struct WindowData
     DWORD style = 0;
     DWORD exStyle = 0;
     std::wstring text;
-    HWND parent = nullptr;
+    HWND parent = nullptr; // the parent of a child window, the owner of a popup
+    bool child = false;
     std::vector<HWND> children;
+    std::vector<HWND> owned;
     int id = 0;
     RECT rect{};
     LONG_PTR userData = 0;
@@ -110,11 +113,11 @@ const ClassRecord* FindClass(HINSTANCE instance, const wchar_t* name)
     return nullptr;
 }
 
-void RegisterSystemClass(const wchar_t* name)
+void RegisterSystemClass(const wchar_t* name, WNDPROC proc)
 {
     ClassRecord rec;
     rec.name = name;
-    rec.wc.lpfnWndProc = DefWindowProcW;
+    rec.wc.lpfnWndProc = proc;
     S().classes[{nullptr, Lower(name)}] = rec;
 }
 
@@ -122,11 +125,18 @@ struct SystemClasses
 {
     SystemClasses()
     {
-        for (auto n : {L"#32770", L"Button", L"Static", L"Edit", L"ComboBox", L"ListBox", L"SysListView32",
-                       L"SysTreeView32", L"SysTabControl32", L"msctls_progress32", L"ScrollBar", L"MDIClient"})
-            RegisterSystemClass(n);
+        RegisterSystemClass(L"#32770", ZvDialogProc);
+        RegisterSystemClass(L"Button", ZvButtonProc);
+        RegisterSystemClass(L"Static", ZvStaticProc);
+        RegisterSystemClass(L"Edit", ZvEditProc);
+        RegisterSystemClass(L"ComboBox", ZvComboBoxProc);
+        RegisterSystemClass(L"ListBox", ZvListBoxProc);
+        for (auto n : {L"SysListView32", L"SysTreeView32", L"SysTabControl32", L"msctls_progress32", L"ScrollBar",
+                       L"MDIClient", L"SysHeader32", L"msctls_updown32"})
+            RegisterSystemClass(n, DefWindowProcW);
     }
 };
+
 void EnsureSystemClasses()
 {
     static SystemClasses once;
@@ -208,14 +218,19 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     data->exStyle = exStyle;
     data->text = windowName ? windowName : L"";
     data->parent = parent;
+    data->child = (style & WS_CHILD) != 0;
     data->id = (style & WS_CHILD) ? (int)reinterpret_cast<uintptr_t>(menuOrId) : 0;
     data->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
     HWND hwnd = reinterpret_cast<HWND>(st.nextHandle++);
     st.windows[reinterpret_cast<uintptr_t>(hwnd)] = std::move(data);
-    if (parent)
+    if (parent && (style & WS_CHILD))
         W(parent)->children.push_back(hwnd);
     else
+    {
         st.topLevel.push_back(hwnd);
+        if (parent)
+            W(parent)->owned.push_back(hwnd);
+    }
     if (st.createHook)
         st.createHook(hwnd, st.createHookContext);
     CREATESTRUCTW cs{param, instance, menuOrId, parent, height, width, y, x, (LONG)style, windowName, className, exStyle};
@@ -243,6 +258,11 @@ BOOL DestroyWindow(HWND hwnd)
     SendMessageW(hwnd, WM_DESTROY, 0, 0);
     if ((w = W(hwnd)) == nullptr)
         return TRUE;
+    std::vector<HWND> ownedWindows = w->owned;
+    for (HWND o : ownedWindows)
+        DestroyWindow(o);
+    if ((w = W(hwnd)) == nullptr)
+        return TRUE;
     std::vector<HWND> kids = w->children;
     for (HWND c : kids)
         DestroyWindow(c);
@@ -255,9 +275,12 @@ BOOL DestroyWindow(HWND hwnd)
     if (w->parent)
     {
         if (WindowData* p = W(w->parent))
+        {
             p->children.erase(std::remove(p->children.begin(), p->children.end(), hwnd), p->children.end());
+            p->owned.erase(std::remove(p->owned.begin(), p->owned.end(), hwnd), p->owned.end());
+        }
     }
-    else
+    if (!w->child)
         st.topLevel.erase(std::remove(st.topLevel.begin(), st.topLevel.end(), hwnd), st.topLevel.end());
     if (st.focus == hwnd)
         st.focus = nullptr;
@@ -288,15 +311,23 @@ HWND SetParent(HWND hwnd, HWND parent)
     if (old)
     {
         if (WindowData* p = W(old))
+        {
             p->children.erase(std::remove(p->children.begin(), p->children.end(), hwnd), p->children.end());
+            p->owned.erase(std::remove(p->owned.begin(), p->owned.end(), hwnd), p->owned.end());
+        }
     }
-    else
+    if (!w->child)
         st.topLevel.erase(std::remove(st.topLevel.begin(), st.topLevel.end(), hwnd), st.topLevel.end());
     w->parent = W(parent) ? parent : nullptr;
-    if (w->parent)
+    w->child = w->parent != nullptr && (w->style & WS_CHILD);
+    if (w->child)
         W(w->parent)->children.push_back(hwnd);
     else
+    {
         st.topLevel.push_back(hwnd);
+        if (w->parent)
+            W(w->parent)->owned.push_back(hwnd);
+    }
     return old;
 }
 
@@ -326,7 +357,7 @@ HWND GetWindow(HWND hwnd, UINT cmd)
         return w->children.empty() ? nullptr : w->children.front();
     if (cmd == GW_HWNDNEXT)
     {
-        const std::vector<HWND>& sib = w->parent ? W(w->parent)->children : S().topLevel;
+        const std::vector<HWND>& sib = w->child ? W(w->parent)->children : S().topLevel;
         auto it = std::find(sib.begin(), sib.end(), hwnd);
         if (it != sib.end() && ++it != sib.end())
             return *it;
@@ -902,4 +933,13 @@ void SetCreateHook(CreateHook hook, void* context)
 }
 
 void InjectRegisterClassFailure(const std::wstring& className) { S().failRegistration.insert(Lower(className.c_str())); }
+} // namespace Win32
+
+namespace Win32
+{
+void RegisterSystemControlClass(const wchar_t* name, WNDPROC proc)
+{
+    EnsureSystemClasses();
+    RegisterSystemClass(name, proc);
+}
 } // namespace Win32

@@ -8,3 +8,5 @@
 #include "MFC/Module.h"
 #include "MFC/Resources.h"
 #include "MFC/Wnd.h"
+#include "MFC/Dialog.h"
+#include "MFC/Controls.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The host's MFC extension support: the extension-module record of an ObjectARX
 // application and the UI library start-up.
+#include "MFC/Dialog.h"
 #include "MFC/Module.h"
 
 class CAcExtensionModule
@@ -27,3 +28,31 @@ private:
 // Starts the host's UI library for the calling module.
 void InitAcUiDLL();
 int AcUiInitCount(); // how often InitAcUiDLL ran; for tests
+
+// Sent by the host to a modeless window to ask whether it keeps the focus; a nonzero
+// answer keeps it.
+#define WM_ACAD_KEEPFOCUS (WM_USER + 0x6D01)
+
+// The host's dialog classes: MFC dialogs that may carry their own resource instance.
+class CAdUiDialog : public CDialog
+{
+public:
+    explicit CAdUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
+        : CDialog(templateId, parent), m_hDialogResource(resource)
+    {
+    }
+    INT_PTR DoModal() override;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+
+protected:
+    HINSTANCE m_hDialogResource;
+};
+
+class CAcUiDialog : public CAdUiDialog
+{
+public:
+    explicit CAcUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
+        : CAdUiDialog(templateId, parent, resource)
+    {
+    }
+};

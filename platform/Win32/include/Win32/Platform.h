@@ -61,3 +61,16 @@ void SetCreateHook(CreateHook hook, void* context);
 // The next registration of a class of this name fails (once); for failure tests.
 void InjectRegisterClassFailure(const std::wstring& className);
 } // namespace Win32
+
+namespace Win32
+{
+// A dialog ended by EndDialog, and the result it was given.
+bool DialogEnded(HWND dialog, INT_PTR* result);
+void ResetDialogEnd(HWND dialog);
+} // namespace Win32
+
+namespace Win32
+{
+// Replaces the window procedure of a system control class (list views, trees, ...).
+void RegisterSystemControlClass(const wchar_t* name, WNDPROC proc);
+} // namespace Win32

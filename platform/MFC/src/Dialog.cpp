@@ -1,0 +1,372 @@
+#include "MFC/Controls.h"
+#include "MFC/Dialog.h"
+#include "MFC/Resources.h"
+#include "Win32/Platform.h"
+#include "Win32/UserAgent.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+int DialogUnitsToPixelsX(int units) { return units * 6 / 4; }
+int DialogUnitsToPixelsY(int units) { return units * 13 / 8; }
+
+// ---- CDialog -----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_nIDHelp(templateId), m_nIDTemplate(templateId) {}
+CDialog::~CDialog()
+{
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+namespace
+{
+const MFC::DialogTemplate* FindTemplate(UINT id)
+{
+    HINSTANCE h = AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_DIALOG);
+    auto rc = MFC::ResourcesOf(h);
+    return rc ? rc->Dialog((int)id) : nullptr;
+}
+
+std::shared_ptr<MFC::ResourceScript> ScriptOf(UINT id)
+{
+    return MFC::ResourcesOf(AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_DIALOG));
+}
+} // namespace
+
+BOOL CDialog::CreateFromTemplate(HWND owner)
+{
+    auto rc = ScriptOf(m_nIDTemplate);
+    const MFC::DialogTemplate* t = rc ? rc->Dialog((int)m_nIDTemplate) : nullptr;
+    if (!t)
+        return FALSE;
+    DWORD style = t->style & ~WS_VISIBLE & ~WS_CHILD;
+    if (t->style & WS_CHILD)
+        style |= WS_CHILD;
+    if (!CreateEx(t->exStyle, L"#32770", t->caption.c_str(), style, DialogUnitsToPixelsX(t->x),
+                  DialogUnitsToPixelsY(t->y), DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy), owner,
+                  nullptr))
+        return FALSE;
+    for (const auto& item : t->items)
+    {
+        HWND c = ::CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
+                                   DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+                                   DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), m_hWnd,
+                                   reinterpret_cast<HMENU>((INT_PTR)item.id), AfxGetInstanceHandle(), nullptr);
+        if (!c)
+        {
+            std::fprintf(stderr, "[dialog %u] control class %s is not registered\n", m_nIDTemplate,
+                         Win32::ToUtf8(item.className).c_str());
+            DestroyWindow();
+            return FALSE;
+        }
+    }
+    if (const auto* init = rc->DialogInit((int)m_nIDTemplate))
+        for (const auto& [control, texts] : *init)
+            for (const auto& text : texts)
+                SendDlgItemMessage(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    HWND first = ::GetWindow(m_hWnd, GW_CHILD);
+    if (SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) && first && ::IsWindow(first))
+        ::SetFocus(first);
+    if (m_hWnd && (t->style & WS_VISIBLE) && !Win32::DialogEnded(m_hWnd, nullptr))
+        ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        return OnInitDialog();
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!FindTemplate(m_nIDTemplate))
+        return -1;
+    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
+    HWND prevForeground = ::GetForegroundWindow();
+    HWND prevFocus = ::GetFocus();
+    bool reenable = owner && ::IsWindowEnabled(owner);
+    if (reenable)
+        ::EnableWindow(owner, FALSE);
+    m_bModal = true;
+    INT_PTR result = -1;
+    if (CreateFromTemplate(owner))
+    {
+        HWND self = m_hWnd;
+        if (!Win32::DialogEnded(self, &result))
+        {
+            ShowWindow(SW_SHOW);
+            ::SetForegroundWindow(self);
+            Win32::IUserAgent* agent = Win32::GetUserAgent();
+            bool taken = agent && agent->OnModalDialog(self);
+            if (!taken && !agent)
+            {
+                CString caption;
+                GetWindowText(caption);
+                std::fprintf(stderr, "[dialog %u \"%s\", no user] ends with IDCANCEL\n", m_nIDTemplate,
+                             Win32::ToUtf8(caption.GetString()).c_str());
+            }
+            if (::IsWindow(self) && !Win32::DialogEnded(self, &result))
+            {
+                // nobody ended it: the Escape key does
+                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                if (!Win32::DialogEnded(self, &result))
+                    result = IDCANCEL;
+            }
+        }
+        if (reenable)
+            ::EnableWindow(owner, TRUE);
+        if (m_hWnd)
+            DestroyWindow();
+    }
+    else if (reenable)
+        ::EnableWindow(owner, TRUE);
+    if (prevForeground && ::IsWindow(prevForeground))
+        ::SetForegroundWindow(prevForeground);
+    if (prevFocus && ::IsWindow(prevFocus))
+        ::SetFocus(prevFocus);
+    m_bModal = false;
+    return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_nIDTemplate = templateId;
+    if (parent)
+        m_pParentWnd = parent;
+    m_bModal = false;
+    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
+    return CreateFromTemplate(owner);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result)
+{
+    if (m_hWnd)
+        ::EndDialog(m_hWnd, result);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    try
+    {
+        DoDataExchange(&dx);
+    }
+    catch (CUserException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control)
+        ::SetFocus(control->m_hWnd);
+}
+
+// ---- data exchange -----------------------------------------------------------------
+
+HWND CDataExchange::PrepareCtrl(int id)
+{
+    m_idLastControl = id;
+    HWND h = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
+    if (!h)
+        throw std::runtime_error("dialog data exchange with a control the dialog does not have");
+    return h;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_idLastControl)
+        ::SetFocus(::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl));
+    AfxThrowUserException();
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control)
+{
+    if (!control.m_hWnd)
+        control.SubclassDlgItem((UINT)id, dx->m_pDlgWnd);
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+    {
+        int n = ::GetWindowTextLengthW(h);
+        wchar_t* buf = value.GetBuffer(n + 1);
+        ::GetWindowTextW(h, buf, n + 1);
+        value.ReleaseBuffer();
+    }
+    else
+        ::SetWindowTextW(h, value);
+}
+
+namespace
+{
+template <class T, class Parse>
+void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Parse parse)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+    {
+        CString t;
+        DDX_Text(dx, id, t);
+        t.Trim();
+        wchar_t* end = nullptr;
+        T v = parse(t.GetString(), &end);
+        if (t.IsEmpty() || (end && *end))
+        {
+            AfxMessageBox(_T("请输入一个数字。"), MB_ICONEXCLAMATION);
+            dx->Fail();
+        }
+        value = v;
+    }
+    else
+    {
+        CString t;
+        t.Format(format, value);
+        ::SetWindowTextW(h, t);
+    }
+}
+} // namespace
+
+void DDX_Text(CDataExchange* dx, int id, int& value)
+{
+    TextNumber(dx, id, value, L"%d", [](const wchar_t* s, wchar_t** e) { return (int)std::wcstol(s, e, 10); });
+}
+void DDX_Text(CDataExchange* dx, int id, UINT& value)
+{
+    TextNumber(dx, id, value, L"%u", [](const wchar_t* s, wchar_t** e) { return (UINT)std::wcstoul(s, e, 10); });
+}
+void DDX_Text(CDataExchange* dx, int id, long& value)
+{
+    TextNumber(dx, id, value, L"%ld", [](const wchar_t* s, wchar_t** e) { return std::wcstol(s, e, 10); });
+}
+void DDX_Text(CDataExchange* dx, int id, double& value)
+{
+    TextNumber(dx, id, value, L"%.15g", [](const wchar_t* s, wchar_t** e) { return std::wcstod(s, e); });
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        value = (int)::SendMessageW(h, BM_GETCHECK, 0, 0);
+    else
+        ::SendMessageW(h, BM_SETCHECK, (WPARAM)value, 0);
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value)
+{
+    HWND first = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        value = -1;
+    int index = 0;
+    for (HWND h = first; h; h = ::GetWindow(h, GW_HWNDNEXT))
+    {
+        if (h != first && (::GetWindowLongPtrW(h, GWL_STYLE) & WS_GROUP))
+            break;
+        DWORD type = (DWORD)::GetWindowLongPtrW(h, GWL_STYLE) & BS_TYPEMASK;
+        if (type != BS_RADIOBUTTON && type != BS_AUTORADIOBUTTON)
+            continue;
+        if (dx->m_bSaveAndValidate)
+        {
+            if (::SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                value = index;
+        }
+        else
+            ::SendMessageW(h, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        ++index;
+    }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        index = (int)::SendMessageW(h, CB_GETCURSEL, 0, 0);
+    else
+        ::SendMessageW(h, CB_SETCURSEL, (WPARAM)index, 0);
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+    {
+        int n = ::GetWindowTextLengthW(h);
+        wchar_t* buf = value.GetBuffer(n + 1);
+        ::GetWindowTextW(h, buf, n + 1);
+        value.ReleaseBuffer();
+    }
+    else
+    {
+        if (::SendMessageW(h, CB_SELECTSTRING, (WPARAM)-1, reinterpret_cast<LPARAM>(value.GetString())) == CB_ERR)
+            ::SetWindowTextW(h, value);
+    }
+}
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        index = (int)::SendMessageW(h, LB_GETCURSEL, 0, 0);
+    else
+        ::SendMessageW(h, LB_SETCURSEL, (WPARAM)index, 0);
+}
+
+// ---- control wrappers --------------------------------------------------------------
+
+void CComboBox::GetLBText(int index, CString& text) const
+{
+    int n = GetLBTextLen(index);
+    if (n < 0)
+    {
+        text.Empty();
+        return;
+    }
+    wchar_t* buf = text.GetBuffer(n + 1);
+    SendMessage(CB_GETLBTEXT, (WPARAM)index, reinterpret_cast<LPARAM>(buf));
+    text.ReleaseBuffer(n);
+}
+
+void CListBox::GetText(int index, CString& text) const
+{
+    int n = GetTextLen(index);
+    if (n < 0)
+    {
+        text.Empty();
+        return;
+    }
+    wchar_t* buf = text.GetBuffer(n + 1);
+    SendMessage(LB_GETTEXT, (WPARAM)index, reinterpret_cast<LPARAM>(buf));
+    text.ReleaseBuffer(n);
+}
