@@ -694,7 +694,7 @@ private:
             Comma();
             c.className = String();
             Comma();
-            c.style = (DWORD)Expr() | WS_CHILD;
+            c.style = ApplyStyle(WS_CHILD | WS_VISIBLE);
             Comma();
             c.x = (int)Expr();
             Comma();

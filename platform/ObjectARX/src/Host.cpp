@@ -72,6 +72,7 @@ void Stop()
         st.frame->DestroyWindow();
     st.frame.reset();
     Win32::DestroyAllWindows();
+    Win32::ResetWindowClasses(); // classes live as long as the host's process
     AfxDeleteTempMap();
     st.app.reset();
     st.sysvars.clear();
@@ -101,6 +102,16 @@ HINSTANCE LoadApplication(const std::wstring& path, std::wstring* error)
             *error = L"no acrxEntryPoint";
         dlclose(lib);
         return nullptr;
+    }
+    if (auto version = reinterpret_cast<int (*)()>(dlsym(lib, "acrxGetApiVersion")))
+    {
+        if (version() != ACRX_API_VERSION)
+        {
+            if (error)
+                *error = L"built for another host version";
+            dlclose(lib);
+            return nullptr;
+        }
     }
     HINSTANCE instance = Win32::ModuleFromAddress(reinterpret_cast<const void*>(entry));
     auto known = std::find_if(st.apps.begin(), st.apps.end(), [&](const LoadedApp& a) { return a.instance == instance; });

@@ -113,7 +113,6 @@ AcRxDictionary* acrxSysRegistry()
     return reg;
 }
 
-int acrxGetApiVersion() { return 18; }
 
 const wchar_t* acadErrorStatusText(Acad::ErrorStatus status)
 {

@@ -943,3 +943,14 @@ void RegisterSystemControlClass(const wchar_t* name, WNDPROC proc)
     RegisterSystemClass(name, proc);
 }
 } // namespace Win32
+
+namespace Win32
+{
+void ResetWindowClasses()
+{
+    auto& cls = S().classes;
+    for (auto it = cls.begin(); it != cls.end();)
+        it = it->first.first ? cls.erase(it) : std::next(it);
+    S().failRegistration.clear();
+}
+} // namespace Win32

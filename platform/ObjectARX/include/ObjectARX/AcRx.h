@@ -128,5 +128,6 @@ private:
 AcRxDictionary* acrxSysRegistry();
 #define acrxDynamicLinker (static_cast<AcRxDynamicLinker*>(acrxSysRegistry()->at(L"DynamicLinker")))
 
-// The API version the host reports to applications.
-int acrxGetApiVersion();
+// The API version of this host; an application reports its own through an exported
+// "acrxGetApiVersion", and the host refuses one built for another version.
+#define ACRX_API_VERSION 18

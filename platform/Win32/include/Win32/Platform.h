@@ -74,3 +74,10 @@ namespace Win32
 // Replaces the window procedure of a system control class (list views, trees, ...).
 void RegisterSystemControlClass(const wchar_t* name, WNDPROC proc);
 } // namespace Win32
+
+namespace Win32
+{
+// Forgets every registered class but the system classes, and pending injected
+// failures (when the host process would end).
+void ResetWindowClasses();
+} // namespace Win32

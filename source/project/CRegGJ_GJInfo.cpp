@@ -1,0 +1,35 @@
+#include "CRegGJ_GJInfo.h"
+
+CRegGJ_GJInfo* CRegGJ_GJInfo::m_pInstance = nullptr;
+
+CRegGJ_GJInfo::CRegGJ_GJInfo() = default;
+CRegGJ_GJInfo::~CRegGJ_GJInfo() = default;
+
+CRegGJ_GJInfo* CRegGJ_GJInfo::Instance()
+{
+    if (!m_pInstance)
+        m_pInstance = new CRegGJ_GJInfo;
+    return m_pInstance;
+}
+
+void CRegGJ_GJInfo::Release()
+{
+    if (m_pInstance)
+    {
+        delete m_pInstance;
+        m_pInstance = nullptr;
+    }
+}
+
+int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
+                                               int closed, const CStringArray& segmentTexts,
+                                               const CStringArray& bendTexts, CMemFile* out)
+{
+    return Instance()->BuildOwnGanJinVector(points, bulges, closed, segmentTexts, bendTexts, out);
+}
+
+int CRegGJ_GJInfo::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>&, const CArray<double>&, int,
+                                        const CStringArray&, const CStringArray&, CMemFile*)
+{
+    return 0; // own rebar schematics are not drawn by this build yet
+}

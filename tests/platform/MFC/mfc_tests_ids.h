@@ -1,0 +1,8 @@
+#pragma once
+#define IDS_GREETING 101
+#define IDS_SECOND 102
+#define IDD_SAMPLE 100
+#define IDC_NAME 1001
+#define IDC_ALL 1002
+#define IDC_KIND 1003
+#define IDC_COUNT 1004

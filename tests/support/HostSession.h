@@ -1,0 +1,47 @@
+#pragma once
+// Starts the host with a fresh application folder, loads the module as the host does
+// and unloads it at the end.
+#include "TempDir.h"
+
+#include "ObjectARX/Host.h"
+
+#include <memory>
+#include <string>
+
+namespace zvtest
+{
+// The path of the module built with the tests.
+std::wstring ModulePath();
+
+class HostSession
+{
+public:
+    struct Options
+    {
+        bool load = true;
+        std::wstring modulePath; // empty: the module built with the tests
+    };
+    HostSession();
+    explicit HostSession(const Options& options);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // Loads the module (dlopen, then the initialisation message); false with the reason in error.
+    bool Load(std::wstring* error = nullptr);
+    void Unload();
+    bool IsLoaded() const { return m_module != nullptr; }
+    HINSTANCE Module() const { return m_module; }
+    AcRx::AppRetCode Send(AcRx::AppMsgCode message);
+    int Pump() { return ArxHost::Pump(); }
+
+    const std::filesystem::path& AppFolder() const { return m_app.path(); }
+    std::filesystem::path SysDataFolder() const { return m_app.path() / "SysData"; }
+    std::filesystem::path LogFolder() const { return m_app.path() / "Log"; }
+
+private:
+    TempDir m_app;
+    std::wstring m_modulePath;
+    HINSTANCE m_module = nullptr;
+};
+} // namespace zvtest

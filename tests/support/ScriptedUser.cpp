@@ -1,0 +1,250 @@
+#include "ScriptedUser.h"
+#include "Win32/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace zvtest
+{
+std::string Utf8(const std::wstring& text) { return Win32::ToUtf8(text); }
+std::string Utf8(const CString& text) { return Win32::ToUtf8(text.GetString()); }
+
+namespace
+{
+std::wstring WindowText(HWND h)
+{
+    int n = ::GetWindowTextLengthW(h);
+    std::vector<wchar_t> buf((size_t)n + 1);
+    ::GetWindowTextW(h, buf.data(), n + 1);
+    return std::wstring(buf.data(), (size_t)n);
+}
+
+std::vector<std::wstring> Items(HWND h, UINT count, UINT len, UINT get)
+{
+    std::vector<std::wstring> out;
+    int n = (int)::SendMessageW(h, count, 0, 0);
+    for (int i = 0; i < n; ++i)
+    {
+        int l = (int)::SendMessageW(h, len, (WPARAM)i, 0);
+        std::vector<wchar_t> buf((size_t)std::max(l, 0) + 1);
+        ::SendMessageW(h, get, (WPARAM)i, reinterpret_cast<LPARAM>(buf.data()));
+        out.emplace_back(buf.data());
+    }
+    return out;
+}
+} // namespace
+
+// ---- DialogDriver -------------------------------------------------------------------
+
+CDialog* DialogDriver::Object() const { return dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(m_dialog)); }
+
+int DialogDriver::TemplateId() const
+{
+    CDialog* d = Object();
+    return d ? (int)d->GetTemplateId() : 0;
+}
+
+std::wstring DialogDriver::Caption() const { return WindowText(m_dialog); }
+
+HWND DialogDriver::Control(int id) const
+{
+    HWND h = ::GetDlgItem(m_dialog, id);
+    if (!h)
+        ADD_FAILURE() << "dialog " << TemplateId() << " has no control " << id;
+    return h;
+}
+
+std::wstring DialogDriver::Text(int id) const
+{
+    HWND h = Control(id);
+    return h ? WindowText(h) : std::wstring();
+}
+
+bool DialogDriver::IsChecked(int id) const
+{
+    HWND h = Control(id);
+    return h && ::SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool DialogDriver::IsEnabled(int id) const
+{
+    HWND h = Control(id);
+    return h && ::IsWindowEnabled(h);
+}
+
+bool DialogDriver::IsVisible(int id) const
+{
+    HWND h = Control(id);
+    return h && ::IsWindowVisible(h);
+}
+
+std::vector<std::wstring> DialogDriver::ComboItems(int id) const
+{
+    HWND h = Control(id);
+    return h ? Items(h, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT) : std::vector<std::wstring>{};
+}
+
+std::vector<std::wstring> DialogDriver::ListItems(int id) const
+{
+    HWND h = Control(id);
+    return h ? Items(h, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT) : std::vector<std::wstring>{};
+}
+
+void DialogDriver::RequireUsable(int id, const char* action) const
+{
+    HWND h = Control(id);
+    if (h && (!::IsWindowEnabled(h) || !::IsWindowVisible(h)))
+        ADD_FAILURE() << "the user cannot " << action << " control " << id << " of dialog " << TemplateId()
+                      << ": it is " << (::IsWindowVisible(h) ? "disabled" : "hidden");
+}
+
+void DialogDriver::Click(int id)
+{
+    RequireUsable(id, "click");
+    if (HWND h = Control(id))
+        ::SendMessageW(h, BM_CLICK, 0, 0);
+}
+
+void DialogDriver::SetCheck(int id, bool checked)
+{
+    if (IsChecked(id) != checked)
+        Click(id);
+}
+
+void DialogDriver::Type(int id, const std::wstring& text)
+{
+    RequireUsable(id, "type into");
+    HWND h = Control(id);
+    if (!h)
+        return;
+    ::SetFocus(h);
+    ::SendMessageW(h, EM_SETSEL, 0, -1);
+    if (text.empty())
+        ::SendMessageW(h, WM_CHAR, 8, 0);
+    for (wchar_t c : text)
+        ::SendMessageW(h, WM_CHAR, (WPARAM)c, 0);
+}
+
+void DialogDriver::SelectCombo(int id, int index)
+{
+    RequireUsable(id, "choose in");
+    HWND h = Control(id);
+    if (!h)
+        return;
+    if (::SendMessageW(h, CB_SETCURSEL, (WPARAM)index, 0) == CB_ERR && index >= 0)
+        ADD_FAILURE() << "combo " << id << " has no item " << index;
+    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+}
+
+void DialogDriver::SelectCombo(int id, const std::wstring& text)
+{
+    HWND h = Control(id);
+    if (!h)
+        return;
+    int i = (int)::SendMessageW(h, CB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(text.c_str()));
+    if (i < 0)
+    {
+        ADD_FAILURE() << "combo " << id << " has no item " << Utf8(text);
+        return;
+    }
+    SelectCombo(id, i);
+}
+
+void DialogDriver::SelectList(int id, int index)
+{
+    RequireUsable(id, "choose in");
+    HWND h = Control(id);
+    if (!h)
+        return;
+    ::SendMessageW(h, LB_SETCURSEL, (WPARAM)index, 0);
+    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+}
+
+void DialogDriver::Close() { ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+// ---- ScriptedUser -------------------------------------------------------------------
+
+ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent()) { Win32::SetUserAgent(this); }
+
+ScriptedUser::~ScriptedUser()
+{
+    Win32::SetUserAgent(m_previous);
+    for (const auto& e : m_expected)
+    {
+        if (e.isDialog)
+            ADD_FAILURE() << "expected dialog " << e.templateId << " never appeared";
+        else
+            ADD_FAILURE() << "expected message box \"" << Utf8(e.text) << "\" never appeared";
+    }
+}
+
+ScriptedUser& ScriptedUser::ExpectMessageBox(const std::wstring& textContains, int answer)
+{
+    Expectation e;
+    e.text = textContains;
+    e.answer = answer;
+    m_expected.push_back(e);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ExpectDialog(int templateId, DialogAction action)
+{
+    Expectation e;
+    e.isDialog = true;
+    e.templateId = templateId;
+    e.action = std::move(action);
+    m_expected.push_back(e);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::TolerateMessageBoxes(bool tolerate)
+{
+    m_tolerate = tolerate;
+    return *this;
+}
+
+std::vector<ShownRecord> ScriptedUser::MessageBoxes() const
+{
+    std::vector<ShownRecord> out;
+    for (const auto& s : m_shown)
+        if (s.kind == ShownRecord::MessageBox)
+            out.push_back(s);
+    return out;
+}
+
+int ScriptedUser::OnMessageBox(const Win32::MessageBoxRecord& box)
+{
+    ShownRecord rec{ShownRecord::MessageBox, box.caption, box.text, box.type, 0, 0};
+    int answer = Win32::DefaultMessageBoxResult(box.type);
+    if (!m_expected.empty() && !m_expected.front().isDialog &&
+        box.text.find(m_expected.front().text) != std::wstring::npos)
+    {
+        answer = m_expected.front().answer;
+        m_expected.erase(m_expected.begin());
+    }
+    else if (!m_tolerate)
+    {
+        ADD_FAILURE() << "unexpected message box \"" << Utf8(box.caption) << "\": " << Utf8(box.text);
+    }
+    rec.answer = answer;
+    m_shown.push_back(rec);
+    return answer;
+}
+
+bool ScriptedUser::OnModalDialog(HWND dialog)
+{
+    DialogDriver driver(dialog);
+    ShownRecord rec{ShownRecord::Dialog, driver.Caption(), std::to_wstring(driver.TemplateId()), 0,
+                    driver.TemplateId(), 0};
+    m_shown.push_back(rec);
+    if (m_expected.empty() || !m_expected.front().isDialog || m_expected.front().templateId != driver.TemplateId())
+    {
+        ADD_FAILURE() << "unexpected dialog " << driver.TemplateId() << " \"" << Utf8(driver.Caption()) << "\"";
+        return false;
+    }
+    DialogAction action = m_expected.front().action;
+    m_expected.erase(m_expected.begin());
+    if (action)
+        action(driver);
+    return true;
+}
+} // namespace zvtest

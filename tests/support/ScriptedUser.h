@@ -1,0 +1,104 @@
+#pragma once
+// The person in front of the screen, scripted: an ordered list of the dialogs and
+// message boxes a test expects and what the user does in each. An unexpected one, or
+// an expectation left unmet at the end, fails the test; everything shown is recorded.
+// The user acts on the real dialog by sending the messages a click or a keystroke sends.
+#include "MFC/Afx.h"
+#include "Win32/UserAgent.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zvtest
+{
+class DialogDriver
+{
+public:
+    explicit DialogDriver(HWND dialog) : m_dialog(dialog) {}
+    HWND Handle() const { return m_dialog; }
+    CDialog* Object() const;
+    int TemplateId() const;
+    std::wstring Caption() const;
+    HWND Control(int id) const; // fails the test when the dialog has no such control
+
+    // What a user can see
+    std::wstring Text(int id) const;
+    bool IsChecked(int id) const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    std::vector<std::wstring> ComboItems(int id) const;
+    std::vector<std::wstring> ListItems(int id) const;
+
+    // What a user can do; each refuses (fails the test) on a hidden or disabled control
+    void Click(int id);
+    void SetCheck(int id, bool checked); // clicks when the state differs
+    void Type(int id, const std::wstring& text); // selects all, then types the text
+    void SelectCombo(int id, int index);
+    void SelectCombo(int id, const std::wstring& text);
+    void SelectList(int id, int index);
+    void PressOK() { Click(IDOK); }
+    void PressCancel() { Click(IDCANCEL); }
+    void Close(); // the close box
+
+private:
+    void RequireUsable(int id, const char* action) const;
+    HWND m_dialog;
+};
+
+struct ShownRecord
+{
+    enum Kind
+    {
+        MessageBox,
+        Dialog
+    } kind;
+    std::wstring caption;
+    std::wstring text; // message text; for a dialog its template id
+    UINT type = 0;
+    int templateId = 0;
+    int answer = 0;
+};
+
+class ScriptedUser : public Win32::IUserAgent
+{
+public:
+    using DialogAction = std::function<void(DialogDriver&)>;
+
+    ScriptedUser();
+    ~ScriptedUser() override; // fails the test when an expectation is left
+
+    // "message box whose text contains ...: answer ..."
+    ScriptedUser& ExpectMessageBox(const std::wstring& textContains, int answer = IDOK);
+    // "dialog <template id>: do ..."
+    ScriptedUser& ExpectDialog(int templateId, DialogAction action);
+    // Message boxes that no expectation names are answered with their default button
+    // instead of failing the test.
+    ScriptedUser& TolerateMessageBoxes(bool tolerate = true);
+
+    const std::vector<ShownRecord>& Shown() const { return m_shown; }
+    std::vector<ShownRecord> MessageBoxes() const;
+    size_t Pending() const { return m_expected.size(); }
+
+    int OnMessageBox(const Win32::MessageBoxRecord& box) override;
+    bool OnModalDialog(HWND dialog) override;
+
+private:
+    struct Expectation
+    {
+        bool isDialog = false;
+        std::wstring text;
+        int answer = IDOK;
+        int templateId = 0;
+        DialogAction action;
+    };
+    std::vector<Expectation> m_expected;
+    std::vector<ShownRecord> m_shown;
+    bool m_tolerate = false;
+    Win32::IUserAgent* m_previous = nullptr;
+};
+
+std::string Utf8(const std::wstring& text);
+std::string Utf8(const CString& text);
+} // namespace zvtest
