@@ -1,0 +1,94 @@
+#include "TestProject.h"
+
+#include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CProjectFolder.h"
+#include "SysDataService/CConnectManager.h"
+#include "Win32/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace zvtest
+{
+TestProject::TestProject() : m_dir("zvproject") {}
+
+TestProject::~TestProject()
+{
+    if (m_created)
+        Close();
+}
+
+TestProject& TestProject::WithStandardFloors()
+{
+    AddFloor(1, L"首层", L"1F.dwg", 1);
+    AddFloor(2, L"2层", L"2F.dwg", 2);
+    AddFloor(3, L"3层", L"3F.dwg", 3);
+    return *this;
+}
+
+TestProject& TestProject::AddFloor(int id, const std::wstring& name, const std::wstring& dwg, int showId)
+{
+    m_floors.push_back(Floor{id, name, dwg, showId});
+    if (m_created)
+    {
+        int floorId = id;
+        EXPECT_EQ(CAccessProject_FloorTable().AddFloor(floorId, name.c_str(), dwg.c_str(), showId), 1);
+    }
+    return *this;
+}
+
+TestProject& TestProject::AddComponent(int id, int type, int floorId, const std::wstring& name)
+{
+    m_components.push_back(Component{id, type, floorId, name});
+    if (m_created)
+    {
+        EXPECT_EQ(CAccessProject_ComponentsTable().InsertGJ_ComID(id, type, floorId, name.c_str()), 1);
+    }
+    return *this;
+}
+
+TestProject& TestProject::SetIni(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+{
+    m_ini.push_back({section, key, value});
+    if (m_created)
+        ::WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(),
+                                     CConnectManager::Instance()->GetIniPath(0));
+    return *this;
+}
+
+void TestProject::Create()
+{
+    ASSERT_FALSE(m_created);
+    ASSERT_EQ(CProjectFolder::CreateProject(WFolder().c_str(), _T("测试工程")), 1);
+    Open();
+    for (const auto& f : m_floors)
+    {
+        int floorId = f.id;
+        ASSERT_EQ(CAccessProject_FloorTable().AddFloor(floorId, f.name.c_str(), f.dwg.c_str(), f.showId), 1)
+            << Win32::ToUtf8(f.name);
+    }
+    for (const auto& c : m_components)
+        ASSERT_EQ(CAccessProject_ComponentsTable().InsertGJ_ComID(c.id, c.type, c.floorId, c.name.c_str()), 1)
+            << Win32::ToUtf8(c.name);
+    for (const auto& i : m_ini)
+        ::WritePrivateProfileStringW(i[0].c_str(), i[1].c_str(), i[2].c_str(),
+                                     CConnectManager::Instance()->GetIniPath(0));
+}
+
+void TestProject::Open()
+{
+    ASSERT_EQ(CProjectFolder::OpenProject(WFolder().c_str()), 1);
+    m_created = true;
+}
+
+void TestProject::Close()
+{
+    CProjectFolder::CloseProject();
+    m_created = false;
+}
+
+std::filesystem::path TestProject::File(const std::wstring& name) const
+{
+    return m_dir.path() / Win32::NativePath(name);
+}
+} // namespace zvtest

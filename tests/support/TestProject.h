@@ -1,0 +1,64 @@
+#pragma once
+// A project folder in a fresh temporary directory: the project database with its floors
+// and components, and the project ini. It is opened (database connection 0) by Create()
+// and closed and removed at the end. Drawings and system data come from the fixtures of
+// the issues that need them (see the other files of this folder).
+#include "TempDir.h"
+
+#include "MFC/Afx.h"
+
+#include <string>
+#include <vector>
+
+namespace zvtest
+{
+class TestProject
+{
+public:
+    struct Floor
+    {
+        int id;
+        std::wstring name; // "lcmc"
+        std::wstring dwg;  // "filename"
+        int showId;
+    };
+    struct Component
+    {
+        int id;
+        int type;
+        int floorId;
+        std::wstring name;
+    };
+
+    TestProject();
+    ~TestProject();
+    TestProject(const TestProject&) = delete;
+    TestProject& operator=(const TestProject&) = delete;
+
+    // Three floors: 1 "首层" 1F.dwg, 2 "2层" 2F.dwg, 3 "3层" 3F.dwg, shown in that order.
+    TestProject& WithStandardFloors();
+    TestProject& AddFloor(int id, const std::wstring& name, const std::wstring& dwg, int showId);
+    // A component row with the given id (ids up to 101 are reserved by the application
+    // and used only where a test needs one).
+    TestProject& AddComponent(int id, int type, int floorId, const std::wstring& name);
+    TestProject& SetIni(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+
+    // Makes the folder and the database with what was added, and opens the project.
+    void Create();
+    void Open();
+    void Close();
+
+    const std::filesystem::path& Folder() const { return m_dir.path(); }
+    std::wstring WFolder() const { return m_dir.wpath(); }
+    std::filesystem::path File(const std::wstring& name) const;
+    const std::vector<Floor>& Floors() const { return m_floors; }
+    const std::vector<Component>& Components() const { return m_components; }
+
+private:
+    TempDir m_dir;
+    std::vector<Floor> m_floors;
+    std::vector<Component> m_components;
+    std::vector<std::vector<std::wstring>> m_ini;
+    bool m_created = false;
+};
+} // namespace zvtest
