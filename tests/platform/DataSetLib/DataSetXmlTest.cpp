@@ -1,0 +1,321 @@
+// XML text and byte buffers of a data set. Invariant: what is saved loads back cell
+// for cell (Chinese text, empty text versus no value, integers, doubles bit for bit,
+// blobs), and a text or buffer that cannot be read leaves the set as it was.
+#include "DataSetLib/CZV_StorageDataSet.h"
+#include "DataSetLib/NDbDataSet.h"
+#include "Win32/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace
+{
+// A table class as the libraries write them.
+class CTestParmTable : public CZV_StorageDataSet
+{
+public:
+    CTestParmTable() { SetTableName(L"parms"); }
+    void InitFieldStr() override
+    {
+        SetFieldPK(AddField(L"id", ftInteger, 0), 1);
+        AddField(L"parmname", ftWideString, 50);
+        AddField(L"parmvalue", ftWideString, 255);
+        AddField(L"ratio", ftFloat, 0);
+        AddField(L"image", ftBlob, 0);
+    }
+};
+
+std::vector<BYTE> AllBytes()
+{
+    std::vector<BYTE> b(256);
+    for (int i = 0; i < 256; ++i)
+        b[(size_t)i] = (BYTE)i;
+    return b;
+}
+
+void FillSample(NDataModelDataSet& set)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Sample
+    {
+        int id;
+        const wchar_t* name; // null: no value
+        const wchar_t* value;
+        double ratio;
+        bool hasRatio;
+        std::vector<BYTE> image;
+        bool hasImage;
+    } rows[] = {
+        {1, L"首层", L"钢筋 \"HRB400\" <直径> & 'x'", 0.1, true, {0, 1, 2, 0xFF}, true},
+        {2, L"", nullptr, -0.0, true, {}, true}, // empty text, missing text, empty blob
+        {3, nullptr, L"line1\nline2\ttab\r\n  lead", 1e308, true, {}, false},
+        {4, L"  spaced  ", L"", 1.0 / 3.0, false, AllBytes(), true},
+        {-2147483647 - 1, L"ȀԀ＀\u00A0\u3000", L"\x01\x1F", nan, true, {0}, true},
+        {2147483647, L"<![CDATA[x]]>", L"]]>", -std::numeric_limits<double>::infinity(), true, {'A'}, true},
+        {0, L"5e-324", L"x", std::numeric_limits<double>::denorm_min(), true, {1, 2}, true},
+    };
+    for (const Sample& s : rows)
+    {
+        int r = set.InsertRow(0);
+        set.SetAsInteger(L"id", r, s.id);
+        if (s.name)
+            set.SetAsString(L"parmname", r, s.name);
+        if (s.value)
+            set.SetAsString(L"parmvalue", r, s.value);
+        if (s.hasRatio)
+            set.SetAsDouble(L"ratio", r, s.ratio);
+        if (s.hasImage)
+            set.SetAsBlob(L"image", r, s.image.data(), (int)s.image.size());
+    }
+}
+
+std::vector<BYTE> Blob(const NDataModelDataSet& set, int row)
+{
+    BYTE* data = nullptr;
+    int length = 0;
+    set.GetAsBlob(L"image", row, data, length);
+    std::vector<BYTE> out(data, data + length);
+    delete[] data;
+    return out;
+}
+
+// Cell for cell, with empty versus missing and doubles bit for bit.
+void ExpectSameCells(const NDataModelDataSet& a, const NDataModelDataSet& b)
+{
+    ASSERT_EQ(a.GetRowCount(), b.GetRowCount());
+    ASSERT_EQ(a.GetFieldCount(), b.GetFieldCount());
+    for (int r = 1; r <= a.GetRowCount(); ++r)
+        for (int c = 0; c < a.GetFieldCount(); ++c)
+        {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            CString name = a.GetFieldName(c);
+            ASSERT_EQ(a.IsNull(name, r), b.IsNull(name, r));
+            if (a.GetFieldDataType(c) == ftFloat)
+            {
+                double x = a.GetAsDouble(name, r), y = b.GetAsDouble(name, r);
+                EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " " << y;
+            }
+            else if (a.GetFieldDataType(c) == ftBlob)
+                EXPECT_EQ(Blob(a, r), Blob(b, r));
+            else
+                EXPECT_EQ(a.GetAsString(name, r), b.GetAsString(name, r));
+        }
+}
+
+class XmlFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        source.InitFieldStr();
+        FillSample(source);
+    }
+    CTestParmTable source;
+};
+
+TEST_F(XmlFixture, XmlRoundTripKeepsEveryCell)
+{
+    CString xml;
+    ASSERT_EQ(source.SaveDataSetXMLBuf(xml), 1);
+    ASSERT_FALSE(xml.IsEmpty());
+
+    CTestParmTable own;
+    own.InitFieldStr();
+    ASSERT_EQ(own.LoadDataSetXMLBuf(xml, 0), 1);
+    ExpectSameCells(source, own);
+
+    NDataModelDataSet bare; // no fields: they come from the text
+    ASSERT_EQ(bare.LoadDataSetXMLBuf(xml, 0), 1);
+    ExpectSameCells(source, bare);
+    EXPECT_EQ(bare.GetFieldDataType(bare.GetColNum(L"ratio")), ftFloat);
+    EXPECT_TRUE(bare.GetField(L"id")->IsPK());
+    EXPECT_TRUE(bare.GetField(L"image")->IsUpdateAsBlobFiled());
+
+    CString again;
+    bare.SaveDataSetXMLBuf(again);
+    EXPECT_EQ(again, xml) << "saving what was loaded gives the same text";
+}
+
+TEST_F(XmlFixture, ByteBufferRoundTripKeepsEveryCell)
+{
+    BYTE* buffer = nullptr;
+    int length = 0;
+    ASSERT_EQ(source.DataSet2Buffer(buffer, length), 1);
+    ASSERT_GT(length, 0);
+    CTestParmTable loaded;
+    loaded.InitFieldStr();
+    int ok = loaded.Buffer2DataSet(buffer, length, 0);
+    delete[] buffer;
+    ASSERT_EQ(ok, 1);
+    ExpectSameCells(source, loaded);
+}
+
+TEST_F(XmlFixture, SaveWritesWhatTheFilterShowsAndNoDeleteWritesEveryRow)
+{
+    source.SetFilter(L"id", L">", L"2");
+    source.DoFilter();
+    const int shown = source.GetRowCount();
+    ASSERT_LT(shown, 7);
+
+    CString filtered, everything;
+    source.SaveDataSetXMLBuf(filtered);
+    source.SaveDataSetXMLBuf_NoDelete(everything);
+    NDataModelDataSet a, b;
+    a.LoadDataSetXMLBuf(filtered, 0);
+    b.LoadDataSetXMLBuf(everything, 0);
+    EXPECT_EQ(a.GetRowCount(), shown);
+    EXPECT_EQ(b.GetRowCount(), 7);
+    ExpectSameCells(source, a);
+}
+
+TEST_F(XmlFixture, LoadFlagsAppendOrReplace)
+{
+    CString xml;
+    source.SaveDataSetXMLBuf(xml);
+
+    CTestParmTable target;
+    target.InitFieldStr();
+    target.AddField(L"own", ftInteger, 0);
+    target.SetAsInteger(L"own", target.InsertRow(0), 77);
+
+    ASSERT_EQ(target.LoadDataSetXMLBuf(xml, DATASET_LOAD_APPEND), 1);
+    EXPECT_EQ(target.GetRowCount(), 8);
+    EXPECT_EQ(target.GetAsInteger(L"own", 1), 77);
+    EXPECT_TRUE(target.IsNull(L"own", 2));
+
+    ASSERT_EQ(target.LoadDataSetXMLBuf(xml, DATASET_LOAD_REPLACE), 1);
+    EXPECT_EQ(target.GetRowCount(), 7);
+    EXPECT_EQ(target.GetFieldCount(), 6) << "its own fields stay";
+
+    // a set that lacks some of the text's fields: flag 0 passes them over, flag 1 adds them
+    NDataModelDataSet narrow;
+    narrow.AddField(L"PARMNAME", ftWideString, 0);
+    ASSERT_EQ(narrow.LoadDataSetXMLBuf(xml, 0), 1);
+    EXPECT_EQ(narrow.GetFieldCount(), 1);
+    EXPECT_EQ(narrow.GetAsString(0, 1), CString(L"首层"));
+    ASSERT_EQ(narrow.LoadDataSetXMLBuf(xml, 1), 1);
+    EXPECT_EQ(narrow.GetFieldCount(), 5);
+    EXPECT_EQ(narrow.GetRowCount(), 7);
+}
+
+TEST_F(XmlFixture, EmptyTextIsASetWithoutRows)
+{
+    CTestParmTable target;
+    target.InitFieldStr();
+    target.InsertRow(0);
+    EXPECT_EQ(target.LoadDataSetXMLBuf(CString(), 0), 1);
+    EXPECT_EQ(target.GetRowCount(), 1);
+    EXPECT_EQ(target.LoadDataSetXMLBuf(CString(), 1), 1);
+    EXPECT_EQ(target.GetRowCount(), 0);
+    EXPECT_EQ(target.GetFieldCount(), 5);
+
+    CTestParmTable empty;
+    empty.InitFieldStr();
+    CString xml;
+    empty.SaveDataSetXMLBuf(xml);
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(xml, 0), 1);
+    EXPECT_EQ(loaded.GetRowCount(), 0);
+    EXPECT_EQ(loaded.GetFieldCount(), 5) << "a set without rows keeps its fields in the text";
+}
+
+TEST_F(XmlFixture, TextThatCannotBeReadLeavesTheSetAsItWas)
+{
+    CString good;
+    source.SaveDataSetXMLBuf(good);
+    const wchar_t* bad[] = {
+        L"not xml at all",
+        L"<DataSet><Fields><Field name=\"a\" type=\"15\"/>", // cut short
+        L"<Other/>",                                         // not a data set
+        L"<DataSet><Fields><Field name=\"\" type=\"3\"/></Fields></DataSet>",
+        L"<DataSet><Fields><Field name=\"a\"/><Field name=\"A\"/></Fields></DataSet>",
+        L"<DataSet><Fields><Field name=\"b\" type=\"12\"/></Fields><Rows><R c0=\"**\"/></Rows></DataSet>",
+    };
+    for (const wchar_t* text : bad)
+    {
+        SCOPED_TRACE(Win32::ToUtf8(text));
+        CTestParmTable target;
+        target.InitFieldStr();
+        target.LoadDataSetXMLBuf(good, 0);
+        EXPECT_EQ(target.LoadDataSetXMLBuf(CString(text), 1), 0);
+        ExpectSameCells(source, target);
+    }
+}
+
+TEST_F(XmlFixture, BuffersThatCannotBeReadLeaveTheSetAsItWas)
+{
+    BYTE* buffer = nullptr;
+    int length = 0;
+    source.DataSet2Buffer(buffer, length);
+    std::vector<BYTE> good(buffer, buffer + length);
+    delete[] buffer;
+
+    std::vector<std::pair<const char*, std::function<void(std::vector<BYTE>&)>>> damages = {
+        {"wrong magic", [](auto& b) { b[0] = 'X'; }},
+        {"wrong version", [](auto& b) { b[4] = 9; }},
+        {"cut in the middle", [](auto& b) { b.resize(b.size() / 2); }},
+        {"cut by one byte", [](auto& b) { b.pop_back(); }},
+        {"bytes after the end", [](auto& b) { b.push_back(0); }},
+        {"huge field count", [](auto& b) { b[5] = b[6] = b[7] = b[8] = 0xFF; }},
+    };
+    for (auto& [what, damage] : damages)
+    {
+        SCOPED_TRACE(what);
+        std::vector<BYTE> bytes = good;
+        damage(bytes);
+        CTestParmTable target;
+        target.InitFieldStr();
+        target.Buffer2DataSet(good.data(), (int)good.size(), 0);
+        EXPECT_EQ(target.Buffer2DataSet(bytes.data(), (int)bytes.size(), 1), 0);
+        ExpectSameCells(source, target);
+    }
+
+    // every prefix of a good buffer is refused, never read past its end
+    for (size_t n = 1; n < good.size(); n += 7)
+    {
+        CTestParmTable target;
+        target.InitFieldStr();
+        std::vector<BYTE> prefix(good.begin(), good.begin() + (long)n); // exact size, for the sanitizer
+        EXPECT_EQ(target.Buffer2DataSet(prefix.data(), (int)n, 1), 0) << n;
+    }
+
+    CTestParmTable target;
+    target.InitFieldStr();
+    target.InsertRow(0);
+    EXPECT_EQ(target.Buffer2DataSet(nullptr, 0, 0), 1) << "an empty buffer is a set without rows";
+    EXPECT_EQ(target.GetRowCount(), 1);
+    EXPECT_EQ(target.Buffer2DataSet(nullptr, 0, 1), 1);
+    EXPECT_EQ(target.GetRowCount(), 0);
+}
+
+TEST_F(XmlFixture, BufferOfOneSetFillsAnotherByFieldName)
+{
+    // the features blob of one table read into a table class with other fields
+    NDataModelDataSet features;
+    features.AddField(L"ParmValue", ftWideString, 0);
+    features.AddField(L"id", ftWideString, 0);
+    int r = features.InsertRow(0);
+    features.SetAsString(L"ParmValue", r, L"C30");
+    features.SetAsString(L"id", r, L"12");
+    CZV_StorageDataSet storage;
+    storage.CopyDataSet(&features, 0);
+    BYTE* buffer = nullptr;
+    int length = 0;
+    storage.DataSet2Buffer(buffer, length);
+
+    CTestParmTable table;
+    table.InitFieldStr();
+    int ok = table.Buffer2DataSet(buffer, length, 0);
+    delete[] buffer;
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(table.GetAsString(L"parmvalue", 1), CString(L"C30"));
+    EXPECT_EQ(table.GetAsInteger(L"id", 1), 12);
+    EXPECT_TRUE(table.IsNull(L"parmname", 1));
+}
+} // namespace
