@@ -1,0 +1,41 @@
+#pragma once
+// Access to the components table of a project connection (0 unless given; the
+// application reads connection 1 the same way), on the stack for one use. Data sets
+// handed out are new objects bound to the connection that the caller deletes. Where a
+// call takes a floor, FLOOR_ID_NONE stands for the current floor.
+#include "MFC/Afx.h"
+#include "ProjectDataService/CProject_ComponentsTable.h"
+#include "SysDataService/CZvDataBase.h"
+
+class CAccessProject_ComponentsTable
+{
+public:
+    explicit CAccessProject_ComponentsTable(int dataBase = CZvDataBase::Project) : m_nDataBase(dataBase) {}
+
+    // Every component, in table order (by id).
+    CProject_ComponentsTable* GetDataSet();
+
+    // Adds a component of the type and name on the floor (which must exist) with the
+    // next free id above COMPONENT_ID_RESERVED: 1 and comId; 0 (comId untouched) failed.
+    // Its "showid" puts it last among the floor's components of the type.
+    int InsertGJ(int comType, int floorId, const CString& name, int& comId);
+    // The same with a given id, for rows the application numbers itself; 0 when taken.
+    int InsertGJ_ComID(int comId, int comType, int floorId, const CString& name);
+    // The component of that name (compared exactly) and type on the floor, the lowest id
+    // when several: nonzero and comId; 0 and comId untouched when there is none.
+    int FindComponent_ComName(const CString& name, int comType, int& comId, int floorId);
+    // Removes the component with its parameter rows, schematic parameter rows and
+    // bill/quota items, all or nothing. 1 removed, 0 no such component or failed.
+    int DeleteComponent(int comId);
+
+    // The component's type, floor and name: 1, or 0 (untouched) when there is none.
+    int GetComponentInfo(int comId, int& comType, int& floorId, CString& name);
+    // Every component id in id order, the array emptied first.
+    int GetAllComIDArr(CUIntArray& comIds);
+    // The rebar note ("bz"): 1 done, 0 no such component.
+    int GetComponentBz(int comId, CString& note);
+    int SetComponentBz(int comId, const CString& note);
+
+private:
+    int m_nDataBase;
+};

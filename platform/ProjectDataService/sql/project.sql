@@ -1,0 +1,192 @@
+-- The project database ("project.zvdb" in the project folder).
+--
+-- Applied once when a project is created. Every statement may run again on a database
+-- that already has the tables (IF NOT EXISTS, seeded rows guarded), so that a later
+-- version can apply the same text to an older project to add what it lacks.
+-- Column names are spelled as the table classes' CFieldInfo constants spell them;
+-- SQLite matches column names without regard to case. No column is NOT NULL: a data
+-- set writes the cells it leaves empty as NULL, which reads back as "" or 0.
+
+PRAGMA user_version = 1;
+
+-- Floors, one row per floor (or run of equal floors) of the building. The all-floors
+-- drawing "AllFloor.Dwg" has no row here.
+CREATE TABLE IF NOT EXISTS floor (
+    id       INTEGER PRIMARY KEY, -- floor id; -1000 (FLOOR_ID_NONE) is never stored
+    lcmc     TEXT    DEFAULT '',  -- floor name: "1", "-1", "2~5", "3/5/7"; "0", "1" are the application's
+    showid   INTEGER DEFAULT 0,   -- display order, low first
+    filename TEXT    DEFAULT '',  -- the floor drawing, a file name in the project folder; '' none
+    lcxz     TEXT    DEFAULT '',  -- floor kind (pick-list value)
+    cs       INTEGER DEFAULT 1,   -- how many equal floors the row stands for
+    cg       INTEGER DEFAULT 3000,-- floor height, mm
+    ldmbg    REAL    DEFAULT 0,   -- floor-bottom elevation, mm
+    tqd      TEXT    DEFAULT '',  -- concrete strength
+    zdj      TEXT    DEFAULT '',  -- grade (pick-list value)
+    sjdj     TEXT    DEFAULT '',  -- grade (pick-list value)
+    bz       TEXT    DEFAULT ''   -- note
+);
+
+-- Components. Ids 1 to 101 are kept for the application's own rows; new components
+-- are numbered from 102 on, and no id is given out twice (AUTOINCREMENT), so that an id
+-- still carried by a drawing entity never names a different component.
+CREATE TABLE IF NOT EXISTS components (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    comtype     INTEGER,            -- type; type / 100 is the family
+    comname     TEXT    DEFAULT '', -- name, one per floor and type by the application's rules
+    floorid     INTEGER,            -- floor.id
+    volume      INTEGER DEFAULT 0,
+    comparms    BLOB,               -- the component's three sets packed (CZV_StorageDataSet
+    qddedata    BLOB,               -- buffers) for files that carry components between
+    vectorparms BLOB,               -- projects; the project keeps its sets in the tables below
+    showid      INTEGER DEFAULT 0,  -- display order within floor and type
+    bz          TEXT    DEFAULT '', -- rebar note
+    editmode    INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS components_floor_type ON components (floorid, comtype);
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT 'components', 101 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'components');
+
+-- Components taken out of the project, kept so that a drawing entity that still carries
+-- the id can get its row back. The fields of components; several rows may carry one id.
+CREATE TABLE IF NOT EXISTS components_del (
+    id          INTEGER,
+    comtype     INTEGER,
+    comname     TEXT    DEFAULT '',
+    floorid     INTEGER,
+    volume      INTEGER DEFAULT 0,
+    comparms    BLOB,
+    qddedata    BLOB,
+    vectorparms BLOB,
+    showid      INTEGER DEFAULT 0,
+    bz          TEXT    DEFAULT '',
+    editmode    INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS components_del_id ON components_del (id);
+
+-- Parameter rows, the fields of the two parameter tables below:
+--   SubComType    the sub-type the row belongs to (0: the component itself)
+--   ParmID        the parameter's id in the system settings
+--   parmname      the key; parmvalue the stored value (text, list value or expression)
+--   parmtype      the kind (1 to 5, the calculation-setting kind, the global kind)
+--   InputMode     how the value is edited (6: parmvalue is a node-diagram id, InvalidMsg its XML)
+--   DataType      2 shared with the schematic, 7 another component's id, 1 upper-case text
+--   InvalidMsg    extra text of the value
+--   ListData      pick list ("text\value;" pairs)
+--   Hide          1 hides the row
+--   gangjin_mode  the rebar mode the row is for
+--   TreeNode      "1" marks a private row
+
+-- The project's parameter set of each component type: what a new component starts from.
+CREATE TABLE IF NOT EXISTS comparmset_base (
+    id           INTEGER PRIMARY KEY,
+    comtype      INTEGER,
+    SubComType   INTEGER DEFAULT 0,
+    ParmID       INTEGER DEFAULT 0,
+    parmname     TEXT    DEFAULT '',
+    parmvalue    TEXT    DEFAULT '',
+    parmtype     INTEGER DEFAULT 0,
+    InputMode    INTEGER DEFAULT 0,
+    DataType     INTEGER DEFAULT 0,
+    InvalidMsg   TEXT    DEFAULT '',
+    ListData     TEXT    DEFAULT '',
+    Hide         INTEGER DEFAULT 0,
+    gangjin_mode INTEGER DEFAULT 0,
+    TreeNode     TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS comparmset_base_comtype ON comparmset_base (comtype);
+
+-- Each component's parameter set, one row per parameter, in the set's order (by id).
+CREATE TABLE IF NOT EXISTS comparmsset_comid (
+    id           INTEGER PRIMARY KEY,
+    comid        INTEGER,           -- components.id
+    comtype      INTEGER DEFAULT 0,
+    SubComType   INTEGER DEFAULT 0,
+    ParmID       INTEGER DEFAULT 0,
+    parmname     TEXT    DEFAULT '',
+    parmvalue    TEXT    DEFAULT '',
+    parmtype     INTEGER DEFAULT 0,
+    InputMode    INTEGER DEFAULT 0,
+    DataType     INTEGER DEFAULT 0,
+    InvalidMsg   TEXT    DEFAULT '',
+    ListData     TEXT    DEFAULT '',
+    Hide         INTEGER DEFAULT 0,
+    gangjin_mode INTEGER DEFAULT 0,
+    TreeNode     TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS comparmsset_comid_comid ON comparmsset_comid (comid);
+
+-- Each component's schematic parameter set, one row per schematic parameter.
+CREATE TABLE IF NOT EXISTS vectorparms_comid (
+    id        INTEGER PRIMARY KEY,
+    comid     INTEGER,              -- components.id
+    parmid    INTEGER DEFAULT 0,
+    vectorid  INTEGER DEFAULT 0,    -- the schematic the row belongs to
+    parmmode  TEXT    DEFAULT '',
+    datatype  INTEGER DEFAULT 0,    -- 2: shared with the component's parameters
+    parmname  TEXT    DEFAULT '',
+    parmvalue TEXT    DEFAULT '',
+    msgInfo   TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS vectorparms_comid_comid ON vectorparms_comid (comid);
+
+-- Bill (QD) and quota (DE) items of components. A row of component_qdde_comid ties an
+-- item to its component, with its row type and its place in the component's set;
+-- component_qdde_info holds the item under the same id.
+CREATE TABLE IF NOT EXISTS component_qdde_comid (
+    id      INTEGER PRIMARY KEY,
+    comid   INTEGER,                -- components.id
+    rowtype INTEGER DEFAULT 0,      -- 1 item without bill, 2 bill, 3 item under a bill, 4 quota
+    sortid  INTEGER DEFAULT 0       -- the row's number in the component's set
+);
+CREATE INDEX IF NOT EXISTS component_qdde_comid_comid ON component_qdde_comid (comid);
+
+CREATE TABLE IF NOT EXISTS component_qdde_info (
+    id            INTEGER PRIMARY KEY, -- component_qdde_comid.id
+    itemid        TEXT    DEFAULT '',  -- the item's id within the set ("01", "0101", ...)
+    name          TEXT    DEFAULT '',
+    subname       TEXT    DEFAULT '',
+    comtype       INTEGER DEFAULT 0,
+    quantity      TEXT    DEFAULT '',  -- quantity rule
+    sections      TEXT    DEFAULT '',  -- attachment sizes
+    editmode      TEXT    DEFAULT '0', -- "0": the quantity follows the rules
+    rationrow     INTEGER DEFAULT -1,  -- a quota's id in the quota library
+    formulas      TEXT    DEFAULT '',
+    deid          TEXT    DEFAULT '',  -- bill or quota code
+    decode        TEXT    DEFAULT '',
+    dename        TEXT    DEFAULT '',
+    unit          TEXT    DEFAULT '',
+    index_qdtable INTEGER DEFAULT -1,
+    itemcharacter BLOB,                -- a bill's features, a CZV_StorageDataSet buffer
+    nodeid        TEXT    DEFAULT ''   -- the item's node in its library
+);
+
+-- Features (项目特征) of the bill items, one row per feature.
+CREATE TABLE IF NOT EXISTS component_qdde_xmtz (
+    id        INTEGER PRIMARY KEY,
+    infoid    INTEGER,                 -- component_qdde_info.id
+    parmname  TEXT    DEFAULT '',
+    parmvalue TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS component_qdde_xmtz_infoid ON component_qdde_xmtz (infoid);
+
+-- Project information: one row per setting ("ProjectName", "QDMode", "QDName", "DEName",
+-- "CalRuleOfQD", "CalRuleOfDE", "CalRuleOfSWL", ...).
+CREATE TABLE IF NOT EXISTS projectinfo (
+    id        INTEGER PRIMARY KEY,
+    parmname  TEXT UNIQUE,
+    parmvalue TEXT DEFAULT '',
+    listdata  TEXT DEFAULT ''
+);
+
+-- The drawing layer of each component type, per floor, with its colours: 32-bit AutoCAD
+-- colour values stored bit for bit. A type's 3D layer is its layer name followed by "3D".
+CREATE TABLE IF NOT EXISTS layerinfo (
+    id        INTEGER PRIMARY KEY,
+    floorid   INTEGER,
+    comtype   INTEGER,
+    layer     TEXT    DEFAULT '',
+    color     INTEGER DEFAULT 7,
+    showcolor INTEGER DEFAULT 7
+);
+CREATE INDEX IF NOT EXISTS layerinfo_layer ON layerinfo (layer COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS layerinfo_floor ON layerinfo (floorid);

@@ -1,0 +1,50 @@
+#include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
+#include "TableAccess.h"
+
+using namespace ProjectDataServiceDetail;
+using Field = CProject_ProjectInfoTable::CFieldInfo;
+
+CProject_ProjectInfoTable* CAccessProject_ProjectInfoTable::GetDataSet()
+{
+    return OpenSet<CProject_ProjectInfoTable>(m_nDataBase);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(const CString& name, CString& value)
+{
+    return Get(Field::parmvalue, name, value);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectInfo_ListData(const CString& name, CString& listData)
+{
+    return Get(Field::listdata, name, listData);
+}
+
+int CAccessProject_ProjectInfoTable::SetProjectInfo_ParmValue(const CString& name, const CString& value)
+{
+    return Set(Field::parmvalue, name, value);
+}
+
+int CAccessProject_ProjectInfoTable::SetProjectInfo_ListData(const CString& name, const CString& listData)
+{
+    return Set(Field::listdata, name, listData);
+}
+
+int CAccessProject_ProjectInfoTable::Get(LPCTSTR field, const CString& name, CString& text)
+{
+    text.Empty();
+    CString sql;
+    sql.Format(_T("SELECT %s FROM projectinfo WHERE parmname = ?1"), field); // field: one of ours
+    return QueryValue(Connection(m_nDataBase), sql, {name}, field, text);
+}
+
+int CAccessProject_ProjectInfoTable::Set(LPCTSTR field, const CString& name, const CString& text)
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection || name.IsEmpty())
+        return 0;
+    CString sql;
+    sql.Format(_T("INSERT INTO projectinfo (parmname, %s) VALUES (?1, ?2) ")
+               _T("ON CONFLICT (parmname) DO UPDATE SET %s = excluded.%s"),
+               field, field, field);
+    return connection->ExecuteSQL(sql, {name, text});
+}

@@ -1,0 +1,260 @@
+// Components are rows of the project database, found by id or by name:
+// - new components are numbered above the reserved ids, and no id is given twice;
+// - a component lives on a floor that exists, and is found by its exact name, type and
+//   floor;
+// - deleting a component takes its rows of the other tables along, and nothing else;
+// - a name from outside is stored and read back as it is and never changes what the SQL
+//   does;
+// - the component manager's current floor and component belong to one open project.
+#include "ProjectFixture.h"
+
+#include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
+
+#include <memory>
+
+using zvtest::Rows;
+
+class ComponentsTable : public ProjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        AddFloor(1, L"首层", L"1F.dwg", 1);
+        AddFloor(2, L"2层", L"2F.dwg", 2);
+    }
+
+    int Insert(int type, int floorId, const wchar_t* name)
+    {
+        int comId = 0;
+        EXPECT_EQ(CAccessProject_ComponentsTable().InsertGJ(type, floorId, name, comId), 1);
+        return comId;
+    }
+    static void Execute(const wchar_t* sql, const std::vector<CZVSqlValue>& params)
+    {
+        ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(sql, params), 1)
+            << Win32::ToUtf8(sql);
+    }
+};
+
+TEST_F(ComponentsTable, NewComponentsAreNumberedAboveTheReservedIds)
+{
+    EXPECT_EQ(Insert(201, 1, L"KZ1"), COMPONENT_ID_RESERVED + 1);
+    EXPECT_EQ(Insert(201, 1, L"KZ2"), COMPONENT_ID_RESERVED + 2);
+    EXPECT_EQ(Insert(201, 2, L"KZ1"), COMPONENT_ID_RESERVED + 3);
+    EXPECT_EQ(Insert(301, 1, L"KL1"), COMPONENT_ID_RESERVED + 4);
+    // "showid" orders the components of one type on one floor
+    EXPECT_EQ(Query("SELECT id, comtype, comname, floorid, showid FROM components ORDER BY id"),
+              (Rows{{"102", "201", "KZ1", "1", "1"},
+                    {"103", "201", "KZ2", "1", "2"},
+                    {"104", "201", "KZ1", "2", "1"},
+                    {"105", "301", "KL1", "1", "1"}}));
+}
+
+TEST_F(ComponentsTable, AnIdIsNeverGivenTwice)
+{
+    const int first = Insert(201, 1, L"KZ1");
+    const int second = Insert(201, 1, L"KZ2");
+    ASSERT_EQ(CAccessProject_ComponentsTable().DeleteComponent(second), 1);
+    EXPECT_EQ(Insert(201, 1, L"KZ3"), second + 1);
+    ASSERT_EQ(CAccessProject_ComponentsTable().InsertGJ_ComID(50, 1001, 1, _T("轴网")), 1);
+    EXPECT_EQ(Insert(201, 1, L"KZ4"), second + 2);
+    EXPECT_EQ(
+        Query("SELECT id FROM components ORDER BY id"),
+        (Rows{{"50"}, {std::to_string(first)}, {std::to_string(second + 1)}, {std::to_string(second + 2)}}));
+}
+
+TEST_F(ComponentsTable, AComponentNeedsAFloorAndAType)
+{
+    Insert(201, 1, L"KZ1");
+    CAccessProject_ComponentsTable components;
+    int comId = -7;
+    EXPECT_EQ(components.InsertGJ(201, 99, _T("KZ9"), comId), 0);            // no such floor
+    EXPECT_EQ(components.InsertGJ(0, 1, _T("KZ9"), comId), 0);               // no type
+    EXPECT_EQ(components.InsertGJ(201, FLOOR_ID_NONE, _T("KZ9"), comId), 0); // no current floor
+    EXPECT_EQ(comId, -7);
+    EXPECT_EQ(components.InsertGJ_ComID(COMPONENT_ID_RESERVED + 1, 201, 1, _T("KZ9")), 0); // id taken
+    EXPECT_EQ(Query("SELECT count(*) FROM components"), (Rows{{"1"}}));
+
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(2), 1);
+    ASSERT_EQ(components.InsertGJ(201, FLOOR_ID_NONE, _T("KZ9"), comId), 1);
+    EXPECT_EQ(Query("SELECT floorid FROM components WHERE id = " + std::to_string(comId)), (Rows{{"2"}}));
+}
+
+TEST_F(ComponentsTable, AComponentIsFoundByItsExactNameTypeAndFloor)
+{
+    const int kz1 = Insert(201, 1, L"KZ1");
+    const int kz1Floor2 = Insert(201, 2, L"KZ1");
+    const int kl1 = Insert(301, 1, L"KZ1");
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(2), 1);
+    struct Case
+    {
+        const wchar_t* name;
+        int type;
+        int floorId;
+        int comId; // 0: not found
+    } cases[] = {
+        {L"KZ1", 201, 1, kz1}, {L"KZ1", 201, 2, kz1Floor2},
+        {L"KZ1", 301, 1, kl1}, {L"KZ1", 201, FLOOR_ID_NONE, kz1Floor2},
+        {L"kz1", 201, 1, 0},   {L"KZ1 ", 201, 1, 0},
+        {L"KZ1", 202, 1, 0},   {L"KZ1", 301, 2, 0},
+        {L"", 201, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(Win32::ToUtf8(c.name) + " " + std::to_string(c.type) + " " + std::to_string(c.floorId));
+        int comId = -7;
+        const bool found = CAccessProject_ComponentsTable().FindComponent_ComName(c.name, c.type, comId, c.floorId);
+        EXPECT_EQ(found, c.comId != 0);
+        EXPECT_EQ(comId, c.comId ? c.comId : -7);
+    }
+}
+
+TEST_F(ComponentsTable, DeletingAComponentTakesItsRowsAlong)
+{
+    const int gone = Insert(201, 1, L"KZ1");
+    const int kept = Insert(201, 1, L"KZ2");
+    for (int comId : {gone, kept})
+    {
+        Execute(_T("INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'VectorID', '1')"),
+                {comId});
+        Execute(_T("INSERT INTO vectorparms_comid (comid, parmname, parmvalue) VALUES (?1, 'B', '400')"),
+                {comId});
+        Execute(_T("INSERT INTO component_qdde_comid (id, comid, rowtype) VALUES (?1 * 10, ?1, 2)"), {comId});
+        Execute(_T("INSERT INTO component_qdde_info (id, deid) VALUES (?1 * 10, '010502001001')"), {comId});
+        Execute(_T("INSERT INTO component_qdde_xmtz (infoid, parmname) VALUES (?1 * 10, '混凝土强度')"),
+                {comId});
+    }
+    ASSERT_EQ(CAccessProject_ComponentsTable().DeleteComponent(gone), 1);
+    EXPECT_EQ(CAccessProject_ComponentsTable().DeleteComponent(gone), 0);
+    const std::string k = std::to_string(kept), k10 = std::to_string(kept * 10);
+    EXPECT_EQ(Query("SELECT id FROM components"), (Rows{{k}}));
+    EXPECT_EQ(Query("SELECT comid FROM comparmsset_comid"), (Rows{{k}}));
+    EXPECT_EQ(Query("SELECT comid FROM vectorparms_comid"), (Rows{{k}}));
+    EXPECT_EQ(Query("SELECT comid FROM component_qdde_comid"), (Rows{{k}}));
+    EXPECT_EQ(Query("SELECT id FROM component_qdde_info"), (Rows{{k10}}));
+    EXPECT_EQ(Query("SELECT infoid FROM component_qdde_xmtz"), (Rows{{k10}}));
+}
+
+TEST_F(ComponentsTable, TheComponentSetIsTheTable)
+{
+    const int kz1 = Insert(201, 1, L"KZ1");
+    Insert(301, 2, L"KL1");
+    std::unique_ptr<CProject_ComponentsTable> set(CAccessProject_ComponentsTable().GetDataSet());
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->GetRowCount(), 2);
+    using Field = CProject_ComponentsTable::CFieldInfo;
+    EXPECT_EQ(set->GetAsInteger(Field::id, 1), kz1);
+    EXPECT_EQ(set->GetAsInteger(Field::comtype, 2), 301);
+    EXPECT_EQ(std::wstring(set->GetAsString(Field::comname, 2)), L"KL1");
+    EXPECT_EQ(set->GetAsInteger(Field::floorid, 2), 2);
+
+    set->SetAsString(Field::bz, 1, _T("4C25"));
+    ASSERT_EQ(set->DoSqlUpdate(), 1);
+    CString note;
+    EXPECT_EQ(CAccessProject_ComponentsTable().GetComponentBz(kz1, note), 1);
+    EXPECT_EQ(std::wstring(note), L"4C25");
+
+    CUIntArray ids;
+    ASSERT_EQ(CAccessProject_ComponentsTable().GetAllComIDArr(ids), 1);
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ((int)ids[0], kz1);
+}
+
+TEST_F(ComponentsTable, TheRebarNoteOfAComponent)
+{
+    const int kz1 = Insert(201, 1, L"KZ1");
+    CAccessProject_ComponentsTable components;
+    EXPECT_EQ(components.SetComponentBz(kz1, _T("4C25+2C22")), 1);
+    EXPECT_EQ(components.SetComponentBz(999, _T("x")), 0);
+    CString note = _T("untouched");
+    EXPECT_EQ(components.GetComponentBz(999, note), 0);
+    EXPECT_EQ(std::wstring(note), L"untouched");
+    EXPECT_EQ(Query("SELECT bz FROM components"), (Rows{{"4C25+2C22"}}));
+}
+
+TEST_F(ComponentsTable, NamesFromOutsideStayData)
+{
+    const wchar_t* hostile[] = {
+        L"x'); DROP TABLE components; --",
+        L"\"; DELETE FROM floor; --",
+        L"KZ1' OR '1'='1",
+        L"%s%d%n",
+        L"名称'\"\\;",
+        L"..\\..\\Windows\\evil.dwg",
+        L"?1 ?2",
+    };
+    int n = 0;
+    for (const wchar_t* text : hostile)
+    {
+        SCOPED_TRACE(Win32::ToUtf8(text));
+        const int floorId = AddFloor(10 + n, text, text, 10 + n);
+        const int comId = Insert(201, floorId, text);
+        ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(text, text), 1);
+
+        CString name;
+        EXPECT_EQ(CAccessProject_FloorTable().GetFloorDwgName(floorId, name), 1);
+        EXPECT_EQ(std::wstring(name), text); // as stored: the caller checks it before using it as a path
+        int found = 0;
+        EXPECT_EQ(CAccessProject_ComponentsTable().FindComponent_ComName(text, 201, found, floorId), 1);
+        EXPECT_EQ(found, comId);
+        EXPECT_EQ(std::wstring(CSLComponentManager::Instance()->GetComName(comId)), text);
+        CString value;
+        EXPECT_EQ(CAccessProject_ProjectInfoTable().GetProjectInfo_ParmValue(text, value), 1);
+        EXPECT_EQ(std::wstring(value), text);
+        int floorOfDwg = 0;
+        // a drawing is looked up by its file name, what follows the last separator
+        EXPECT_EQ(CAccessProject_FloorTable().GetFloorIdByFloorDwg(floorOfDwg, text),
+                  std::wstring(text).find_first_of(L"\\/") == std::wstring::npos ? 1 : 0);
+        ++n;
+    }
+    const std::string count = std::to_string(n + 2);
+    EXPECT_EQ(Query("SELECT count(*) FROM floor"), (Rows{{count}}));
+    EXPECT_EQ(Query("SELECT count(*) FROM components"), (Rows{{std::to_string(n)}}));
+    EXPECT_EQ(
+        Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('floor', 'components')"),
+        (Rows{{"2"}}));
+}
+
+TEST_F(ComponentsTable, TheCurrentFloorAndComponentBelongToTheOpenProject)
+{
+    CSLComponentManager* manager = CSLComponentManager::Instance();
+    EXPECT_EQ(manager->GetCurFloorID(), FLOOR_ID_NONE);
+    EXPECT_EQ(manager->GetCurComID(), 0);
+    const int kz1 = Insert(201, 2, L"KZ1");
+
+    EXPECT_EQ(manager->SetCurFloorID(2), 1);
+    EXPECT_EQ(manager->SetCurFloorID(99), 0);
+    EXPECT_EQ(manager->GetCurFloorID(), 2);
+    EXPECT_EQ(manager->SetCurComID(kz1), 1);
+    EXPECT_EQ(manager->SetCurComID(999), 0);
+    EXPECT_EQ(manager->GetCurComID(), kz1);
+
+    // another connection of the project: what was current belonged to the earlier one
+    ASSERT_EQ(CProjectFolder::OpenProject(folder.c_str()), 1);
+    EXPECT_EQ(manager->GetCurFloorID(), FLOOR_ID_NONE);
+    EXPECT_EQ(manager->GetCurComID(), 0);
+    EXPECT_EQ(manager->SetCurFloorID(1), 1);
+    EXPECT_EQ(manager->SetCurFloorID(FLOOR_ID_NONE), 1);
+    EXPECT_EQ(manager->GetCurFloorID(), FLOOR_ID_NONE);
+}
+
+TEST_F(ComponentsTable, TheManagerLooksComponentsUpById)
+{
+    const int kz1 = Insert(205, 2, L"异形柱1");
+    CSLComponentManager* manager = CSLComponentManager::Instance();
+    EXPECT_EQ(manager->GetComType(kz1), 205);
+    EXPECT_EQ(manager->GetComType(999), 0);
+    int floorId = -7;
+    EXPECT_EQ(manager->GetFloorId(kz1, floorId), 1);
+    EXPECT_EQ(floorId, 2);
+    floorId = -7;
+    EXPECT_EQ(manager->GetFloorId(999, floorId), 0);
+    EXPECT_EQ(floorId, -7);
+    CString name = _T("untouched");
+    EXPECT_EQ(manager->GetComName(999, name), 0);
+    EXPECT_EQ(std::wstring(name), L"untouched");
+    EXPECT_EQ(manager->GetComName(kz1, name), 1);
+    EXPECT_EQ(std::wstring(name), L"异形柱1");
+}
