@@ -150,10 +150,12 @@ int SaveFileContent(const CString& path, const CString& text)
 
 namespace
 {
+// Never destroyed: modules bracket their process detach with a tracker, and that runs
+// while the process exits, after ordinary statics may be gone.
 std::vector<CModuleTracker::Record>& TrackerRecords()
 {
-    static std::vector<CModuleTracker::Record> records;
-    return records;
+    static auto* records = new std::vector<CModuleTracker::Record>;
+    return *records;
 }
 } // namespace
 
