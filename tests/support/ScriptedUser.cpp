@@ -161,6 +161,242 @@ void DialogDriver::SelectList(int id, int index)
 
 void DialogDriver::Close() { ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+// ---- trees, lists and tabs ----------------------------------------------------------
+
+namespace
+{
+std::wstring TreeText(HWND tree, HTREEITEM item)
+{
+    wchar_t buf[512] = L"";
+    TVITEMW it{};
+    it.mask = TVIF_TEXT | TVIF_HANDLE;
+    it.hItem = item;
+    it.pszText = buf;
+    it.cchTextMax = 512;
+    ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return buf;
+}
+
+HTREEITEM TreeNext(HWND tree, HTREEITEM item, UINT code)
+{
+    return reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+void WalkTree(HWND tree, HTREEITEM first, int depth, const std::function<void(HTREEITEM, int)>& visit)
+{
+    for (HTREEITEM h = first; h; h = TreeNext(tree, h, TVGN_NEXT))
+    {
+        visit(h, depth);
+        WalkTree(tree, TreeNext(tree, h, TVGN_CHILD), depth + 1, visit);
+    }
+}
+
+bool Checked(HWND tree, HTREEITEM item)
+{
+    TVITEMW it{};
+    it.mask = TVIF_STATE | TVIF_HANDLE;
+    it.hItem = item;
+    it.stateMask = TVIS_STATEIMAGEMASK;
+    ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return (it.state >> 12) == 2;
+}
+} // namespace
+
+HTREEITEM DialogDriver::TreeItem(int id, const std::vector<std::wstring>& path) const
+{
+    HWND tree = Control(id);
+    HTREEITEM level = tree ? TreeNext(tree, nullptr, TVGN_ROOT) : nullptr;
+    HTREEITEM found = nullptr;
+    for (const auto& text : path)
+    {
+        found = nullptr;
+        for (HTREEITEM h = level; h; h = TreeNext(tree, h, TVGN_NEXT))
+            if (TreeText(tree, h) == text)
+            {
+                found = h;
+                break;
+            }
+        if (!found)
+            break;
+        level = TreeNext(tree, found, TVGN_CHILD);
+    }
+    if (!found)
+    {
+        std::wstring joined;
+        for (const auto& p : path)
+            joined += L"/" + p;
+        ADD_FAILURE() << "tree " << id << " has no item " << Utf8(joined);
+    }
+    return found;
+}
+
+std::vector<std::wstring> DialogDriver::TreeTexts(int id) const
+{
+    std::vector<std::wstring> out;
+    HWND tree = Control(id);
+    if (tree)
+        WalkTree(tree, TreeNext(tree, nullptr, TVGN_ROOT), 0,
+                 [&](HTREEITEM h, int depth) { out.push_back(std::wstring((size_t)depth * 2, L' ') + TreeText(tree, h)); });
+    return out;
+}
+
+bool DialogDriver::IsTreeChecked(int id, HTREEITEM item) const
+{
+    HWND tree = Control(id);
+    return tree && item && Checked(tree, item);
+}
+
+std::vector<std::wstring> DialogDriver::TreeCheckedTexts(int id) const
+{
+    std::vector<std::wstring> out;
+    HWND tree = Control(id);
+    if (tree)
+        WalkTree(tree, TreeNext(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM h, int) {
+            if (Checked(tree, h))
+                out.push_back(TreeText(tree, h));
+        });
+    return out;
+}
+
+POINT DialogDriver::TreePoint(HWND tree, HTREEITEM item, bool checkBox) const
+{
+    ::SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    RECT r{};
+    *reinterpret_cast<HTREEITEM*>(&r) = item;
+    if (!::SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)))
+        ADD_FAILURE() << "the tree item is not on the screen";
+    return checkBox ? POINT{r.left - ZV_TREE_STATE_ICON / 2, (r.top + r.bottom) / 2}
+                    : POINT{r.left + 2, (r.top + r.bottom) / 2};
+}
+
+void DialogDriver::MouseAt(HWND control, POINT client, UINT message)
+{
+    POINT screen = client;
+    CWnd::FromHandle(control)->ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    ::SendMessageW(control, message, 0, MAKELPARAM(client.x, client.y));
+    if (message == WM_LBUTTONDOWN)
+        ::SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    else if (message == WM_RBUTTONDOWN)
+        ::SendMessageW(control, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+}
+
+void DialogDriver::TreeClickCheckBox(int id, HTREEITEM item)
+{
+    RequireUsable(id, "click");
+    if (HWND tree = Control(id))
+        MouseAt(tree, TreePoint(tree, item, true), WM_LBUTTONDOWN);
+}
+
+void DialogDriver::TreeClick(int id, HTREEITEM item)
+{
+    RequireUsable(id, "click");
+    if (HWND tree = Control(id))
+        MouseAt(tree, TreePoint(tree, item, false), WM_LBUTTONDOWN);
+}
+
+void DialogDriver::TreeDoubleClick(int id, HTREEITEM item)
+{
+    RequireUsable(id, "double-click");
+    if (HWND tree = Control(id))
+    {
+        POINT p = TreePoint(tree, item, false);
+        MouseAt(tree, p, WM_LBUTTONDOWN);
+        MouseAt(tree, p, WM_LBUTTONDBLCLK);
+    }
+}
+
+void DialogDriver::TreeRightClick(int id, HTREEITEM item)
+{
+    RequireUsable(id, "right-click");
+    if (HWND tree = Control(id))
+        MouseAt(tree, TreePoint(tree, item, false), WM_RBUTTONDOWN);
+}
+
+std::vector<std::wstring> DialogDriver::ListColumns(int id) const
+{
+    std::vector<std::wstring> out;
+    HWND list = Control(id);
+    int n = list ? (int)::SendMessageW(list, LVM_GETCOLUMNCOUNT_ZV, 0, 0) : 0;
+    for (int c = 0; c < n; ++c)
+    {
+        wchar_t buf[256] = L"";
+        LVCOLUMNW col{};
+        col.mask = LVCF_TEXT;
+        col.pszText = buf;
+        col.cchTextMax = 256;
+        ::SendMessageW(list, LVM_GETCOLUMNW, (WPARAM)c, reinterpret_cast<LPARAM>(&col));
+        out.emplace_back(buf);
+    }
+    return out;
+}
+
+std::vector<std::vector<std::wstring>> DialogDriver::ListRows(int id) const
+{
+    std::vector<std::vector<std::wstring>> out;
+    HWND list = Control(id);
+    if (!list)
+        return out;
+    int rows = (int)::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    int cols = std::max(1, (int)::SendMessageW(list, LVM_GETCOLUMNCOUNT_ZV, 0, 0));
+    for (int r = 0; r < rows; ++r)
+    {
+        std::vector<std::wstring> row;
+        for (int c = 0; c < cols; ++c)
+        {
+            std::vector<wchar_t> buf(4096);
+            LVITEMW it{};
+            it.iSubItem = c;
+            it.pszText = buf.data();
+            it.cchTextMax = (int)buf.size();
+            ::SendMessageW(list, LVM_GETITEMTEXTW, (WPARAM)r, reinterpret_cast<LPARAM>(&it));
+            row.emplace_back(buf.data());
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+POINT DialogDriver::ListPoint(HWND list, int row, int column) const
+{
+    int x = 0;
+    for (int c = 0; c < column; ++c)
+        x += (int)::SendMessageW(list, LVM_GETCOLUMNWIDTH, (WPARAM)c, 0);
+    return POINT{x + 20, ZV_LIST_HEADER_HEIGHT + row * ZV_LIST_ROW_HEIGHT + ZV_LIST_ROW_HEIGHT / 2};
+}
+
+void DialogDriver::ListClick(int id, int row, int column)
+{
+    RequireUsable(id, "click");
+    if (HWND list = Control(id))
+        MouseAt(list, ListPoint(list, row, column), WM_LBUTTONDOWN);
+}
+
+void DialogDriver::ListDoubleClick(int id, int row, int column)
+{
+    RequireUsable(id, "double-click");
+    if (HWND list = Control(id))
+    {
+        POINT p = ListPoint(list, row, column);
+        MouseAt(list, p, WM_LBUTTONDOWN);
+        MouseAt(list, p, WM_LBUTTONDBLCLK);
+    }
+}
+
+void DialogDriver::ListRightClick(int id, int row, int column)
+{
+    RequireUsable(id, "right-click");
+    if (HWND list = Control(id))
+        MouseAt(list, ListPoint(list, row, column), WM_RBUTTONDOWN);
+}
+
+void DialogDriver::SelectTab(int id, int index)
+{
+    RequireUsable(id, "choose in");
+    if (HWND tab = Control(id))
+        MouseAt(tab, POINT{index * ZV_TAB_WIDTH + ZV_TAB_WIDTH / 2, ZV_TAB_HEIGHT / 2}, WM_LBUTTONDOWN);
+}
+
 // ---- ScriptedUser -------------------------------------------------------------------
 
 ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent()) { Win32::SetUserAgent(this); }

@@ -4,6 +4,7 @@
 // an expectation left unmet at the end, fails the test; everything shown is recorded.
 // The user acts on the real dialog by sending the messages a click or a keystroke sends.
 #include "MFC/Afx.h"
+#include "Win32/CommCtrl.h"
 #include "Win32/UserAgent.h"
 
 #include <functional>
@@ -39,11 +40,33 @@ public:
     void SelectCombo(int id, const std::wstring& text);
     void SelectList(int id, int index);
     void PressOK() { Click(IDOK); }
+
+    // Trees: an item is found by the texts of its path from a root item.
+    HTREEITEM TreeItem(int id, const std::vector<std::wstring>& path) const; // fails the test when absent
+    std::vector<std::wstring> TreeTexts(int id) const; // every item, depth first, indented by two blanks a level
+    bool IsTreeChecked(int id, HTREEITEM item) const;
+    std::vector<std::wstring> TreeCheckedTexts(int id) const;
+    void TreeClickCheckBox(int id, HTREEITEM item);
+    void TreeClick(int id, HTREEITEM item);
+    void TreeDoubleClick(int id, HTREEITEM item);
+    void TreeRightClick(int id, HTREEITEM item);
+
+    // List views: rows of cell texts, and clicks on a cell.
+    std::vector<std::wstring> ListColumns(int id) const;
+    std::vector<std::vector<std::wstring>> ListRows(int id) const;
+    void ListClick(int id, int row, int column = 0);
+    void ListDoubleClick(int id, int row, int column = 0);
+    void ListRightClick(int id, int row, int column = 0);
+
+    void SelectTab(int id, int index);
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
 
 private:
     void RequireUsable(int id, const char* action) const;
+    void MouseAt(HWND control, POINT client, UINT message);
+    POINT TreePoint(HWND tree, HTREEITEM item, bool checkBox) const;
+    POINT ListPoint(HWND list, int row, int column) const;
     HWND m_dialog;
 };
 

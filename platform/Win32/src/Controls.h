@@ -8,3 +8,5 @@ LRESULT ZvEditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT ZvComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT ZvListBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT ZvDialogProc(HWND, UINT, WPARAM, LPARAM);
+// Hands each common control class (list view, tree view, tab, progress) to add.
+void ZvCommonControlClasses(void (*add)(const wchar_t* name, WNDPROC proc));

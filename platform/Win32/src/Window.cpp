@@ -131,9 +131,9 @@ struct SystemClasses
         RegisterSystemClass(L"Edit", ZvEditProc);
         RegisterSystemClass(L"ComboBox", ZvComboBoxProc);
         RegisterSystemClass(L"ListBox", ZvListBoxProc);
-        for (auto n : {L"SysListView32", L"SysTreeView32", L"SysTabControl32", L"msctls_progress32", L"ScrollBar",
-                       L"MDIClient", L"SysHeader32", L"msctls_updown32"})
+        for (auto n : {L"ScrollBar", L"MDIClient", L"SysHeader32", L"msctls_updown32"})
             RegisterSystemClass(n, DefWindowProcW);
+        ZvCommonControlClasses(&RegisterSystemClass);
     }
 };
 
@@ -954,3 +954,21 @@ void ResetWindowClasses()
     S().failRegistration.clear();
 }
 } // namespace Win32
+
+namespace
+{
+POINT g_mouse{0, 0};
+}
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point)
+        return FALSE;
+    *point = g_mouse;
+    return TRUE;
+}
+BOOL SetCursorPos(int x, int y)
+{
+    g_mouse = POINT{x, y};
+    return TRUE;
+}
+DWORD GetMessagePos() { return (DWORD)MAKELONG((short)g_mouse.x, (short)g_mouse.y); }

@@ -10,3 +10,4 @@
 #include "MFC/Wnd.h"
 #include "MFC/Dialog.h"
 #include "MFC/Controls.h"
+#include "MFC/CommonControls.h"
