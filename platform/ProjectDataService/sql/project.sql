@@ -190,3 +190,39 @@ CREATE TABLE IF NOT EXISTS layerinfo (
 );
 CREATE INDEX IF NOT EXISTS layerinfo_layer ON layerinfo (layer COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS layerinfo_floor ON layerinfo (floorid);
+
+-- Own-drawn schematics of the project, stored in pairs: a quantity schematic in
+-- vectorgraph and its rebar twin in vectorgraph_graphics, the twin's id one above the
+-- quantity id, both from 10000000 (OWN_VECTOR_ID_BASE) on; graphmap ties the two.
+-- Catalogue schematics (ids below 10000000) live in the system data.
+CREATE TABLE IF NOT EXISTS vectorgraph (
+    vectorid    INTEGER PRIMARY KEY,
+    comtype     INTEGER DEFAULT 0,
+    name        TEXT    DEFAULT '',
+    VectorGraph BLOB,               -- the document image (VectorViewLib)
+    vectorinfo  BLOB,               -- the schematic's entity description (LogicData)
+    extra       TEXT    DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS vectorgraph_graphics (
+    vectorid    INTEGER PRIMARY KEY,
+    comtype     INTEGER DEFAULT 0,
+    name        TEXT    DEFAULT '',
+    VectorGraph BLOB
+);
+CREATE TABLE IF NOT EXISTS graphmap (
+    vectorid   INTEGER PRIMARY KEY,  -- vectorgraph.vectorid
+    graphicsid INTEGER               -- vectorgraph_graphics.vectorid
+);
+CREATE INDEX IF NOT EXISTS graphmap_graphicsid ON graphmap (graphicsid);
+
+-- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
+-- a bar of a diameter range gets.
+CREATE TABLE IF NOT EXISTS floor_djxs (
+    id      INTEGER PRIMARY KEY,
+    floorid INTEGER,
+    comtype INTEGER,
+    zjmin   INTEGER DEFAULT 0,  -- diameters from zjmin to zjmax, mm
+    zjmax   INTEGER DEFAULT 0,
+    djxs    TEXT    DEFAULT ''  -- the joint: "绑扎", "电渣压力焊", ...
+);
+CREATE INDEX IF NOT EXISTS floor_djxs_type ON floor_djxs (floorid, comtype);

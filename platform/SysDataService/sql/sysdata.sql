@@ -10,3 +10,95 @@ CREATE TABLE IF NOT EXISTS sysinfo (
     parmname  TEXT NOT NULL UNIQUE,
     parmvalue TEXT NOT NULL DEFAULT ''
 );
+
+-- The system defaults of the component parameters: one row per parameter of a type and
+-- rebar mode, in the order of the type's set (by id). The fields are those of the
+-- parameter sets (LogicData's CSysComParamsSetTable):
+--   SubComType  the sub-type the row belongs to (0: the component itself)
+--   parmtype    the parameter kind; InputMode how it is edited (6: parmvalue is a
+--               node-diagram id, InvalidMsg that diagram's parameter XML)
+--   DataType    2 shared with the schematic, 7 another component's id
+--   gangjin_mode the rebar mode (of the project) the row is for
+CREATE TABLE IF NOT EXISTS comparamsset (
+    id           INTEGER PRIMARY KEY,
+    comtype      INTEGER,
+    SubComType   INTEGER DEFAULT 0,
+    ParmID       INTEGER DEFAULT 0,
+    parmname     TEXT    DEFAULT '',
+    parmvalue    TEXT    DEFAULT '',
+    parmtype     INTEGER DEFAULT 0,
+    InputMode    INTEGER DEFAULT 0,
+    DataType     INTEGER DEFAULT 0,
+    InvalidMsg   TEXT    DEFAULT '',
+    ListData     TEXT    DEFAULT '',
+    Hide         INTEGER DEFAULT 0,
+    gangjin_mode INTEGER DEFAULT 0,
+    TreeNode     TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS comparamsset_comtype ON comparamsset (comtype, gangjin_mode);
+
+-- The catalogue's schematics. A schematic is a VectorViewLib document image (blob).
+-- Quantity (civil) schematics by id; graphicsid names the rebar twin in
+-- vectorgraph_graphics, 0 when the schematic has none.
+CREATE TABLE IF NOT EXISTS vectorgraph (
+    vectorid    INTEGER PRIMARY KEY,
+    comtype     INTEGER DEFAULT 0,
+    name        TEXT    DEFAULT '',
+    graphicsid  INTEGER DEFAULT 0,
+    VectorGraph BLOB
+);
+
+-- Rebar schematics by id.
+CREATE TABLE IF NOT EXISTS vectorgraph_graphics (
+    vectorid    INTEGER PRIMARY KEY,
+    comtype     INTEGER DEFAULT 0,
+    name        TEXT    DEFAULT '',
+    VectorGraph BLOB
+);
+
+-- Composite diagrams: the sub-graphs that compose into a main schematic, and the node
+-- diagrams of the calculation settings. A row is found by its type, the id it stands for
+-- (valuevectorid) and, for sub-graphs, its kind (vectortype "1" quantity run, "3" rebar run).
+CREATE TABLE IF NOT EXISTS csfvectordiagram (
+    id            INTEGER PRIMARY KEY,
+    comtype       INTEGER DEFAULT 0,
+    parmName      TEXT    DEFAULT '', -- the calculation-setting parameter the row serves
+    valuevectorid INTEGER DEFAULT 0,
+    viewtext      TEXT    DEFAULT '', -- display name
+    gangjin_mode  INTEGER DEFAULT 0,  -- the rebar mode the row belongs to
+    vectortype    TEXT    DEFAULT '',
+    Msg           TEXT    DEFAULT '', -- hint text
+    VectorGraph   BLOB
+);
+CREATE INDEX IF NOT EXISTS csfvectordiagram_key ON csfvectordiagram (comtype, valuevectorid);
+
+-- Bill and quota rules. The rows of a type form one block from id type*100+1 on.
+CREATE TABLE IF NOT EXISTS SysDefRule (
+    id        INTEGER PRIMARY KEY,
+    parmid    TEXT DEFAULT '', -- item code
+    parmname  TEXT DEFAULT '',
+    initype   TEXT DEFAULT '', -- "\"-separated list, its first entry a sub-item's unit
+    defvalue  TEXT DEFAULT '',
+    listdata  TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS Swl_SysDefRule (
+    id        INTEGER PRIMARY KEY,
+    parmid    TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    initype   TEXT DEFAULT '',
+    defvalue  TEXT DEFAULT '',
+    listdata  TEXT DEFAULT ''
+);
+-- Attachment sizes of the items (comtype: the item or sub-item code).
+CREATE TABLE IF NOT EXISTS QDDE_FJCC (
+    id              INTEGER PRIMARY KEY,
+    comtype         TEXT DEFAULT '',
+    parmdisplayname TEXT DEFAULT '',
+    parmvalue       TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS Swl_QDDE_FJCC (
+    id              INTEGER PRIMARY KEY,
+    comtype         TEXT DEFAULT '',
+    parmdisplayname TEXT DEFAULT '',
+    parmvalue       TEXT DEFAULT ''
+);

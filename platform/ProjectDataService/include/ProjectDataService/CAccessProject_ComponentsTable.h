@@ -7,6 +7,8 @@
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "SysDataService/CZvDataBase.h"
 
+class CProject_VectorParmsTable;
+
 class CAccessProject_ComponentsTable
 {
 public:
@@ -35,6 +37,12 @@ public:
     // The rebar note ("bz"): 1 done, 0 no such component.
     int GetComponentBz(int comId, CString& note);
     int SetComponentBz(int comId, const CString& note);
+
+    // The component's schematic parameter set as a new CProject_VectorParmsTable
+    // (LogicData), not bound to the connection, that the caller deletes: 1 and the set
+    // (without rows for a component that has none yet); 0 and null when there is no such
+    // component or the rows cannot be read.
+    int GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& set);
 
 private:
     int m_nDataBase;

@@ -3,6 +3,8 @@
 // with all its parameters through the callback that the user-interface module registers.
 #include "MFC/Afx.h"
 
+class NDataModelDataSet;
+
 class CComponentsContainer
 {
 public:
@@ -13,6 +15,23 @@ public:
     static InsertGJAllParmCallBack GetInsertGJAllParmCallBack();
     // Inserts a component through the registered callback; -1 when none is registered.
     static int InsertGJAllParm(int comType, int floorId, const CString& name, int flag, int& comId);
+
+
+    // Sums the component's rebar note from its schematic parameters: "name$value" of
+    // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
+    // untouched) when there is no such component or its rows cannot be read.
+    static int ReSumGJBz_VectorInfo(int comId, CString& note);
+
+    // Room components (type RoomComType) refer to other components through their
+    // parameter rows of DataType 7 (parmvalue a component id). The refresh sets every
+    // reference to a component the project no longer has to "0".
+    // The stored parameters of the room: 1 refreshed (and stored when one changed); 0
+    // when the id is no room or its parameters cannot be had.
+    static int ReFreshFangJianComParms_ComID(int comId);
+    // The given parameter set of the room, which is not stored: 1, or 0 for a null set or
+    // an id that is no room.
+    static int ReFreshFangJianComParms_ComID(int comId, NDataModelDataSet* parms);
+    static constexpr int RoomComType = 701;
 
 private:
     static InsertGJAllParmCallBack s_pInsertGJAllParm;

@@ -7,6 +7,8 @@
 #include "MFC/Afx.h"
 #include "ProjectDataService/ProjectDataServiceDef.h"
 
+class NDataModelDataSet;
+
 class CSLComponentManager
 {
 public:
@@ -29,6 +31,34 @@ public:
     int GetFloorId(int comId, int& floorId);
     int GetComName(int comId, CString& name);
     CString GetComName(int comId); // "" when there is none
+
+    // ---- parameter sets ----
+    // The component's parameter set as a new CSysComParamsSetTable (LogicData) that the
+    // caller deletes, its rows in the set's order (a new component has none yet): 1; or 0
+    // and null when there is no such component or its parameter rows cannot be read.
+    int GetComParmDataSet(int comId, NDataModelDataSet*& set);
+    // Replaces the component's parameter rows by the set's rows, in their order, all or
+    // nothing. Cells are taken by field name; "id" is not taken (rows get ids of their
+    // own). 1 stored; 0 for a null set, no such component, or a failed write.
+    int SetComParmDataSet(int comId, NDataModelDataSet* set);
+    // Fills the set with the system defaults of the type for the project's rebar mode
+    // (system data, connection 1): every default row whose sub-type and name the set
+    // lacks is appended in the defaults' order; rows the set has keep their values. The
+    // floor is taken for floor-dependent defaults, of which the system data has none.
+    // 1 done; 0 for a null set or without the system data.
+    int SetDefaultComParmValue(int comId, int comType, int floorId, NDataModelDataSet* set);
+    // Replaces the component's schematic parameter rows by the set's rows, as
+    // SetComParmDataSet does, with the fields of CProject_VectorParmsTable.
+    int SetVectorParmDataSet(int comId, NDataModelDataSet* set);
+
+    // ---- the project ----
+    // Every write reaches the project database when it is made; saving checks that the
+    // project is open and has no transaction still pending, so that the file on disk
+    // holds everything. 1 saved, 0 no project or a transaction is open.
+    int SaveProject();
+    // The project's rebar mode (the project setting ProjectGangJinModeParm), 0 when unset.
+    int GetProjectGangJinMode();
+    static constexpr LPCTSTR ProjectGangJinModeParm = _T("GangJinMode");
 
 private:
     CSLComponentManager() = default;

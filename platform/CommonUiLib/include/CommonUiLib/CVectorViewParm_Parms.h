@@ -1,0 +1,47 @@
+#pragma once
+// CVectorViewParm_Parms: the schematic parameter view. It reads and writes the values of
+// the loaded schematic's parameters (its CTextParm drawables, by parameter name) and
+// moves them between the schematic and a schematic parameter set.
+//
+// A schematic parameter set has the fields of the project's schematic parameter table:
+// parmid, vectorid, parmmode, datatype, parmname, parmvalue, msgInfo (names found
+// without regard to case; fields a set lacks are passed over).
+#include "CommonUiLib/CVectorViewParm.h"
+
+class NDataModelDataSet;
+
+class CVectorViewParm_Parms : public CVectorViewParm
+{
+    DECLARE_DYNCREATE(CVectorViewParm_Parms)
+public:
+    CVectorViewParm_Parms() = default;
+    ~CVectorViewParm_Parms() override = default;
+
+    // The id text of the schematic shown (the rows' vectorid).
+    void SetValue(const CString& vectorId) { m_strVectorId = vectorId; }
+    const CString& GetValue() const { return m_strVectorId; }
+
+    // The value text of the first parameter text of that name (compared exactly); "" when
+    // the schematic has none.
+    CString GetParmValue(const CString& name) const;
+    // Gives every parameter text of that name the value. 1 when there was one, else 0.
+    int SetParmValue(const CString& name, const CString& value);
+
+    // The set's values into the schematic: for every row, the parameter texts named by
+    // parmname show parmvalue and keep msgInfo (when the set has that field). Rows
+    // without a partner are passed over. 0 for a null set, else 1.
+    int SetParmValue_DataSet_GraphSL(NDataModelDataSet* set);
+    // The schematic's parameters into the set: its rows are emptied, then one row is
+    // appended per parameter name, in drawing order (the first text of a name counts):
+    // parmid its number from 1, vectorid the id text's value, parmmode "Text", datatype,
+    // parmname, parmvalue and msgInfo of the text. 0 for a null set, else 1.
+    int GetVectorDataSet_GraphSL(NDataModelDataSet* set);
+
+    // An edit of a parameter text ends with text: accepted (1, the text shows it) when the
+    // view allows editing and the text matches the parameter's rule (a regular expression
+    // over the whole text; no rule accepts anything); refused (0, unchanged) otherwise.
+    virtual int OnAcceptEditData(CTextParm* parm, CString text);
+
+private:
+    CString m_strVectorId;
+};

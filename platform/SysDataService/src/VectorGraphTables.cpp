@@ -1,0 +1,70 @@
+#include "DataSetLib/NDataModelDataSet.h"
+#include "SysDataService/CAccessSysData_ComParamsSetTable.h"
+#include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
+#include "SysDataService/CAccessSysData_VectorGraphTable.h"
+#include "SysDataService/CAccessSysData_VectorGraph_GraphicsTable.h"
+#include "SysTableAccess.h"
+
+using namespace SysDataServiceDetail;
+
+int CAccessSysData_VectorGraphTable::GetVectorGraph_VectorID(int vectorId, void*& image, long& length)
+{
+    return QueryImage(m_nDataBase, _T("SELECT VectorGraph FROM vectorgraph WHERE vectorid = ?1"), {vectorId},
+                      _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_VectorGraphTable::GetGraphicsVectorID(int vectorId, int& twin)
+{
+    CZVSQLTableCtrl* raw = nullptr;
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection ||
+        !connection->GetSQLTableCtrl(_T("SELECT graphicsid FROM vectorgraph WHERE vectorid = ?1"), {vectorId}, raw))
+        return 0;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    int id = 0;
+    if (!cursor->TableNextRow() || !cursor->GetAsInterger(_T("graphicsid"), id) || id <= 0)
+        return 0;
+    twin = id;
+    return 1;
+}
+
+int CAccessSysData_VectorGraph_GraphicsTable::GetVectorGraph_VectorID(int vectorId, void*& image, long& length)
+{
+    return QueryImage(m_nDataBase, _T("SELECT VectorGraph FROM vectorgraph_graphics WHERE vectorid = ?1"),
+                      {vectorId}, _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int comType, int vectorId, const CString& kind,
+                                                         void*& image, long& length)
+{
+    return QueryImage(m_nDataBase,
+                      _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND valuevectorid = ?2 ")
+                      _T("AND vectortype = ?3 ORDER BY id LIMIT 1"),
+                      {comType, vectorId, kind}, _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMode, NDataModelDataSet* set)
+{
+    CZVSQLTableCtrl* raw = nullptr;
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!set || !connection ||
+        !connection->GetSQLTableCtrl(_T("SELECT * FROM comparamsset WHERE comtype = ?1 AND gangjin_mode = ?2 ")
+                                     _T("ORDER BY id"),
+                                     {comType, gangjinMode}, raw))
+        return 0;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    while (cursor->TableNextRow())
+    {
+        const int row = set->InsertRow(0);
+        for (int c = 0; c < cursor->GetFieldCount(); ++c)
+        {
+            const CString field = cursor->GetFieldName(c);
+            if (set->GetColNum(field) < 0)
+                continue;
+            CString value;
+            cursor->GetAsString(c, value);
+            set->SetAsString(field, row, value);
+        }
+    }
+    return cursor->HasError() ? 0 : 1;
+}
