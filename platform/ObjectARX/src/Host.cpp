@@ -37,7 +37,7 @@ void Start(const Options& options)
     MFC::SetAppName(options.appName);
     Win32::SetApplicationFolder(options.applicationFolder);
     ResetSystemVariables(st);
-    st.app = std::make_unique<CAcadApp>();
+    st.app = std::make_unique<CAcadWinApp>();
     st.app->m_pszAppName = options.appName;
     st.frame = std::make_unique<CAcadFrame>();
     WNDCLASSW wc{};
@@ -49,6 +49,9 @@ void Start(const Options& options)
                        nullptr, nullptr);
     st.app->m_pMainWnd = st.frame.get();
     st.docManager = std::make_unique<AcApDocManager>();
+    st.ResetDocumentState();
+    st.automationRefs = 0;
+    RegisterDocumentWindowClass();
     st.filters.clear();
     Win32::SetMessageFilter(&FilterMessage);
     ::SetForegroundWindow(st.frame->m_hWnd);
@@ -61,9 +64,13 @@ void Stop()
     auto& st = State();
     if (!st.running)
         return;
+    // What the host was handed it finishes before it quits.
+    RunApplicationContextWork();
     std::vector<LoadedApp> apps = st.apps;
     for (auto it = apps.rbegin(); it != apps.rend(); ++it)
         UnloadApplication(it->instance);
+    CloseAllDocuments();
+    st.ResetDocumentState();
     st.docManager.reset();
     st.filters.clear();
     Win32::SetMessageFilter(nullptr);
@@ -136,6 +143,8 @@ AcRx::AppRetCode SendAppMessage(HINSTANCE app, AcRx::AppMsgCode message)
 bool UnloadApplication(HINSTANCE app)
 {
     auto& st = State();
+    // Work the application handed over runs before it goes: its callbacks live in it.
+    RunApplicationContextWork();
     auto it = std::find_if(st.apps.begin(), st.apps.end(), [&](const LoadedApp& a) { return a.instance == app; });
     if (it == st.apps.end())
         return false;
@@ -163,14 +172,15 @@ std::vector<HINSTANCE> LoadedApplications()
 
 int Pump()
 {
-    int n = Win32::PumpMessages();
+    int n = RunApplicationContextWork();
+    n += Win32::PumpMessages();
     AfxDeleteTempMap();
     return n;
 }
 } // namespace ArxHost
 
 CMDIFrameWnd* acedGetAcadFrame() { return ArxHost::State().frame.get(); }
-CWinApp* acedGetAcadWinApp() { return ArxHost::State().app.get(); }
+CAcadWinApp* acedGetAcadWinApp() { return ArxHost::State().app.get(); }
 HINSTANCE acedGetAcadResourceInstance() { return ArxHost::State().hostInstance; }
 
 bool acedRegisterFilterWinMsg(AcedFilterWinMsgFn filter)
@@ -191,34 +201,6 @@ bool acedRemoveFilterWinMsg(AcedFilterWinMsgFn filter)
     f.erase(it);
     return true;
 }
-
-// ---- document manager (resource handles) ------------------------------------------
-
-AcApDocManager::AcApDocManager() = default;
-AcApDocManager::~AcApDocManager() = default;
-
-void AcApDocManager::pushResourceHandle(HINSTANCE resource)
-{
-    m_resourceStack.push_back(AfxGetResourceHandle());
-    AfxSetResourceHandle(resource);
-}
-
-void AcApDocManager::pushAcadResourceHandle() { pushResourceHandle(acedGetAcadResourceInstance()); }
-
-bool AcApDocManager::popResourceHandle()
-{
-    if (m_resourceStack.empty())
-        return false;
-    AfxSetResourceHandle(m_resourceStack.back());
-    m_resourceStack.pop_back();
-    return true;
-}
-
-AcApDocument* AcApDocManager::curDocument() const { return nullptr; }
-AcApDocument* AcApDocManager::mdiActiveDocument() const { return nullptr; }
-int AcApDocManager::documentCount() const { return 0; }
-
-AcApDocManager* acDocManagerPtr() { return ArxHost::State().docManager.get(); }
 
 // ---- UI library ---------------------------------------------------------------------
 

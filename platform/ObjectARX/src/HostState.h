@@ -1,11 +1,15 @@
 #pragma once
 // The host's process-wide state, shared by the stand-in's sources.
-#include "ObjectARX/Host.h"
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AdsDefs.h"
+#include "ObjectARX/Host.h"
+#include "ObjectARX/HostControl.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +35,16 @@ class CAcadFrame : public CMDIFrameWnd
 {
 };
 
-class CAcadApp : public CWinApp
+struct SaveFault
 {
+    SaveStep step;
+    FaultKind kind;
+};
+
+struct AppContextWork
+{
+    void (*fn)(void*);
+    void* data;
 };
 
 struct HostState
@@ -40,7 +52,7 @@ struct HostState
     bool running = false;
     Options options;
     HINSTANCE hostInstance = nullptr;
-    std::unique_ptr<CAcadApp> app;
+    std::unique_ptr<CAcadWinApp> app;
     std::unique_ptr<CAcadFrame> frame;
     std::unique_ptr<AcApDocManager> docManager;
     std::map<std::wstring, SysVar> sysvars;
@@ -48,8 +60,47 @@ struct HostState
     std::vector<AcedFilterWinMsgFn> filters;
     std::vector<LoadedApp> apps;
     int acUiInits = 0;
+
+    // documents, in the order they were opened
+    std::vector<std::unique_ptr<AcApDocument>> documents;
+    AcApDocument* current = nullptr;
+    unsigned docGeneration = 0; // changes whenever a document opens or closes
+    unsigned docSerial = 0;
+    int iteratorMisuses = 0;
+    int proxyNotices = 0;
+    AcDbDatabase* workingDatabase = nullptr;
+
+    bool appContext = false;
+    bool commandRunning = false;
+    std::deque<AppContextWork> work;
+    std::vector<CommandLineRecord> commandLine;
+
+    // failures asked for by the tests
+    std::optional<Acad::ErrorStatus> failOpen;
+    std::optional<Acad::ErrorStatus> failClose;
+    std::optional<Acad::ErrorStatus> failLock;
+    std::optional<HRESULT> failAutomationClose;
+    std::optional<std::wstring> throwAutomationClose;
+    std::optional<HRESULT> failAutomationSave;
+    std::optional<SaveFault> saveFault;
+    std::set<std::string> heldFiles; // native paths
+    int automationRefs = 0;
+
+    bool IsHeld(const std::string& nativePath) const { return heldFiles.count(nativePath) != 0; }
+    void ResetDocumentState();
 };
 
 HostState& State();
 void ResetSystemVariables(HostState& st);
+// Runs the work handed to the application context, in application context.
+int RunApplicationContextWork();
+// Opens or closes a document for the host itself, whatever the context.
+AcApDocument* OpenDocument(const std::wstring& path, Acad::ErrorStatus& status);
+void CloseDocument(AcApDocument* doc);
+bool IsOpenDocument(const AcApDocument* doc);
+AcApDocument* AddDocument(const std::wstring& path, std::unique_ptr<AcDbDatabase> db);
+void MakeCurrent(AcApDocument* doc);
+long long SysVarValue(const wchar_t* name);
+void CloseAllDocuments();
+void RegisterDocumentWindowClass();
 } // namespace ArxHost

@@ -31,6 +31,16 @@ AcRxClass* AcRxClass::find(const wchar_t* name)
     return it == ClassRegistry().end() ? nullptr : it->second;
 }
 
+void deleteAcRxClass(AcRxClass* cls)
+{
+    if (!cls)
+        return;
+    auto it = ClassRegistry().find(cls->name());
+    if (it != ClassRegistry().end() && it->second == cls)
+        ClassRegistry().erase(it);
+    delete cls;
+}
+
 AcRxClass* AcRxObject::desc()
 {
     static AcRxClass cls(L"AcRxObject", nullptr);

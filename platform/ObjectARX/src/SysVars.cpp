@@ -1,5 +1,6 @@
 // The host's system variables, typed as the host keeps them.
 #include "ObjectARX/AdsDefs.h"
+#include "DatabaseImpl.h"
 #include "HostState.h"
 
 #include <cwctype>
@@ -48,6 +49,13 @@ void ResetSystemVariables(HostState& st)
 int acedGetVar(const wchar_t* name, resbuf* result)
 {
     auto& st = ArxHost::State();
+    if (Upper(name) == L"DBMOD" && result)
+    {
+        // the current drawing's modified flag
+        result->restype = RTSHORT;
+        result->resval.rint = st.current ? st.current->database()->impl().dbmod : 0;
+        return RTNORM;
+    }
     auto it = st.sysvars.find(Upper(name));
     if (it == st.sysvars.end() || !result)
         return RTERROR;

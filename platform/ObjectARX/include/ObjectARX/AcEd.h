@@ -5,10 +5,20 @@
 #include "ObjectARX/AdsDefs.h"
 #include "ObjectARX/AcadStatus.h"
 
+struct IDispatch;
+
 typedef BOOL (*AcedFilterWinMsgFn)(MSG*);
 
+// The host's application object; its automation object (ObjectARX/AcadAutomation.h)
+// comes from GetIDispatch, AddRef'd when asked.
+class CAcadWinApp : public CWinApp
+{
+public:
+    IDispatch* GetIDispatch(BOOL bAddRef);
+};
+
 CMDIFrameWnd* acedGetAcadFrame();
-CWinApp* acedGetAcadWinApp();
+CAcadWinApp* acedGetAcadWinApp();
 // Filters see every queued message before it is dispatched; one that returns
 // nonzero swallows it.
 bool acedRegisterFilterWinMsg(AcedFilterWinMsgFn filter);
@@ -16,3 +26,10 @@ bool acedRemoveFilterWinMsg(AcedFilterWinMsgFn filter);
 
 // Resource handles of the host's own resources.
 HINSTANCE acedGetAcadResourceInstance();
+
+// Puts text on the current command line as if typed ("\x1b" cancels a running command).
+bool acedPostCommand(const ACHAR* text);
+// Opens a drawing at once: in single-document mode ("SDI" not 0) in place of the current
+// document (the host asks whether to save a modified one), otherwise as a new document.
+// eFileNotFound and the statuses of AcDbDatabase::readDwgFile.
+Acad::ErrorStatus acedSyncFileOpen(const ACHAR* fileName, const wchar_t* password = nullptr);

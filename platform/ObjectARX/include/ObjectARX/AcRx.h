@@ -57,6 +57,10 @@ private:
     AcRxPseudoConstructor m_ctor;
 };
 
+// The class's application unloads: the class is forgotten (drawings read from then on
+// keep its objects as proxies) and the descriptor deleted.
+void deleteAcRxClass(AcRxClass* cls);
+
 class AcRxObject
 {
 public:

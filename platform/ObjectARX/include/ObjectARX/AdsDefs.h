@@ -2,6 +2,8 @@
 // Result buffers and the host's system variables.
 #include "Win32/WinDef.h"
 
+typedef wchar_t ACHAR;
+
 #define RTNONE 5000
 #define RTREAL 5001
 #define RTPOINT 5002

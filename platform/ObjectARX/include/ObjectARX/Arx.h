@@ -6,3 +6,7 @@
 #include "ObjectARX/AcEd.h"
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcUi.h"
+#include "ObjectARX/AcArray.h"
+#include "ObjectARX/AcGe.h"
+#include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcadAutomation.h"

@@ -1,0 +1,13 @@
+#pragma once
+// CadBase's helpers over drawing databases.
+#include "MFC/Afx.h"
+#include "ObjectARX/AcDb.h"
+
+class CGUtilDb
+{
+public:
+    // Saves the database to the file it was read from or last saved to, keeping the
+    // previous file as backup, in the host's own drawing version. 1 when saved; 0 when it
+    // has no file name or the save failed (the failure is logged).
+    static int SaveDb(AcDbDatabase* db);
+};

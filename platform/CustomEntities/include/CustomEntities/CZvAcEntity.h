@@ -1,0 +1,123 @@
+#pragma once
+// The application's component entities: every entity that stands for a component of
+// the project carries its component id (ComId), its component type and its name, and
+// keeps them through save and read. The layer an entity lies on names its component
+// type in the project's layer table.
+#include "ObjectARX/AcDb.h"
+
+class CZvAcEntity : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcEntity)
+    CZvAcEntity() = default;
+    CZvAcEntity(int comType, const CString& name);
+
+    // 1 and the ComId when the entity carries one, else 0 and comId untouched.
+    int GetComId(int& comId) const;
+    int GetComId() const { return m_nComId; } // 0 when it carries none
+    bool HasComId() const { return m_bHasComId; }
+    Acad::ErrorStatus SetComId(int comId);
+    Acad::ErrorStatus ClearComId();
+    int GetComType() const { return m_nComType; }
+    Acad::ErrorStatus SetComType(int comType);
+    CString GetName() const { return m_strName; }
+    Acad::ErrorStatus SetName(const CString& name);
+    AcGePoint3d GetBasePoint() const { return m_ptBase; }
+    Acad::ErrorStatus SetBasePoint(const AcGePoint3d& point);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    int m_nComType = 0;
+    int m_nComId = 0;
+    bool m_bHasComId = false;
+    CString m_strName;
+    AcGePoint3d m_ptBase;
+};
+
+// An entity with a section outline: vertices and one bulge per vertex for the segment
+// to the next one, the last closing back to the first.
+class CZvAcDotPolyEnt : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcDotPolyEnt)
+    CZvAcDotPolyEnt() = default;
+    CZvAcDotPolyEnt(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    const AcGePoint3dArray& GetPoints() const { return m_points; }
+    const AcGeDoubleArray& GetBulges() const { return m_bulges; }
+    // The arrays must be of equal length (eInvalidInput otherwise).
+    Acad::ErrorStatus SetOutline(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    AcGePoint3dArray m_points;
+    AcGeDoubleArray m_bulges;
+};
+
+// A beam: its axis from start to end and its section.
+class CZvAcLiang : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcLiang)
+    CZvAcLiang() = default;
+    CZvAcLiang(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    AcGePoint3d GetStartPoint() const { return m_ptStart; }
+    AcGePoint3d GetEndPoint() const { return m_ptEnd; }
+    Acad::ErrorStatus SetAxis(const AcGePoint3d& start, const AcGePoint3d& end);
+    double GetWidth() const { return m_dWidth; }
+    double GetHeight() const { return m_dHeight; }
+    Acad::ErrorStatus SetSection(double width, double height);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    AcGePoint3d m_ptStart;
+    AcGePoint3d m_ptEnd;
+    double m_dWidth = 0.0;
+    double m_dHeight = 0.0;
+};
+
+// A beam support; it lies on layer LIANGZZ_NAME and carries the ComId of its beam.
+class CZvAcLiangZZ : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcLiangZZ)
+    static const ACHAR* const LIANGZZ_NAME; // "LIANGZZ"
+    CZvAcLiangZZ() = default;
+    CZvAcLiangZZ(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    double GetWidth() const { return m_dWidth; }
+    Acad::ErrorStatus SetWidth(double width);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    double m_dWidth = 0.0;
+};
+
+// An opening in a host component: a door, a window, a wall hole or a niche.
+class CZvAcDwhEnt : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcDwhEnt)
+    CZvAcDwhEnt() = default;
+    CZvAcDwhEnt(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    double GetWidth() const { return m_dWidth; }
+    double GetHeight() const { return m_dHeight; }
+    Acad::ErrorStatus SetSize(double width, double height);
+    // the ComId of the wall it lies in (0: none)
+    int GetHostComId() const { return m_nHostComId; }
+    Acad::ErrorStatus SetHostComId(int comId);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    double m_dWidth = 0.0;
+    double m_dHeight = 0.0;
+    int m_nHostComId = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A component operator: what the logic kernel knows of the entities of one component
+// type. Entities of the type are CZvAcEntity objects that carry the type; beams (3xx)
+// are drawn as CZvAcLiang and openings (6xx) as CZvAcDwhEnt, every other type as any
+// component entity.
+#include "MFC/Afx.h"
+#include "ObjectARX/AcDb.h"
+
+class CGjOp
+{
+public:
+    explicit CGjOp(int comType) : m_nComType(comType) {}
+    virtual ~CGjOp() = default;
+    CGjOp(const CGjOp&) = delete;
+    CGjOp& operator=(const CGjOp&) = delete;
+
+    int GetComType() const { return m_nComType; }
+    // The class the type's entities are drawn with.
+    virtual AcRxClass* GetEntityClass() const;
+    // Nonzero when the entity is one of this operator's: of its class and its type.
+    virtual int IsMyObject(AcDbObjectId id) const;
+    // The operator's own ComId reader: 1 with comId set when the entity is one of its own
+    // and carries a ComId; else 0 and comId untouched.
+    virtual int GetComId(AcDbObjectId id, int& comId) const;
+
+protected:
+    int m_nComType;
+};

@@ -1,0 +1,511 @@
+#pragma once
+// Drawing databases in memory: objects with ids and handles, entities on layers, the
+// block table with model space, the layer table, opening and closing objects, and the
+// database reactors. A database is saved to and read from a drawing file of the host's
+// own format (described in src/DwgFile.cpp).
+//
+// Ownership follows the host's rules: an object added to a database belongs to it and is
+// reached through its id; it is opened (acdbOpenObject), used and closed again, never
+// deleted by the caller. An object that was never added belongs to whoever made it.
+#include "MFC/CString.h"
+#include "ObjectARX/AcArray.h"
+#include "ObjectARX/AcGe.h"
+#include "ObjectARX/AcRx.h"
+#include "ObjectARX/AcadStatus.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Adesk
+{
+typedef std::int8_t Int8;
+typedef std::uint8_t UInt8;
+typedef std::int16_t Int16;
+typedef std::uint16_t UInt16;
+typedef std::int32_t Int32;
+typedef std::uint32_t UInt32;
+typedef std::int64_t Int64;
+typedef std::uint64_t UInt64;
+typedef bool Boolean;
+} // namespace Adesk
+
+typedef wchar_t ACHAR;
+
+namespace AcDb
+{
+enum OpenMode
+{
+    kForRead = 0,
+    kForWrite = 1,
+    kForNotify = 2
+};
+// Drawing versions a database can be saved in; 29 is the host's own.
+enum AcDbDwgVersion
+{
+    kDHL_CURRENT = 29
+};
+enum FilerType
+{
+    kFileFiler = 0,
+    kCopyFiler = 1
+};
+} // namespace AcDb
+
+#define ACDB_MODEL_SPACE L"*Model_Space"
+#define ACDB_PAPER_SPACE L"*Paper_Space"
+
+// Share modes of readDwgFile, as the C runtime numbers them.
+#ifndef _SH_DENYRW
+#define _SH_DENYRW 0x10
+#define _SH_DENYWR 0x20
+#define _SH_DENYRD 0x30
+#define _SH_DENYNO 0x40
+#endif
+
+class AcDbDatabase;
+class AcDbObject;
+class AcDbEntity;
+class AcDbDwgFiler;
+struct AcDbStub;
+
+// A handle: the number that names an object in its drawing, the same every time the
+// drawing is read.
+class AcDbHandle
+{
+public:
+    AcDbHandle() = default;
+    AcDbHandle(Adesk::UInt64 value) : m_value(value) {}
+    // Parses hexadecimal digits; any other text gives the null handle.
+    explicit AcDbHandle(const ACHAR* hex);
+    bool isNull() const { return m_value == 0; }
+    void setNull() { m_value = 0; }
+    operator Adesk::UInt64() const { return m_value; }
+    // Upper-case hexadecimal without leading zeros; false when the buffer is too small
+    // (17 characters always suffice).
+    bool getIntoAsciiBuffer(ACHAR* buffer, size_t size = 17) const;
+    AcDbHandle& operator++()
+    {
+        ++m_value;
+        return *this;
+    }
+    bool operator==(const AcDbHandle& o) const { return m_value == o.m_value; }
+    bool operator!=(const AcDbHandle& o) const { return m_value != o.m_value; }
+    bool operator<(const AcDbHandle& o) const { return m_value < o.m_value; }
+
+private:
+    Adesk::UInt64 m_value = 0;
+};
+
+// An object id: names an object of a database for as long as the database lives. Ids
+// outlive their database safely: they then name nothing (isValid() is false).
+class AcDbObjectId
+{
+public:
+    AcDbObjectId() = default;
+    static const AcDbObjectId kNull;
+
+    bool isNull() const { return m_serial == 0; }
+    AcDbObjectId& setNull()
+    {
+        m_serial = 0;
+        return *this;
+    }
+    // Not null, and its database still holds the object.
+    bool isValid() const;
+    bool isErased() const;
+    AcDbHandle handle() const;
+    AcDbDatabase* database() const;
+
+    bool operator==(const AcDbObjectId& o) const { return m_serial == o.m_serial; }
+    bool operator!=(const AcDbObjectId& o) const { return m_serial != o.m_serial; }
+    bool operator<(const AcDbObjectId& o) const { return m_serial < o.m_serial; }
+
+    // The stand-in's own: the stub behind the id (nullptr when it names nothing).
+    AcDbStub* stub() const;
+    static AcDbObjectId fromStub(const AcDbStub* stub);
+
+private:
+    Adesk::UInt64 m_serial = 0;
+};
+
+typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
+
+// Reads and writes an object's fields. Handles of referenced objects are written in
+// place of ids and become ids of the same database again when read.
+class AcDbDwgFiler
+{
+public:
+    virtual ~AcDbDwgFiler() = default;
+    virtual Acad::ErrorStatus filerStatus() const = 0;
+    virtual AcDb::FilerType filerType() const = 0;
+    virtual AcDbDatabase* database() const = 0;
+
+    virtual Acad::ErrorStatus readBool(bool* value) = 0;
+    virtual Acad::ErrorStatus writeBool(bool value) = 0;
+    virtual Acad::ErrorStatus readInt16(Adesk::Int16* value) = 0;
+    virtual Acad::ErrorStatus writeInt16(Adesk::Int16 value) = 0;
+    virtual Acad::ErrorStatus readInt32(Adesk::Int32* value) = 0;
+    virtual Acad::ErrorStatus writeInt32(Adesk::Int32 value) = 0;
+    virtual Acad::ErrorStatus readUInt32(Adesk::UInt32* value) = 0;
+    virtual Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) = 0;
+    virtual Acad::ErrorStatus readDouble(double* value) = 0;
+    virtual Acad::ErrorStatus writeDouble(double value) = 0;
+    virtual Acad::ErrorStatus readString(CString& value) = 0;
+    virtual Acad::ErrorStatus writeString(const ACHAR* value) = 0;
+    virtual Acad::ErrorStatus readPoint3d(AcGePoint3d* value) = 0;
+    virtual Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) = 0;
+    virtual Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) = 0;
+    virtual Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) = 0;
+    virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) = 0;
+    virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) = 0;
+};
+
+class AcDbObject : public AcRxObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbObject)
+    AcDbObject();
+    ~AcDbObject() override;
+    AcDbObject(const AcDbObject&) = delete;
+    AcDbObject& operator=(const AcDbObject&) = delete;
+
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const;
+    Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
+    AcDbDatabase* database() const;
+    void getAcDbHandle(AcDbHandle& handle) const;
+    bool isDatabaseResident() const { return m_pStub != nullptr; }
+
+    bool isErased() const;
+    bool isReadEnabled() const;
+    bool isWriteEnabled() const;
+    // Erases (or, with false, unerases) the object; it must be open for write.
+    Acad::ErrorStatus erase(bool erasing = true);
+    // Ends one open: a write closes with the object counted as modified.
+    Acad::ErrorStatus close();
+    Acad::ErrorStatus upgradeOpen();
+    Acad::ErrorStatus downgradeOpen();
+
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+
+protected:
+    // Setters of resident objects call it: the object must be open for write.
+    void assertWriteEnabled() const;
+    void assertReadEnabled() const;
+
+private:
+    friend struct AcDbStub;
+    friend class AcDbDatabase;
+    friend class AcDbDwgReader;
+    AcDbStub* m_pStub = nullptr;
+    AcDbObjectId m_ownerId;
+};
+
+class AcDbEntity : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbEntity)
+    AcDbEntity();
+
+    // The layer's name as a new text that the caller frees (acutDelString or delete[]).
+    ACHAR* layer() const;
+    // A resident entity accepts only a layer of its database: eKeyNotFound otherwise.
+    Acad::ErrorStatus setLayer(const ACHAR* name);
+    Adesk::UInt16 colorIndex() const { return m_colorIndex; }
+    Acad::ErrorStatus setColorIndex(Adesk::UInt16 color);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    friend class AcDbBlockTableRecord;
+    CString m_strLayer;
+    Adesk::UInt16 m_colorIndex = 256; // by layer
+};
+
+class AcDbLine : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbLine)
+    AcDbLine() = default;
+    AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : m_start(start), m_end(end) {}
+    AcGePoint3d startPoint() const { return m_start; }
+    AcGePoint3d endPoint() const { return m_end; }
+    Acad::ErrorStatus setStartPoint(const AcGePoint3d& p);
+    Acad::ErrorStatus setEndPoint(const AcGePoint3d& p);
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    AcGePoint3d m_start;
+    AcGePoint3d m_end;
+};
+
+// An object of a class that this process does not know (its application is not
+// loaded): read from a drawing and written back unchanged.
+class AcDbProxyEntity : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+    const ACHAR* originalClassName() const { return m_strClassName; }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    friend class AcDbDwgReader;
+    CString m_strClassName;
+    std::vector<unsigned char> m_data;
+};
+
+class AcDbProxyObject : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyObject)
+    const ACHAR* originalClassName() const { return m_strClassName; }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    friend class AcDbDwgReader;
+    CString m_strClassName;
+    std::vector<unsigned char> m_data;
+};
+
+// ---- symbol tables ------------------------------------------------------------------
+
+class AcDbSymbolTableRecord : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbSymbolTableRecord)
+    Acad::ErrorStatus getName(const ACHAR*& name) const;
+    Acad::ErrorStatus getName(CString& name) const;
+    Acad::ErrorStatus setName(const ACHAR* name);
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    CString m_strName;
+};
+
+// Records are found by name without regard to case, as the host's symbol names are.
+class AcDbSymbolTable : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbSymbolTable)
+    Acad::ErrorStatus getAt(const ACHAR* name, AcDbObjectId& id, bool getErased = false) const;
+    bool has(const ACHAR* name) const;
+    bool has(AcDbObjectId id) const;
+    // Adds a record (the table open for write); the record is then open for write.
+    Acad::ErrorStatus add(AcDbObjectId& id, AcDbSymbolTableRecord* record);
+    Acad::ErrorStatus add(AcDbSymbolTableRecord* record);
+    AcDbObjectIdArray recordIds() const { return m_records; }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+    template <class R>
+    Acad::ErrorStatus getRecord(const ACHAR* name, R*& record, AcDb::OpenMode mode, bool openErased) const;
+
+private:
+    AcDbObjectIdArray m_records;
+};
+
+class AcDbBlockTableRecordIterator;
+
+class AcDbBlockTableRecord : public AcDbSymbolTableRecord
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord)
+    // Adds an entity of this block to the database (the record open for write); the entity
+    // is then open for write and the caller closes it. A layer the database does not have
+    // gives eKeyNotFound; an entity without a layer goes on layer "0".
+    Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
+    Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
+    // A new iterator that the caller deletes.
+    Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    friend class AcDbBlockTableRecordIterator;
+    AcDbObjectIdArray m_entities;
+};
+
+class AcDbBlockTableRecordIterator
+{
+public:
+    ~AcDbBlockTableRecordIterator() = default;
+    void start(bool atBeginning = true, bool skipDeleted = true);
+    bool done() const;
+    void step(bool forward = true, bool skipDeleted = true);
+    Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
+    Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode, bool openErasedEntity = false) const;
+
+private:
+    friend class AcDbBlockTableRecord;
+    explicit AcDbBlockTableRecordIterator(AcDbObjectId record) : m_record(record) {}
+    const AcDbObjectIdArray* Entities() const;
+    void Skip(bool forward);
+    AcDbObjectId m_record;
+    int m_index = 0;
+};
+
+class AcDbBlockTable : public AcDbSymbolTable
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbBlockTable)
+    using AcDbSymbolTable::getAt;
+    Acad::ErrorStatus getAt(const ACHAR* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
+                            bool openErased = false) const;
+};
+
+class AcDbLayerTableRecord : public AcDbSymbolTableRecord
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
+    Adesk::UInt16 colorIndex() const { return m_colorIndex; }
+    void setColorIndex(Adesk::UInt16 color);
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    Adesk::UInt16 m_colorIndex = 7;
+};
+
+class AcDbLayerTable : public AcDbSymbolTable
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbLayerTable)
+    using AcDbSymbolTable::getAt;
+    Acad::ErrorStatus getAt(const ACHAR* name, AcDbLayerTableRecord*& record, AcDb::OpenMode mode,
+                            bool openErased = false) const;
+};
+
+// ---- the database ---------------------------------------------------------------------
+
+class AcDbDatabaseReactor : public AcRxObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbDatabaseReactor)
+    virtual void objectAppended(const AcDbDatabase*, const AcDbObject*) {}
+    virtual void objectModified(const AcDbDatabase*, const AcDbObject*) {}
+    virtual void objectErased(const AcDbDatabase*, const AcDbObject*, bool /*erased*/) {}
+    // The database is being destroyed.
+    virtual void goodbye(const AcDbDatabase*) {}
+};
+
+struct SecurityParams;
+
+class AcDbDatabase : public AcRxObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbDatabase)
+    // buildDefaultDrawing: the block table with model space and the layer table with
+    // layer "0"; without it the database is empty until readDwgFile fills it.
+    // noDocument: the database belongs to no document of the editor.
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    ~AcDbDatabase() override;
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+    // Replaces the content with the drawing of the file. eFileNotFound, eFileSharingViolation
+    // (another program holds it), eInvalidDwgVersion (not a drawing of this host or a newer
+    // one), eFilerError (damaged); on failure the database is left empty.
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR, bool allowCPConversion = false,
+                                  const ACHAR* password = nullptr);
+    // Writes the drawing to the file without ever damaging what the file held: a temporary
+    // file in the same folder, flushed, the previous file kept as "<name>.bak" when asked,
+    // then renamed into place and the folder flushed. eFileAccessErr when a step failed
+    // (the file then holds the previous drawing, or, when only the folder flush failed,
+    // the new one), eFileSharingViolation when another program holds the file,
+    // eInvalidDwgVersion for a version above the host's own.
+    Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true,
+                             int version = AcDb::kDHL_CURRENT, const SecurityParams* security = nullptr);
+    // The file it was read from or last saved to ("" when none).
+    Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
+    int lastSavedAsVersion() const;
+
+    AcDbObjectId blockTableId() const;
+    AcDbObjectId layerTableId() const;
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const;
+    // The id of the object with the handle. createIfNotFound is refused (eInvalidInput);
+    // an unknown handle gives eUnknownHandle.
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
+                                      Adesk::UInt32 xRefId = 0) const;
+    AcDbHandle handseed() const;
+    // Adds an object that no table owns; it is then open for write.
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+
+    // Model space or paper space is the active space.
+    bool tilemode() const;
+    Acad::ErrorStatus setTilemode(bool modelSpace);
+
+    Acad::ErrorStatus addReactor(AcDbDatabaseReactor* reactor) const;
+    Acad::ErrorStatus removeReactor(AcDbDatabaseReactor* reactor) const;
+
+    // How many objects (erased ones included) and how many proxies it holds.
+    int approxNumObjects() const;
+    int numProxies() const;
+
+    // The stand-in's own.
+    struct Impl;
+    Impl& impl() const { return *m_pImpl; }
+
+private:
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+// Opens the object of an id. eNullObjectId, eNotInDatabase (its database is gone),
+// eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open).
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased = false);
+// The same, with the class checked: eNotThatKindOfClass when the object is no T.
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+{
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
+    if (es != Acad::eOk)
+        return es;
+    T* typed = T::cast(obj);
+    if (!typed)
+    {
+        obj->close();
+        return Acad::eNotThatKindOfClass;
+    }
+    object = typed;
+    return Acad::eOk;
+}
+// Opens an entity: eNotAnEntity for any other object.
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+
+// Sets the database's modified flag (the document's "DBMOD"); returns the previous one.
+Adesk::Int16 acdbSetDbmod(AcDbDatabase* db, Adesk::Int16 newValue);
+
+class AcDbHostApplicationServices
+{
+public:
+    // The database that handle look-ups and new objects use: the current document's.
+    AcDbDatabase* workingDatabase() const;
+    void setWorkingDatabase(AcDbDatabase* db);
+};
+AcDbHostApplicationServices* acdbHostApplicationServices();
+
+template <class R>
+Acad::ErrorStatus AcDbSymbolTable::getRecord(const ACHAR* name, R*& record, AcDb::OpenMode mode,
+                                             bool openErased) const
+{
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getAt(name, id, openErased);
+    if (es != Acad::eOk)
+        return es;
+    return acdbOpenObject(record, id, mode, openErased);
+}

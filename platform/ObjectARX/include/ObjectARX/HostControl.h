@@ -1,0 +1,84 @@
+#pragma once
+// What the tests and the sample host set and inspect of the host; not part of
+// ObjectARX. Everything here is reset when the host starts.
+#include "ObjectARX/AcAp.h"
+#include "ObjectARX/AcEd.h"
+
+#include <string>
+#include <vector>
+
+namespace ArxHost
+{
+// ---- context and commands ----
+// Whether the module is called in application context (true) or in a command's
+// context (false, the default: other modules call it from their commands).
+void SetApplicationContext(bool applicationContext);
+// A command is running in the current document (default: none).
+void SetCommandRunning(bool running);
+bool IsCommandRunning();
+size_t PendingApplicationContextWork();
+
+// What reached the command line, in order.
+struct CommandLineRecord
+{
+    enum Kind
+    {
+        Posted,    // acedPostCommand
+        Sent,      // sendStringToExecute
+        Interrupt  // sendModelessInterrupt
+    } kind;
+    std::wstring document; // the document's file name ("" for none)
+    std::wstring text;
+    bool activate = false;
+    bool wrapUpInactiveDoc = false;
+    bool echo = false;
+};
+const std::vector<CommandLineRecord>& CommandLine();
+void ClearCommandLine();
+
+// ---- documents ----
+// What the user does with File > Open: opens a drawing as a document in any context.
+AcApDocument* UserOpenDocument(const std::wstring& path, Acad::ErrorStatus* status = nullptr);
+// The document's window, a child of the host's frame.
+CMDIChildWnd* DocumentWindow(const AcApDocument* doc);
+int LockCount(const AcApDocument* doc);
+// How often a document iterator was used after a document was opened or closed
+// while it lived (the host's iterator would then walk freed documents).
+int IteratorMisuses();
+// The proxy notices shown (drawings opened with objects of unknown classes while
+// "PROXYNOTICE" was 1).
+int ProxyNoticesShown();
+// References to the automation objects handed out and not yet released.
+int OutstandingAutomationReferences();
+
+// ---- failures the host answers with (each applies to the next such call only) ----
+void FailNextDocumentOpen(Acad::ErrorStatus status);  // appContextOpenDocument, acedSyncFileOpen
+void FailNextDocumentClose(Acad::ErrorStatus status); // appContextCloseDocument
+void FailNextDocumentLock(Acad::ErrorStatus status);  // lockDocument
+void FailNextAutomationClose(HRESULT hr);              // the document stays open
+void ThrowOnNextAutomationClose(const std::wstring& description); // a COleDispatchException*
+void FailNextAutomationSave(HRESULT hr);
+
+// ---- files ----
+// Another program holds the file: reading, opening and saving it fail with
+// eFileSharingViolation until it lets go.
+void HoldFile(const std::wstring& path, bool held = true);
+
+// The steps of a save, in order, and how a fault there ends the save: Fail reports an
+// I/O error and cleans up; Crash stops on the spot, as if the process died there.
+enum class SaveStep
+{
+    Write,      // the temporary file (half of it is written, then the disk fails)
+    Flush,      // fsync of the temporary file
+    Backup,     // the previous file kept as "<name>.bak"
+    Rename,     // the temporary file renamed into place
+    FlushFolder // fsync of the folder
+};
+enum class FaultKind
+{
+    Fail,
+    Crash
+};
+// The next save meets the fault at the step.
+void InjectSaveFault(SaveStep step, FaultKind kind = FaultKind::Fail);
+} // namespace ArxHost

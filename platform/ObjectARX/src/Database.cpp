@@ -1,0 +1,902 @@
+// Drawing databases in memory: ids, handles, the open protocol, symbol tables, model
+// space and the database reactors.
+#include "DatabaseImpl.h"
+#include "HostState.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cwchar>
+#include <cwctype>
+#include <unordered_map>
+
+namespace
+{
+std::unordered_map<Adesk::UInt64, AcDbStub*>& Registry()
+{
+    static std::unordered_map<Adesk::UInt64, AcDbStub*> reg;
+    return reg;
+}
+
+Adesk::UInt64 NextSerial()
+{
+    static Adesk::UInt64 serial = 0;
+    return ++serial;
+}
+
+constexpr int kMaxReaders = 256;
+} // namespace
+
+const AcDbObjectId AcDbObjectId::kNull;
+AcGeTol AcGeContext::gTol;
+const AcGePoint3d AcGePoint3d::kOrigin;
+
+// ---- handles and ids ---------------------------------------------------------------
+
+AcDbHandle::AcDbHandle(const ACHAR* hex)
+{
+    if (!hex || !*hex)
+        return;
+    Adesk::UInt64 v = 0;
+    size_t n = 0;
+    for (const ACHAR* p = hex; *p; ++p, ++n)
+    {
+        int d;
+        if (*p >= L'0' && *p <= L'9')
+            d = *p - L'0';
+        else if (*p >= L'a' && *p <= L'f')
+            d = *p - L'a' + 10;
+        else if (*p >= L'A' && *p <= L'F')
+            d = *p - L'A' + 10;
+        else
+            return;
+        if (n >= 16)
+            return;
+        v = (v << 4) | (Adesk::UInt64)d;
+    }
+    m_value = v;
+}
+
+bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, size_t size) const
+{
+    ACHAR tmp[17];
+    int n = std::swprintf(tmp, 17, L"%llX", (unsigned long long)m_value);
+    if (!buffer || n < 0 || (size_t)n + 1 > size)
+        return false;
+    std::wmemcpy(buffer, tmp, (size_t)n + 1);
+    return true;
+}
+
+AcDbStub* AcDbObjectId::stub() const
+{
+    if (!m_serial)
+        return nullptr;
+    auto& reg = Registry();
+    auto it = reg.find(m_serial);
+    return it == reg.end() ? nullptr : it->second;
+}
+
+AcDbObjectId AcDbObjectId::fromStub(const AcDbStub* stub)
+{
+    AcDbObjectId id;
+    if (stub)
+        id.m_serial = stub->serial;
+    return id;
+}
+
+bool AcDbObjectId::isValid() const
+{
+    AcDbStub* s = stub();
+    return s && s->object;
+}
+
+bool AcDbObjectId::isErased() const
+{
+    AcDbStub* s = stub();
+    return s && s->erased;
+}
+
+AcDbHandle AcDbObjectId::handle() const
+{
+    AcDbStub* s = stub();
+    return s ? s->handle : AcDbHandle();
+}
+
+AcDbDatabase* AcDbObjectId::database() const
+{
+    AcDbStub* s = stub();
+    return s ? s->db : nullptr;
+}
+
+AcDbStub::AcDbStub() : serial(NextSerial()) { Registry()[serial] = this; }
+
+AcDbStub::~AcDbStub()
+{
+    if (object)
+        object->m_pStub = nullptr;
+    object.reset();
+    Registry().erase(serial);
+}
+
+void AcDbStub::Adopt(std::unique_ptr<AcDbObject> obj)
+{
+    if (object)
+        object->m_pStub = nullptr;
+    object = std::move(obj);
+    if (object)
+        object->m_pStub = this;
+}
+
+namespace ArxDb
+{
+std::wstring FoldName(const std::wstring& name)
+{
+    std::wstring r = name;
+    for (auto& c : r)
+        if (c >= L'a' && c <= L'z')
+            c = (wchar_t)(c - L'a' + L'A');
+    return r;
+}
+
+AcDbObject* Peek(AcDbObjectId id)
+{
+    AcDbStub* s = id.stub();
+    return s ? s->object.get() : nullptr;
+}
+} // namespace ArxDb
+
+// ---- objects -------------------------------------------------------------------------
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
+ACRX_CONS_DEFINE_MEMBERS(AcDbLine, AcDbEntity)
+ACRX_CONS_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity)
+ACRX_CONS_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject)
+ACRX_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
+ACRX_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
+ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord)
+ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable)
+ACRX_CONS_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord)
+ACRX_CONS_DEFINE_MEMBERS(AcDbLayerTable, AcDbSymbolTable)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabaseReactor, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+namespace
+{
+// Classes are found by name when a drawing is read: register them at load.
+const bool s_classesRegistered = [] {
+    AcDbObject::desc();
+    AcDbEntity::desc();
+    AcDbLine::desc();
+    AcDbProxyEntity::desc();
+    AcDbProxyObject::desc();
+    AcDbSymbolTableRecord::desc();
+    AcDbSymbolTable::desc();
+    AcDbBlockTableRecord::desc();
+    AcDbBlockTable::desc();
+    AcDbLayerTableRecord::desc();
+    AcDbLayerTable::desc();
+    return true;
+}();
+} // namespace
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject()
+{
+    // A resident object belongs to its database: deleting it is the caller's fault.
+    assert(!m_pStub && "a database-resident object was deleted; close it instead");
+}
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId::fromStub(m_pStub); }
+AcDbObjectId AcDbObject::ownerId() const { return m_ownerId; }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
+{
+    assertWriteEnabled();
+    m_ownerId = owner;
+    return Acad::eOk;
+}
+
+AcDbDatabase* AcDbObject::database() const { return m_pStub ? m_pStub->db : nullptr; }
+
+void AcDbObject::getAcDbHandle(AcDbHandle& handle) const
+{
+    handle = m_pStub ? m_pStub->handle : AcDbHandle();
+}
+
+bool AcDbObject::isErased() const { return m_pStub && m_pStub->erased; }
+bool AcDbObject::isReadEnabled() const { return !m_pStub || m_pStub->readers > 0 || m_pStub->writer; }
+bool AcDbObject::isWriteEnabled() const { return !m_pStub || m_pStub->writer; }
+
+void AcDbObject::assertWriteEnabled() const { assert(isWriteEnabled() && "the object is not open for write"); }
+void AcDbObject::assertReadEnabled() const { assert(isReadEnabled() && "the object is not open"); }
+
+Acad::ErrorStatus AcDbObject::erase(bool erasing)
+{
+    if (!m_pStub)
+        return Acad::eNotInDatabase;
+    if (!m_pStub->writer)
+        return Acad::eNotOpenForWrite;
+    if (m_pStub->erased == erasing)
+        return erasing ? Acad::eWasErased : Acad::eWasNotErased;
+    m_pStub->erased = erasing;
+    m_pStub->db->impl().Modified();
+    m_pStub->db->impl().NotifyErased(this, erasing);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::close()
+{
+    if (!m_pStub)
+        return Acad::eOk; // not resident: nothing is open
+    if (m_pStub->writer)
+    {
+        m_pStub->writer = false;
+        m_pStub->db->impl().Modified();
+        m_pStub->db->impl().NotifyModified(this);
+        return Acad::eOk;
+    }
+    if (m_pStub->readers > 0)
+    {
+        --m_pStub->readers;
+        return Acad::eOk;
+    }
+    return Acad::eNotOpenForRead;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen()
+{
+    if (!m_pStub)
+        return Acad::eOk;
+    if (m_pStub->writer)
+        return Acad::eWasOpenForWrite;
+    if (m_pStub->readers != 1)
+        return m_pStub->readers == 0 ? Acad::eNotOpenForRead : Acad::eHadMultipleReaders;
+    m_pStub->readers = 0;
+    m_pStub->writer = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen()
+{
+    if (!m_pStub)
+        return Acad::eOk;
+    if (!m_pStub->writer)
+        return Acad::eNotOpenForWrite;
+    m_pStub->writer = false;
+    m_pStub->readers = 1;
+    m_pStub->db->impl().Modified();
+    m_pStub->db->impl().NotifyModified(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) { return filer->filerStatus(); }
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const { return filer->filerStatus(); }
+
+AcDbEntity::AcDbEntity() = default;
+
+ACHAR* AcDbEntity::layer() const
+{
+    const CString& name = m_strLayer;
+    auto* copy = new ACHAR[(size_t)name.GetLength() + 1];
+    std::wmemcpy(copy, name.GetString(), (size_t)name.GetLength() + 1);
+    return copy;
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name)
+{
+    if (!name || !*name)
+        return Acad::eInvalidInput;
+    if (AcDbDatabase* db = database())
+    {
+        AcDbLayerTable* table = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
+        if (!table || !table->has(name))
+            return Acad::eKeyNotFound;
+    }
+    assertWriteEnabled();
+    m_strLayer = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color)
+{
+    if (color > 257)
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_colorIndex = color;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbObject::dwgInFields(filer);
+    Adesk::Int16 color = 256;
+    filer->readString(m_strLayer);
+    filer->readInt16(&color);
+    m_colorIndex = (Adesk::UInt16)color;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_strLayer);
+    filer->writeInt16((Adesk::Int16)m_colorIndex);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p)
+{
+    assertWriteEnabled();
+    m_start = p;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p)
+{
+    assertWriteEnabled();
+    m_end = p;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbEntity::dwgInFields(filer);
+    filer->readPoint3d(&m_start);
+    filer->readPoint3d(&m_end);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    filer->writePoint3d(m_start);
+    filer->writePoint3d(m_end);
+    return filer->filerStatus();
+}
+
+// A proxy keeps, after the fields of its base that the host knows, the bytes of the
+// fields that only its own application can read.
+Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) { return AcDbEntity::dwgInFields(filer); }
+
+Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    if (!m_data.empty())
+        filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) { return AcDbObject::dwgInFields(filer); }
+
+Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    if (!m_data.empty())
+        filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
+    return filer->filerStatus();
+}
+
+// ---- opening -------------------------------------------------------------------------
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    AcDbStub* s = id.stub();
+    if (!s || !s->object)
+        return Acad::eNotInDatabase;
+    if (s->erased && !openErased)
+        return Acad::eWasErased;
+    if (mode == AcDb::kForWrite)
+    {
+        if (s->writer)
+            return Acad::eWasOpenForWrite;
+        if (s->readers > 0)
+            return Acad::eWasOpenForRead;
+        s->writer = true;
+    }
+    else
+    {
+        if (s->writer)
+            return Acad::eWasOpenForWrite;
+        if (s->readers >= kMaxReaders)
+            return Acad::eAtMaxReaders;
+        ++s->readers;
+    }
+    object = s->object.get();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
+    if (es != Acad::eOk)
+        return es;
+    AcDbEntity* ent = AcDbEntity::cast(obj);
+    if (!ent)
+    {
+        obj->close();
+        return Acad::eNotAnEntity;
+    }
+    entity = ent;
+    return Acad::eOk;
+}
+
+Adesk::Int16 acdbSetDbmod(AcDbDatabase* db, Adesk::Int16 newValue)
+{
+    if (!db)
+        return 0;
+    Adesk::Int16 old = db->impl().dbmod;
+    db->impl().dbmod = newValue;
+    return old;
+}
+
+AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const { return ArxHost::State().workingDatabase; }
+void AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* db) { ArxHost::State().workingDatabase = db; }
+
+AcDbHostApplicationServices* acdbHostApplicationServices()
+{
+    static AcDbHostApplicationServices services;
+    return &services;
+}
+
+// ---- symbol tables -------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const
+{
+    name = m_strName.GetString();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(CString& name) const
+{
+    name = m_strName;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name)
+{
+    if (!name || !*name)
+        return Acad::eInvalidInput;
+    if (AcDbSymbolTable* owner = ArxDb::PeekAs<AcDbSymbolTable>(ownerId()))
+    {
+        AcDbObjectId other;
+        if (owner->getAt(name, other, true) == Acad::eOk && other != objectId())
+            return Acad::eDuplicateKey;
+    }
+    assertWriteEnabled();
+    m_strName = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbObject::dwgInFields(filer);
+    filer->readString(m_strName);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_strName);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErased) const
+{
+    if (!name)
+        return Acad::eInvalidInput;
+    const std::wstring wanted = ArxDb::FoldName(name);
+    for (const AcDbObjectId& r : m_records)
+    {
+        auto* rec = ArxDb::PeekAs<AcDbSymbolTableRecord>(r);
+        if (!rec || (r.isErased() && !getErased))
+            continue;
+        CString recName;
+        rec->getName(recName);
+        if (ArxDb::FoldName(recName.GetString()) == wanted)
+        {
+            id = r;
+            return Acad::eOk;
+        }
+    }
+    return Acad::eKeyNotFound;
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const
+{
+    AcDbObjectId id;
+    return getAt(name, id) == Acad::eOk;
+}
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const { return m_records.contains(id) && !id.isErased(); }
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* record)
+{
+    if (!record || record->isDatabaseResident())
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = database();
+    if (!db)
+        return Acad::eNoDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    CString name;
+    record->getName(name);
+    if (name.IsEmpty())
+        return Acad::eInvalidSymbolTableName;
+    if (has(name))
+        return Acad::eDuplicateKey;
+    id = db->impl().Add(record, objectId());
+    m_records.append(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
+{
+    AcDbObjectId id;
+    return add(id, record);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbObject::dwgInFields(filer);
+    Adesk::UInt32 n = 0;
+    filer->readUInt32(&n);
+    m_records.removeAll();
+    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
+    {
+        AcDbObjectId id;
+        filer->readHardOwnershipId(&id);
+        m_records.append(id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    filer->writeUInt32((Adesk::UInt32)m_records.length());
+    for (const AcDbObjectId& id : m_records)
+        filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTable::getAt(const ACHAR* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
+                                        bool openErased) const
+{
+    return getRecord(name, record, mode, openErased);
+}
+
+Acad::ErrorStatus AcDbLayerTable::getAt(const ACHAR* name, AcDbLayerTableRecord*& record, AcDb::OpenMode mode,
+                                        bool openErased) const
+{
+    return getRecord(name, record, mode, openErased);
+}
+
+void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
+{
+    assertWriteEnabled();
+    m_colorIndex = color;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    Adesk::Int16 color = 7;
+    filer->readInt16(&color);
+    m_colorIndex = (Adesk::UInt16)color;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    filer->writeInt16((Adesk::Int16)m_colorIndex);
+    return filer->filerStatus();
+}
+
+// ---- model space ---------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity)
+{
+    if (!entity || entity->isDatabaseResident())
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = database();
+    if (!db)
+        return Acad::eNoDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (entity->m_strLayer.IsEmpty())
+        entity->m_strLayer = _T("0");
+    AcDbLayerTable* layers = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
+    if (!layers || !layers->has(entity->m_strLayer))
+        return Acad::eKeyNotFound;
+    id = db->impl().Add(entity, objectId());
+    m_entities.append(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity)
+{
+    AcDbObjectId id;
+    return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const
+{
+    if (!isDatabaseResident())
+        return Acad::eNotInDatabase;
+    iterator = new AcDbBlockTableRecordIterator(objectId());
+    iterator->start(atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    Adesk::UInt32 n = 0;
+    filer->readUInt32(&n);
+    m_entities.removeAll();
+    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
+    {
+        AcDbObjectId id;
+        filer->readHardOwnershipId(&id);
+        m_entities.append(id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    filer->writeUInt32((Adesk::UInt32)m_entities.length());
+    for (const AcDbObjectId& id : m_entities)
+        filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+
+const AcDbObjectIdArray* AcDbBlockTableRecordIterator::Entities() const
+{
+    auto* rec = ArxDb::PeekAs<AcDbBlockTableRecord>(m_record);
+    return rec ? &rec->m_entities : nullptr;
+}
+
+void AcDbBlockTableRecordIterator::Skip(bool forward)
+{
+    const AcDbObjectIdArray* ents = Entities();
+    if (!ents)
+        return;
+    while (m_index >= 0 && m_index < ents->length() && ents->at(m_index).isErased())
+        m_index += forward ? 1 : -1;
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
+{
+    const AcDbObjectIdArray* ents = Entities();
+    m_index = atBeginning ? 0 : (ents ? ents->length() - 1 : -1);
+    if (skipDeleted)
+        Skip(atBeginning);
+}
+
+bool AcDbBlockTableRecordIterator::done() const
+{
+    const AcDbObjectIdArray* ents = Entities();
+    return !ents || m_index < 0 || m_index >= ents->length();
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted)
+{
+    if (done())
+        return;
+    m_index += forward ? 1 : -1;
+    if (skipDeleted)
+        Skip(forward);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const
+{
+    if (done())
+        return Acad::eInvalidIndex;
+    id = Entities()->at(m_index);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErasedEntity) const
+{
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getEntityId(id);
+    if (es != Acad::eOk)
+        return es;
+    return acdbOpenAcDbEntity(entity, id, mode, openErasedEntity);
+}
+
+// ---- the database ----------------------------------------------------------------------
+
+AcDbStub* AcDbDatabase::Impl::StubFor(AcDbHandle handle, bool create)
+{
+    auto it = stubs.find((Adesk::UInt64)handle);
+    if (it != stubs.end())
+        return it->second.get();
+    if (!create || handle.isNull())
+        return nullptr;
+    auto s = std::make_unique<AcDbStub>();
+    s->db = self;
+    s->handle = handle;
+    AcDbStub* p = s.get();
+    stubs.emplace((Adesk::UInt64)handle, std::move(s));
+    if ((Adesk::UInt64)handle >= handseed)
+        handseed = (Adesk::UInt64)handle + 1;
+    return p;
+}
+
+AcDbObjectId AcDbDatabase::Impl::Add(AcDbObject* object, AcDbObjectId owner)
+{
+    AcDbStub* s = StubFor(AcDbHandle(handseed), true);
+    s->Adopt(std::unique_ptr<AcDbObject>(object));
+    s->writer = true;
+    object->m_ownerId = owner;
+    Modified();
+    NotifyAppended(object);
+    return AcDbObjectId::fromStub(s);
+}
+
+void AcDbDatabase::Impl::BuildDefault()
+{
+    auto* blocks = new AcDbBlockTable;
+    blockTable = Add(blocks, AcDbObjectId());
+    auto* layers = new AcDbLayerTable;
+    layerTable = Add(layers, AcDbObjectId());
+    auto* model = new AcDbBlockTableRecord;
+    model->setName(ACDB_MODEL_SPACE);
+    blocks->add(model);
+    auto* layer0 = new AcDbLayerTableRecord;
+    layer0->setName(L"0");
+    layers->add(layer0);
+    for (auto* obj : std::initializer_list<AcDbObject*>{blocks, layers, model, layer0})
+        obj->close();
+    dbmod = 0;
+}
+
+void AcDbDatabase::Impl::Clear()
+{
+    stubs.clear();
+    handseed = 1;
+    blockTable.setNull();
+    layerTable.setNull();
+    tilemode = true;
+    dbmod = 0;
+}
+
+void AcDbDatabase::Impl::NotifyAppended(const AcDbObject* obj) const
+{
+    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
+        r->objectAppended(self, obj);
+}
+
+void AcDbDatabase::Impl::NotifyModified(const AcDbObject* obj) const
+{
+    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
+        r->objectModified(self, obj);
+}
+
+void AcDbDatabase::Impl::NotifyErased(const AcDbObject* obj, bool erased) const
+{
+    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
+        r->objectErased(self, obj, erased);
+}
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_pImpl(std::make_unique<Impl>(this))
+{
+    m_pImpl->noDocument = noDocument;
+    if (buildDefaultDrawing)
+        m_pImpl->BuildDefault();
+}
+
+AcDbDatabase::~AcDbDatabase()
+{
+    for (auto* r : std::vector<AcDbDatabaseReactor*>(m_pImpl->reactors))
+        r->goodbye(this);
+    m_pImpl->reactors.clear();
+    auto& services = *acdbHostApplicationServices();
+    if (services.workingDatabase() == this)
+        services.setWorkingDatabase(nullptr);
+    m_pImpl->Clear();
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const
+{
+    fileName = m_pImpl->fileName.c_str();
+    return Acad::eOk;
+}
+
+int AcDbDatabase::lastSavedAsVersion() const { return m_pImpl->version; }
+AcDbObjectId AcDbDatabase::blockTableId() const { return m_pImpl->blockTable; }
+AcDbObjectId AcDbDatabase::layerTableId() const { return m_pImpl->layerTable; }
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, m_pImpl->blockTable, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, m_pImpl->layerTable, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
+                                                Adesk::UInt32) const
+{
+    if (createIfNotFound)
+        return Acad::eInvalidInput;
+    if (handle.isNull())
+        return Acad::eNullHandle;
+    AcDbStub* s = m_pImpl->StubFor(handle, false);
+    if (!s || !s->object)
+        return Acad::eUnknownHandle;
+    id = AcDbObjectId::fromStub(s);
+    return Acad::eOk;
+}
+
+AcDbHandle AcDbDatabase::handseed() const { return AcDbHandle(m_pImpl->handseed); }
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object)
+{
+    if (!object || object->isDatabaseResident())
+        return Acad::eInvalidInput;
+    id = m_pImpl->Add(object, AcDbObjectId());
+    return Acad::eOk;
+}
+
+bool AcDbDatabase::tilemode() const { return m_pImpl->tilemode; }
+
+Acad::ErrorStatus AcDbDatabase::setTilemode(bool modelSpace)
+{
+    if (m_pImpl->tilemode != modelSpace)
+        m_pImpl->Modified();
+    m_pImpl->tilemode = modelSpace;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const
+{
+    if (!reactor)
+        return Acad::eNullObjectPointer;
+    auto& r = m_pImpl->reactors;
+    if (std::find(r.begin(), r.end(), reactor) != r.end())
+        return Acad::eDuplicateKey;
+    r.push_back(reactor);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const
+{
+    auto& r = m_pImpl->reactors;
+    auto it = std::find(r.begin(), r.end(), reactor);
+    if (it == r.end())
+        return Acad::eKeyNotFound;
+    r.erase(it);
+    return Acad::eOk;
+}
+
+int AcDbDatabase::approxNumObjects() const
+{
+    int n = 0;
+    for (auto& [h, s] : m_pImpl->stubs)
+        if (s->object)
+            ++n;
+    return n;
+}
+
+int AcDbDatabase::numProxies() const
+{
+    int n = 0;
+    for (auto& [h, s] : m_pImpl->stubs)
+        if (s->object && (AcDbProxyEntity::cast(s->object.get()) || AcDbProxyObject::cast(s->object.get())))
+            ++n;
+    return n;
+}

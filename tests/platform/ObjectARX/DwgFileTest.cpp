@@ -1,0 +1,449 @@
+// The host's drawing file. Invariants: a drawing read back holds what was saved, down to
+// handles, layers, the erased flag and every field of the application's entities; a
+// damaged file is refused and never leaves a half-read drawing; a save, wherever it fails
+// or the process dies, leaves the file wholly the old drawing or wholly the new one.
+#include "ScriptedUser.h"
+#include "TempDir.h"
+#include "TestDrawings.h"
+
+#include "CustomEntities/CZvAcEntity.h"
+#include "ObjectARX/AcDb.h"
+#include "ObjectARX/HostControl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace zvtest;
+namespace fs = std::filesystem;
+
+namespace
+{
+std::wstring W(const fs::path& p) { return ModulePathText(p); }
+
+std::string WithCrc(const std::string& bytes) { return WithFormatChecksum(bytes); }
+
+void PutU32At(std::string& bytes, size_t at, unsigned v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + (size_t)i] = (char)((v >> (8 * i)) & 0xFF);
+}
+
+unsigned U32At(const std::string& bytes, size_t at)
+{
+    unsigned v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | (unsigned char)bytes[at + (size_t)i];
+    return v;
+}
+
+// Offsets of format 1: magic 8, format 4, version 4, handseed 8, two handles 16, tilemode 1.
+constexpr size_t kCountAt = 41;
+constexpr size_t kFirstRecordAt = 45;
+
+// One of every kind of component entity, with every field set.
+void FillDrawing(TestDrawing& d)
+{
+    d.Layer(L"KZ").Layer(L"LIANG");
+    {
+        AcDbLayerTable* layers = nullptr;
+        AcDbLayerTableRecord* rec = nullptr;
+        d.Db()->getLayerTable(layers, AcDb::kForRead);
+        layers->getAt(L"KZ", rec, AcDb::kForWrite);
+        rec->setColorIndex(3);
+        rec->close();
+        layers->close();
+    }
+    auto* column = new CZvAcEntity(201, L"KZ-1");
+    column->SetComId(501);
+    column->SetBasePoint(AcGePoint3d(1.5, -2.25, 3));
+    column->setLayer(L"KZ");
+    d.Append(column);
+
+    auto* beam = new CZvAcLiang(301, L"KL1(2)");
+    beam->SetComId(502);
+    beam->SetAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    beam->SetSection(300, 600);
+    beam->setLayer(L"LIANG");
+    d.Append(beam);
+
+    auto* support = new CZvAcLiangZZ(301, L"KL1(2) 支座");
+    support->SetComId(502);
+    support->SetWidth(400);
+    support->setLayer(CZvAcLiangZZ::LIANGZZ_NAME);
+    d.Layer(CZvAcLiangZZ::LIANGZZ_NAME);
+    d.Append(support);
+
+    auto* door = new CZvAcDwhEnt(601, L"M1021");
+    door->SetComId(503);
+    door->SetSize(1000, 2100);
+    door->SetHostComId(504);
+    d.Append(door);
+
+    auto* slab = new CZvAcDotPolyEnt(501, L"B1");
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    pts.append(AcGePoint3d(0, 0, 0));
+    pts.append(AcGePoint3d(10, 0, 0));
+    pts.append(AcGePoint3d(10, 10, 0));
+    bulges.append(0.0);
+    bulges.append(0.414);
+    bulges.append(-0.2);
+    slab->SetOutline(pts, bulges);
+    d.Append(slab); // carries no ComId
+
+    AcDbObjectId gone = d.AddLine();
+    AcDbObject* obj = nullptr;
+    acdbOpenObject(obj, gone, AcDb::kForWrite);
+    obj->erase();
+    obj->close();
+    d.PaperSpaceActive();
+}
+
+template <class T>
+T* OpenAs(AcDbDatabase* db, const DrawnEntity& e)
+{
+    AcDbObjectId id;
+    T* obj = nullptr;
+    if (db->getAcDbObjectId(id, false, e.handle) != Acad::eOk || acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
+        return nullptr;
+    return obj;
+}
+
+// A class whose application can be unloaded, so that its objects become proxies.
+class ZvForeignEntity : public AcDbEntity
+{
+public:
+    static AcRxClass*& Class()
+    {
+        static AcRxClass* cls = nullptr;
+        return cls;
+    }
+    static AcRxClass* desc()
+    {
+        if (!Class())
+            Class() = new AcRxClass(L"ZvForeignEntity", AcDbEntity::desc(),
+                                    []() -> AcRxObject* { return new ZvForeignEntity; });
+        return Class();
+    }
+    static void Unload()
+    {
+        deleteAcRxClass(Class());
+        Class() = nullptr;
+    }
+    AcRxClass* isA() const override { return desc(); }
+    static ZvForeignEntity* cast(const AcRxObject* o)
+    {
+        return o && o->isKindOf(desc()) ? const_cast<ZvForeignEntity*>(static_cast<const ZvForeignEntity*>(o))
+                                        : nullptr;
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        AcDbEntity::dwgInFields(f);
+        f->readInt32(&value);
+        f->readString(text);
+        return f->filerStatus();
+    }
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override
+    {
+        AcDbEntity::dwgOutFields(f);
+        f->writeInt32(value);
+        f->writeString(text);
+        return f->filerStatus();
+    }
+    Adesk::Int32 value = 0;
+    CString text;
+};
+} // namespace
+
+TEST(DwgFile, ADrawingReadBackHoldsWhatWasSaved)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    FillDrawing(drawing);
+    fs::path file = dir.path() / "1F.dwg";
+    drawing.Save(file);
+    const auto saved = ModelSpace(drawing.Db());
+
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
+    const auto read = ModelSpace(&db);
+    ASSERT_EQ(read.size(), saved.size());
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        SCOPED_TRACE(Utf8(saved[i].className));
+        EXPECT_EQ(read[i].className, saved[i].className);
+        EXPECT_EQ(read[i].handle, saved[i].handle);
+        EXPECT_EQ(read[i].layer, saved[i].layer);
+        EXPECT_EQ(read[i].erased, saved[i].erased);
+        EXPECT_EQ(read[i].comType, saved[i].comType);
+        EXPECT_EQ(read[i].comId, saved[i].comId);
+        EXPECT_EQ(read[i].name, saved[i].name);
+    }
+    EXPECT_FALSE(db.tilemode());
+    const ACHAR* name = nullptr;
+    db.getFilename(name);
+    EXPECT_EQ(std::wstring(name), W(file));
+
+    // every field of every class
+    auto* column = OpenAs<CZvAcEntity>(&db, read[0]);
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(column->GetBasePoint().isEqualTo(AcGePoint3d(1.5, -2.25, 3)));
+    column->close();
+    auto* beam = OpenAs<CZvAcLiang>(&db, read[1]);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_TRUE(beam->GetEndPoint().isEqualTo(AcGePoint3d(6000, 0, 0)));
+    EXPECT_EQ(beam->GetWidth(), 300);
+    EXPECT_EQ(beam->GetHeight(), 600);
+    beam->close();
+    auto* support = OpenAs<CZvAcLiangZZ>(&db, read[2]);
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(support->GetWidth(), 400);
+    support->close();
+    auto* door = OpenAs<CZvAcDwhEnt>(&db, read[3]);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetWidth(), 1000);
+    EXPECT_EQ(door->GetHeight(), 2100);
+    EXPECT_EQ(door->GetHostComId(), 504);
+    door->close();
+    auto* slab = OpenAs<CZvAcDotPolyEnt>(&db, read[4]);
+    ASSERT_NE(slab, nullptr);
+    ASSERT_EQ(slab->GetPoints().length(), 3);
+    EXPECT_TRUE(slab->GetPoints()[2].isEqualTo(AcGePoint3d(10, 10, 0)));
+    EXPECT_DOUBLE_EQ(slab->GetBulges()[1], 0.414);
+    EXPECT_FALSE(slab->HasComId());
+    slab->close();
+    AcDbLayerTable* layers = nullptr;
+    AcDbLayerTableRecord* kz = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(layers->getAt(L"KZ", kz, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(kz->colorIndex(), 3);
+    kz->close();
+    layers->close();
+
+    // what is read is saved again byte for byte, and new objects get new handles
+    fs::path again = dir.path() / "again.dwg";
+    ASSERT_EQ(db.saveAs(W(again).c_str(), false), Acad::eOk);
+    EXPECT_EQ(ReadBytes(again), ReadBytes(file));
+    EXPECT_GE((unsigned long long)db.handseed(), (unsigned long long)drawing.Db()->handseed());
+}
+
+TEST(DwgFile, ObjectsOfAnUnknownClassComeBackAsProxiesAndSurviveASave)
+{
+    TempDir dir;
+    fs::path file = dir.path() / "foreign.dwg";
+    {
+        TestDrawing drawing;
+        auto* e = new ZvForeignEntity;
+        e->value = 42;
+        e->text = L"外来对象";
+        e->setLayer(L"ZW");
+        drawing.Layer(L"ZW");
+        drawing.Append(e);
+        drawing.Save(file);
+    }
+    ZvForeignEntity::Unload();
+    fs::path kept = dir.path() / "kept.dwg";
+    {
+        AcDbDatabase db(false, true);
+        ASSERT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
+        EXPECT_EQ(db.numProxies(), 1);
+        auto drawn = ModelSpace(&db);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].className, L"ZvForeignEntity");
+        EXPECT_EQ(drawn[0].layer, L"ZW");
+        ASSERT_EQ(db.saveAs(W(kept).c_str(), false), Acad::eOk);
+    }
+    ZvForeignEntity::desc(); // the application is back
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(kept).c_str()), Acad::eOk);
+    EXPECT_EQ(db.numProxies(), 0);
+    auto* e = OpenAs<ZvForeignEntity>(&db, ModelSpace(&db).at(0));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->value, 42);
+    EXPECT_EQ(e->text, L"外来对象");
+    e->close();
+}
+
+TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    FillDrawing(drawing);
+    fs::path good = dir.path() / "good.dwg";
+    drawing.Save(good);
+    const std::string bytes = ReadBytes(good);
+    ASSERT_GT(bytes.size(), kFirstRecordAt + 8);
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        Acad::ErrorStatus expected;
+    };
+    std::string format2 = bytes, version30 = bytes, moreRecords = bytes, longRecord = bytes, flipped = bytes;
+    PutU32At(format2, 8, 2);
+    PutU32At(version30, 12, 30);
+    PutU32At(moreRecords, kCountAt, U32At(bytes, kCountAt) + 1);
+    PutU32At(longRecord, kFirstRecordAt, U32At(bytes, kFirstRecordAt) + 100000);
+    flipped[bytes.size() / 2] ^= 0x10;
+    const Case cases[] = {
+        {"empty", "", Acad::eInvalidDwgVersion},
+        {"not a drawing", "just some text that is long enough", Acad::eInvalidDwgVersion},
+        {"another format", format2, Acad::eInvalidDwgVersion},
+        {"a newer drawing version", version30, Acad::eInvalidDwgVersion},
+        {"header only", bytes.substr(0, 20), Acad::eFilerError},
+        {"truncated", bytes.substr(0, bytes.size() - 1), Acad::eFilerError},
+        {"a flipped bit", flipped, Acad::eFilerError},
+        {"more records than it holds", WithCrc(moreRecords), Acad::eFilerError},
+        {"a record longer than the file", WithCrc(longRecord), Acad::eFilerError},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::path f = dir.path() / "bad.dwg";
+        WriteText(f, c.bytes);
+        AcDbDatabase db(true, true);
+        EXPECT_EQ(db.readDwgFile(W(f).c_str()), c.expected);
+        EXPECT_EQ(db.approxNumObjects(), 0);
+        EXPECT_TRUE(db.blockTableId().isNull());
+    }
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(db.readDwgFile(W(dir.path() / "missing.dwg").c_str()), Acad::eFileNotFound);
+    EXPECT_EQ(db.readDwgFile(W(dir.path()).c_str()), Acad::eFileAccessErr);
+}
+
+TEST(DwgFile, AnyByteChangedBehindAValidChecksumIsReadOrRefusedWhole)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    FillDrawing(drawing);
+    fs::path good = dir.path() / "good.dwg";
+    drawing.Save(good);
+    const std::string bytes = ReadBytes(good);
+    fs::path f = dir.path() / "mutated.dwg";
+    int refused = 0;
+    for (size_t i = kCountAt; i + 4 < bytes.size(); ++i)
+    {
+        std::string m = bytes;
+        m[i] = (char)(m[i] ^ 0xFF);
+        WriteText(f, WithCrc(m));
+        AcDbDatabase db(false, true);
+        Acad::ErrorStatus es = db.readDwgFile(W(f).c_str());
+        if (es != Acad::eOk)
+        {
+            ++refused;
+            EXPECT_EQ(db.approxNumObjects(), 0) << "byte " << i;
+        }
+        else
+            ModelSpace(&db); // what was read can be walked
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST(DwgFile, AFileAnotherProgramHoldsCannotBeReadOrWritten)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    fs::path file = dir.path() / "held.dwg";
+    drawing.Save(file);
+    const std::string before = ReadBytes(file);
+    ArxHost::HoldFile(W(file));
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(db.readDwgFile(W(file).c_str(), _SH_DENYNO), Acad::eFileSharingViolation);
+    drawing.AddLine();
+    EXPECT_EQ(drawing.Db()->saveAs(W(file).c_str(), true), Acad::eFileSharingViolation);
+    ArxHost::HoldFile(W(file), false);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
+}
+
+// The failure loop: the point of failure moves through every step of the save, once as
+// an I/O error and once as the process dying there.
+TEST(DwgFileSave, EveryRunLeavesTheOldDrawingOrTheNewOneWhole)
+{
+    using ArxHost::FaultKind;
+    using ArxHost::SaveStep;
+    TempDir dir;
+    const fs::path file = dir.path() / "1F.dwg";
+    const fs::path bak = dir.path() / "1F.bak";
+
+    TestDrawing oldDrawing;
+    oldDrawing.Add({ComponentSpec::Entity, 201, 501, L"旧", L""});
+    oldDrawing.Save(dir.path() / "old.dwg");
+    const std::string oldBytes = ReadBytes(dir.path() / "old.dwg");
+
+    TestDrawing newDrawing;
+    newDrawing.Add({ComponentSpec::Entity, 201, 501, L"新", L""});
+    newDrawing.Add({ComponentSpec::Beam, 301, 502, L"KL1", L""});
+    newDrawing.Save(dir.path() / "new.dwg");
+    const std::string newBytes = ReadBytes(dir.path() / "new.dwg");
+    ASSERT_NE(oldBytes, newBytes);
+
+    struct Case
+    {
+        SaveStep step;
+        const char* name;
+        bool newInPlace;
+        bool backupMade;
+    };
+    const Case steps[] = {
+        {SaveStep::Write, "write", false, false},      {SaveStep::Flush, "flush", false, false},
+        {SaveStep::Backup, "backup", false, false},    {SaveStep::Rename, "rename", false, true},
+        {SaveStep::FlushFolder, "flush folder", true, true},
+    };
+    for (FaultKind kind : {FaultKind::Fail, FaultKind::Crash})
+        for (const auto& c : steps)
+        {
+            SCOPED_TRACE(std::string(c.name) + (kind == FaultKind::Crash ? " crash" : " failure"));
+            for (auto& e : fs::directory_iterator(dir.path()))
+                if (e.path().filename().string()[0] == '.')
+                    fs::remove(e.path());
+            fs::remove(bak);
+            WriteText(file, oldBytes);
+
+            ArxHost::InjectSaveFault(c.step, kind);
+            EXPECT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT), Acad::eFileAccessErr);
+            EXPECT_EQ(ReadBytes(file), c.newInPlace ? newBytes : oldBytes);
+            Acad::ErrorStatus es;
+            auto drawn = ModelSpaceOfFile(file, &es);
+            EXPECT_EQ(es, Acad::eOk);
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_EQ(drawn[0].name, c.newInPlace ? L"新" : L"旧");
+            EXPECT_EQ(fs::exists(bak), c.backupMade);
+            if (c.backupMade)
+            {
+                EXPECT_EQ(ReadBytes(bak), oldBytes);
+            }
+            if (kind == FaultKind::Fail)
+            {
+                for (auto& e : fs::directory_iterator(dir.path()))
+                    EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path().filename();
+            }
+        }
+
+    // and without a fault: the new drawing in place, the old one as backup
+    fs::remove(bak);
+    WriteText(file, oldBytes);
+    ASSERT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT), Acad::eOk);
+    EXPECT_EQ(ReadBytes(file), newBytes);
+    EXPECT_EQ(ReadBytes(bak), oldBytes);
+    // without backup the previous file is simply replaced
+    fs::remove(bak);
+    ASSERT_EQ(oldDrawing.Db()->saveAs(W(file).c_str(), false), Acad::eOk);
+    EXPECT_EQ(ReadBytes(file), oldBytes);
+    EXPECT_FALSE(fs::exists(bak));
+}
+
+TEST(DwgFileSave, RefusesVersionsAboveTheHostsOwnAndMissingFolders)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    EXPECT_EQ(drawing.Db()->saveAs(W(dir.path() / "a.dwg").c_str(), true, 30), Acad::eInvalidDwgVersion);
+    EXPECT_EQ(drawing.Db()->saveAs(W(dir.path() / "no" / "a.dwg").c_str(), true), Acad::eFileAccessErr);
+    EXPECT_FALSE(fs::exists(dir.path() / "a.dwg"));
+    ASSERT_EQ(drawing.Db()->saveAs(W(dir.path() / "a.dwg").c_str(), true, 27), Acad::eOk);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(dir.path() / "a.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(db.lastSavedAsVersion(), 27);
+}

@@ -1,0 +1,202 @@
+#include "TestDrawings.h"
+#include "TempDir.h"
+
+#include "CustomEntities/CZvAcEntity.h"
+#include "Win32/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace zvtest
+{
+TestDrawing::TestDrawing() : m_db(std::make_unique<AcDbDatabase>(true, true)) {}
+TestDrawing::~TestDrawing() = default;
+
+TestDrawing& TestDrawing::Layer(const std::wstring& name)
+{
+    AcDbLayerTable* table = nullptr;
+    if (m_db->getLayerTable(table, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "no layer table";
+        return *this;
+    }
+    if (!table->has(name.c_str()))
+    {
+        auto* rec = new AcDbLayerTableRecord;
+        rec->setName(name.c_str());
+        if (table->add(rec) == Acad::eOk)
+            rec->close();
+        else
+            delete rec;
+    }
+    table->close();
+    return *this;
+}
+
+AcDbObjectId TestDrawing::Append(AcDbEntity* entity)
+{
+    ACHAR* layer = entity->layer();
+    if (*layer)
+        Layer(layer);
+    delete[] layer;
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* model = nullptr;
+    AcDbObjectId id;
+    EXPECT_EQ(m_db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+    Acad::ErrorStatus es = model->appendAcDbEntity(id, entity);
+    EXPECT_EQ(es, Acad::eOk);
+    if (es == Acad::eOk)
+        entity->close();
+    else
+        delete entity;
+    model->close();
+    blocks->close();
+    return id;
+}
+
+AcDbObjectId TestDrawing::Add(const ComponentSpec& spec)
+{
+    CZvAcEntity* ent = nullptr;
+    switch (spec.kind)
+    {
+    case ComponentSpec::Beam:
+        ent = new CZvAcLiang(spec.comType, spec.name.c_str());
+        break;
+    case ComponentSpec::Support:
+        ent = new CZvAcLiangZZ(spec.comType, spec.name.c_str());
+        break;
+    case ComponentSpec::Opening:
+        ent = new CZvAcDwhEnt(spec.comType, spec.name.c_str());
+        break;
+    case ComponentSpec::Outline:
+        ent = new CZvAcDotPolyEnt(spec.comType, spec.name.c_str());
+        break;
+    default:
+        ent = new CZvAcEntity(spec.comType, spec.name.c_str());
+    }
+    if (spec.comId)
+        ent->SetComId(*spec.comId);
+    std::wstring layer = spec.layer;
+    if (layer.empty())
+        layer = spec.kind == ComponentSpec::Support ? CZvAcLiangZZ::LIANGZZ_NAME : L"0";
+    Layer(layer);
+    ent->setLayer(layer.c_str());
+    return Append(ent);
+}
+
+AcDbObjectId TestDrawing::AddLine(const std::wstring& layer)
+{
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    Layer(layer);
+    line->setLayer(layer.c_str());
+    return Append(line);
+}
+
+TestDrawing& TestDrawing::PaperSpaceActive()
+{
+    m_db->setTilemode(false);
+    return *this;
+}
+
+void TestDrawing::Save(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(m_db->saveAs(ModulePathText(file).c_str(), false, AcDb::kDHL_CURRENT), Acad::eOk)
+        << file.string();
+}
+
+std::wstring ModulePathText(const std::filesystem::path& file) { return Win32::FromNative(file.string()); }
+
+void WriteDrawing(const std::filesystem::path& file, const std::vector<ComponentSpec>& components)
+{
+    TestDrawing drawing;
+    for (const auto& c : components)
+        drawing.Add(c);
+    drawing.Save(file);
+}
+
+std::string WithFormatChecksum(std::string bytes)
+{
+    if (bytes.size() < 4)
+        return bytes;
+    unsigned crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i + 4 < bytes.size(); ++i)
+    {
+        crc ^= (unsigned char)bytes[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + (size_t)i] = (char)((crc >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+void WriteDrawingWithForeignObject(const std::filesystem::path& file)
+{
+    {
+        TestDrawing d;
+        d.AddLine();
+        d.Save(file);
+    }
+    std::string bytes = ReadBytes(file);
+    size_t at = bytes.find("AcDbLine");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 8, "ZvNoSuch"); // the same length: the record stays whole
+    WriteText(file, WithFormatChecksum(bytes));
+}
+
+std::vector<DrawnEntity> ModelSpace(AcDbDatabase* db)
+{
+    std::vector<DrawnEntity> out;
+    AcDbBlockTable* blocks = nullptr;
+    if (!db || db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+        return out;
+    AcDbBlockTableRecord* model = nullptr;
+    if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk)
+    {
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it, true, false);
+        for (; !it->done(); it->step(true, false))
+        {
+            AcDbEntity* ent = nullptr;
+            if (it->getEntity(ent, AcDb::kForRead, true) != Acad::eOk)
+                continue;
+            DrawnEntity d;
+            d.className = ent->isA()->name();
+            if (auto* proxy = AcDbProxyEntity::cast(ent))
+                d.className = proxy->originalClassName();
+            d.handle = ent->objectId().handle();
+            ACHAR* layer = ent->layer();
+            d.layer = layer;
+            delete[] layer;
+            d.erased = ent->isErased();
+            if (auto* c = CZvAcEntity::cast(ent))
+            {
+                d.comType = c->GetComType();
+                int comId = 0;
+                if (c->GetComId(comId))
+                    d.comId = comId;
+                d.name = c->GetName().GetString();
+            }
+            out.push_back(d);
+            ent->close();
+        }
+        delete it;
+        model->close();
+    }
+    blocks->close();
+    return out;
+}
+
+std::vector<DrawnEntity> ModelSpaceOfFile(const std::filesystem::path& file, Acad::ErrorStatus* status)
+{
+    AcDbDatabase db(false, true);
+    Acad::ErrorStatus es = db.readDwgFile(ModulePathText(file).c_str(), _SH_DENYNO);
+    if (status)
+        *status = es;
+    if (es != Acad::eOk)
+        return {};
+    return ModelSpace(&db);
+}
+} // namespace zvtest

@@ -1,0 +1,82 @@
+#pragma once
+// Drawing fixtures: drawings built in memory with layers and component entities, saved
+// as files of the host's format (for example a floor's drawing in a TestProject's
+// folder), and what a drawing file or database holds, read back for assertions.
+#include "ObjectARX/AcDb.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zvtest
+{
+// A component entity to draw.
+struct ComponentSpec
+{
+    enum Kind
+    {
+        Entity,  // CZvAcEntity
+        Beam,    // CZvAcLiang
+        Support, // CZvAcLiangZZ, on layer "LIANGZZ"
+        Opening, // CZvAcDwhEnt
+        Outline  // CZvAcDotPolyEnt
+    } kind = Entity;
+    int comType = 0;
+    std::optional<int> comId; // none: the entity carries no ComId
+    std::wstring name;
+    std::wstring layer; // empty: "LIANGZZ" for supports, else "0"
+};
+
+class TestDrawing
+{
+public:
+    TestDrawing(); // a default drawing: model space and layer "0"
+    ~TestDrawing();
+    TestDrawing(const TestDrawing&) = delete;
+    TestDrawing& operator=(const TestDrawing&) = delete;
+
+    AcDbDatabase* Db() const { return m_db.get(); }
+    // Adds the layer unless it exists.
+    TestDrawing& Layer(const std::wstring& name);
+    // Appends an entity to model space (its layer added as needed); the drawing owns it.
+    AcDbObjectId Append(AcDbEntity* entity);
+    AcDbObjectId Add(const ComponentSpec& spec);
+    AcDbObjectId AddLine(const std::wstring& layer = L"0");
+    TestDrawing& PaperSpaceActive();
+    // Saves to the file (a native path); fails the test when the save fails.
+    void Save(const std::filesystem::path& file);
+
+private:
+    std::unique_ptr<AcDbDatabase> m_db;
+};
+
+// The text form of a native path, as the module's paths are written ("\" separators).
+std::wstring ModulePathText(const std::filesystem::path& file);
+
+// Writes a drawing with one component entity per spec to the file.
+void WriteDrawing(const std::filesystem::path& file, const std::vector<ComponentSpec>& components);
+
+// Drawing-file bytes with the format's closing checksum made right again, for fixtures
+// that change a file's content behind the checksum.
+std::string WithFormatChecksum(std::string bytes);
+// Writes a drawing with one line whose class the process does not know ("ZvNoSuch"):
+// read back, it is a proxy.
+void WriteDrawingWithForeignObject(const std::filesystem::path& file);
+
+// An entity of model space as a drawing holds it.
+struct DrawnEntity
+{
+    std::wstring className;
+    AcDbHandle handle;
+    std::wstring layer;
+    bool erased = false;
+    int comType = 0;
+    std::optional<int> comId;
+    std::wstring name;
+};
+// Model space in its order, erased entities included.
+std::vector<DrawnEntity> ModelSpace(AcDbDatabase* db);
+// The same of a drawing file; empty with status set when it cannot be read.
+std::vector<DrawnEntity> ModelSpaceOfFile(const std::filesystem::path& file, Acad::ErrorStatus* status = nullptr);
+} // namespace zvtest
