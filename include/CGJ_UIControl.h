@@ -24,6 +24,10 @@ public:
     static int (*m_pCalBack)(int comId);
     // What the hook answers for the component, 0 without a hook.
     static int UpdatePillarGJByRecogn(int comId);
+    // Sets the hook, replacing the one before: 1; 0 for a null function (the hook stays).
+    static int RegistCallBackFun(int (*fn)(int comId));
+    // Clears the hook: 1.
+    static int UnRegistCallBackFun();
 
     // The component container's callback: InsertGJ on the instance.
     static int InsertGJ_Static(int comType, int floorId, CString name, int flag, int& comId);

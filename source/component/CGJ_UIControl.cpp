@@ -82,6 +82,20 @@ int CGJ_UIControl::UpdatePillarGJByRecogn(int comId)
     return m_pCalBack ? m_pCalBack(comId) : 0;
 }
 
+int CGJ_UIControl::RegistCallBackFun(int (*fn)(int comId))
+{
+    if (!fn)
+        return 0;
+    m_pCalBack = fn;
+    return 1;
+}
+
+int CGJ_UIControl::UnRegistCallBackFun()
+{
+    m_pCalBack = nullptr;
+    return 1;
+}
+
 int CGJ_UIControl::InsertGJ_Static(int comType, int floorId, CString name, int flag, int& comId)
 {
     return Instance()->InsertGJ(comType, floorId, name, flag, comId);

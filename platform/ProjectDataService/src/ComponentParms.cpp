@@ -45,6 +45,9 @@ bool ComponentExists(CConnect_sqlite* connection, int comId)
     return QueryValue(connection, _T("SELECT id FROM components WHERE id = ?1"), {comId}, _T("id"), id) != 0;
 }
 
+// Column names are this file's constants and stay unquoted: SQLite would read a quoted
+// name that is no column as a text, and a damaged table must fail instead.
+
 // The rows of the component into a new set of the class, ordered by the table's id.
 template <class TSet>
 TSet* ReadRows(int comId, LPCTSTR table, const std::vector<Column>& columns, LPCTSTR idColumn)
@@ -56,7 +59,7 @@ TSet* ReadRows(int comId, LPCTSTR table, const std::vector<Column>& columns, LPC
     if (idColumn)
         sql += CString(idColumn) + _T(", ");
     for (size_t i = 0; i < columns.size(); ++i)
-        sql += (i ? _T(", ") : _T("")) + CConnect_sqlite::QuoteIdentifier(columns[i].name);
+        sql += (i ? _T(", ") : _T("")) + CString(columns[i].name);
     sql += _T(" FROM ") + CConnect_sqlite::QuoteIdentifier(table) + _T(" WHERE comid = ?1 ORDER BY id");
     std::unique_ptr<CZVSQLTableCtrl> cursor = Query(connection, sql, {comId});
     if (!cursor)
@@ -88,7 +91,7 @@ int WriteRows(int comId, NDataModelDataSet* set, LPCTSTR table, const std::vecto
     {
         CString mark;
         mark.Format(_T(", ?%d"), (int)i + 2);
-        names += _T(", ") + CConnect_sqlite::QuoteIdentifier(columns[i].name);
+        names += _T(", ") + CString(columns[i].name);
         marks += mark;
     }
     const CString quoted = CConnect_sqlite::QuoteIdentifier(table);

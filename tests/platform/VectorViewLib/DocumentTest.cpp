@@ -1,0 +1,181 @@
+// The schematic document: its drawables, the byte image that stores it and the SVG that
+// shows it.
+//
+// Invariants: an image opens into the document it was stored from, drawable for
+// drawable and field for field; a damaged image leaves the document as it was; the
+// document owns its drawables and frees each once.
+#include "TempDir.h"
+
+#include "VectorViewLib/CVectorView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// One drawable of every kind, with every field set to something other than its default.
+void FillEveryKind(CGraphicDocument& doc)
+{
+    doc.SetBKColor(0xFF102030);
+    doc.AddDrawable(new CLine(CGePoint2d(1.5, -2), CGePoint2d(300.25, 4), 0xFFFFFFFF, L"A1", L"做法1\\1;"));
+    doc.AddDrawable(new CCircle(CGePoint2d(10, 20), 5.5, 0x80FF0000, L"D"));
+    doc.AddDrawable(new CArc(CGePoint2d(0, 0), 100, 0.1, 3.0, 0xFF00FF00, L"R"));
+    auto* pline = new CPLine;
+    pline->AddVertex(CGePoint2d(0, 0), 0, L"A1", L"上面\\1;");
+    pline->AddVertex(CGePoint2d(400, 0), 1, L"A2", L"");
+    pline->AddVertex(CGePoint2d(400, 300), -0.5, L"A3", L"侧面\\3");
+    pline->SetClosed(0);
+    pline->SetIsShow(0);
+    doc.AddDrawable(pline);
+    doc.AddDrawable(new CText(CGePoint2d(-5, -6), L"柱截面 <B&H>", 70, 0xFFFFFF00));
+    doc.AddDrawable(new CTextParm(CGePoint2d(7, 8), L"400", L"B", 60, 0xFF008000, L"[0-9]+", L"宽度", 2));
+    doc.AddDrawable(new CCombRect(CGePoint2d(1000, 0), CGePoint2d(1200, 100), L"S", 0xFFFFFFFF));
+}
+
+std::vector<BYTE> Bytes(const CGraphicDocument& doc)
+{
+    BYTE* image = nullptr;
+    long length = 0;
+    EXPECT_EQ(doc.StoreToBuffer(image, length), 1);
+    std::vector<BYTE> bytes(image, image + length);
+    delete[] image;
+    return bytes;
+}
+} // namespace
+
+TEST(SchematicDocument, AStoredDocumentOpensIntoTheSameDrawables)
+{
+    CGraphicDocument source;
+    FillEveryKind(source);
+    const std::vector<BYTE> image = Bytes(source);
+
+    CGraphicDocument copy;
+    copy.AddDrawable(new CLine); // replaced by the opening
+    ASSERT_EQ(copy.OpenDocument(image.data(), (long)image.size()), 1);
+    EXPECT_EQ(Bytes(copy), image);
+    EXPECT_EQ(copy.GetBKColor(), 0xFF102030u);
+
+    const CArray<CDrawable*>& d = copy.GetDrawableObjs();
+    ASSERT_EQ(d.GetSize(), 7);
+    const char* classes[] = {"CLine", "CCircle", "CArc", "CPLine", "CText", "CTextParm", "CCombRect"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_STREQ(d[i]->GetRuntimeClass()->m_lpszClassName, classes[i]);
+    auto* line = static_cast<CLine*>(d[0]);
+    EXPECT_EQ(line->GetEndPoint(), CGePoint2d(300.25, 4));
+    EXPECT_EQ(line->GetParmOption(), CString(L"做法1\\1;"));
+    EXPECT_EQ(d[1]->GetColor().GetValue(), 0x80FF0000u);
+    auto* arc = static_cast<CArc*>(d[2]);
+    EXPECT_EQ(arc->EndAngle(), 3.0);
+    EXPECT_TRUE(arc->IsKindOf(RUNTIME_CLASS(CCircle)));
+    auto* pline = static_cast<CPLine*>(d[3]);
+    EXPECT_EQ(pline->GetCount(), 3);
+    EXPECT_EQ(pline->GetBulges()[2], -0.5);
+    EXPECT_EQ(pline->GetEdgeOptions()[2], CString(L"侧面\\3"));
+    EXPECT_EQ(pline->IsClosed(), 0);
+    EXPECT_EQ(pline->GetIsShow(), 0);
+    auto* parm = static_cast<CTextParm*>(d[5]);
+    EXPECT_TRUE(parm->IsKindOf(RUNTIME_CLASS(CText)));
+    EXPECT_EQ(parm->GetParmName(), CString(L"B"));
+    EXPECT_EQ(parm->GetText(), CString(L"400"));
+    EXPECT_EQ(parm->GetParmRegularExp(), CString(L"[0-9]+"));
+    EXPECT_EQ(parm->GetMsgInfo(), CString(L"宽度"));
+    EXPECT_EQ(parm->GetDataType(), 2);
+    auto* frame = static_cast<CCombRect*>(d[6]);
+    CGePoint2d p1, p2;
+    frame->GetPoint(p1, p2);
+    EXPECT_EQ(frame->GetVectorId(), CString(L"S"));
+    EXPECT_EQ(p2, CGePoint2d(1200, 100));
+}
+
+TEST(SchematicDocument, ADamagedImageLeavesTheDocumentAsItWas)
+{
+    CGraphicDocument source;
+    FillEveryKind(source);
+    const std::vector<BYTE> image = Bytes(source);
+
+    CGraphicDocument doc;
+    doc.AddDrawable(new CText(CGePoint2d(0, 0), L"kept", 10, 0xFFFFFFFF));
+    std::vector<BYTE> wrongMagic = image;
+    wrongMagic[0] = 'X';
+    const std::vector<std::vector<BYTE>> damaged = {
+        {},
+        wrongMagic,
+        std::vector<BYTE>(image.begin(), image.begin() + 20),           // cut inside the first drawable
+        std::vector<BYTE>(image.begin(), image.end() - 3),              // cut inside the last
+    };
+    for (const auto& bytes : damaged)
+    {
+        EXPECT_EQ(doc.OpenDocument(bytes.empty() ? nullptr : bytes.data(), (long)bytes.size()), 0);
+        ASSERT_EQ(doc.GetDrawableObjs().GetSize(), 1);
+        EXPECT_EQ(static_cast<CText*>(doc.GetDrawableObjs()[0])->GetText(), CString(L"kept"));
+    }
+}
+
+TEST(SchematicDocument, ADrawableKindOfANewerImageIsPassedOver)
+{
+    CGraphicDocument source;
+    source.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(1, 1), 0xFFFFFFFF));
+    std::vector<BYTE> image = Bytes(source);
+    // a kind 200 with three bytes of its own, put before the line
+    const BYTE unknown[] = {200, 3, 0, 0, 0, 9, 9, 9};
+    image.insert(image.begin() + 16, std::begin(unknown), std::end(unknown));
+    image[12] = 2; // two drawables now
+    CGraphicDocument doc;
+    ASSERT_EQ(doc.OpenDocument(image.data(), (long)image.size()), 1);
+    ASSERT_EQ(doc.GetDrawableObjs().GetSize(), 1);
+    EXPECT_TRUE(doc.GetDrawableObjs()[0]->IsKindOf(RUNTIME_CLASS(CLine)));
+}
+
+TEST(SchematicDocument, AFrameCarriesTheDrawablesOfItsListOntoASlot)
+{
+    CGraphicDocument doc;
+    FillEveryKind(doc);
+    auto* frame = static_cast<CCombRect*>(doc.GetDrawableObjs()[6]);
+    CArray<CDrawable*>* list = &doc.GetDrawableObjs();
+    frame->transformBy(list, CGePoint2d(1000, 0), CGePoint2d(0, 500));
+    CGePoint2d p1, p2;
+    frame->GetPoint(p1, p2);
+    EXPECT_EQ(p1, CGePoint2d(0, 500));
+    EXPECT_EQ(static_cast<CLine*>(doc.GetDrawableObjs()[0])->GetStartPoint(), CGePoint2d(-998.5, 498));
+    EXPECT_EQ(static_cast<CText*>(doc.GetDrawableObjs()[4])->GetPosition(), CGePoint2d(-1005, 494));
+}
+
+TEST(SchematicDocument, TheSvgShowsWhatIsShownWithTheNamesOfParametersAndFrames)
+{
+    CGraphicDocument doc;
+    FillEveryKind(doc);
+    const CString svg = doc.GetSvgText();
+    EXPECT_EQ(svg.Find(L"<svg"), 39);
+    for (const wchar_t* part : {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0", L"data-parm=\"B\">400</text>",
+                                L"柱截面 &lt;B&amp;H&gt;", L"data-vector=\"S\"", L"fill=\"#102030\"",
+                                L"stroke-opacity=\"0.501961\""})
+        EXPECT_NE(svg.Find(part), -1);
+    EXPECT_EQ(svg.Find(L"data-edges"), -1); // the hidden polyline is not drawn
+    // y is turned over: the text at y -6 stands at 6
+    EXPECT_NE(svg.Find(L"x=\"-5\" y=\"6\""), -1);
+
+    zvtest::TempDir dir("zvsvg");
+    const std::wstring path = dir.wpath() + L"\\柱.svg";
+    ASSERT_EQ(doc.SaveSvgFile(path.c_str()), 1);
+    EXPECT_EQ(zvtest::ReadBytes(dir.path() / "柱.svg").substr(0, 5), "<?xml");
+}
+
+TEST(SchematicView, LoadsImagesIntoItsDocumentAndZoomsToWhatItHolds)
+{
+    CGraphicDocument source;
+    FillEveryKind(source);
+    const std::vector<BYTE> image = Bytes(source);
+    CVectorView view;
+    EXPECT_EQ(view.LoadFile(image.data(), (long)image.size()), 1);
+    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 7);
+    EXPECT_EQ(view.LoadFile(nullptr, 0), 0);
+    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 7);
+    view.ZoomAll();
+    CGePoint2d min, max;
+    ASSERT_EQ(view.GetDocument()->GetExtents(min, max), 1);
+    EXPECT_EQ(view.GetZoomOrigin(), min);
+    EXPECT_NEAR(view.GetZoomScale(), std::min(400 / (max.x - min.x), 300 / (max.y - min.y)), 1e-12);
+    EXPECT_TRUE(view.IsKindOf(RUNTIME_CLASS(CVectorView)));
+}
