@@ -7,6 +7,15 @@
 // with one, an existing project there is opened, or a new one is made and kept.
 #include "SL_UIFunction.h"
 
+#include "LogicData/CProject_VectorParmsTable.h"
+#include "LogicData/CSysComParamsSetTable.h"
+#include "ProjectDataService/CComponentsContainer.h"
+#include "ProjectDataService/CProject_ManageVectorGraph.h"
+#include "ProjectDataService/CSLComponentManager.h"
+#include "SysDataService/CSysDataFile.h"
+#include "SysDataService/ZvDataBaseFile.h"
+#include "VectorViewLib/CGraphicDocument.h"
+
 #include "ObjectARX/Host.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
@@ -17,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -44,7 +54,63 @@ fs::path ModuleBesideExecutable()
     return exe.parent_path() / "libSLUIControl.so";
 }
 
-// A new project with three floors and a few components.
+// A rectangular section schematic w x h with its parameter texts beneath it.
+std::vector<BYTE> Schematic(double w, double h, const std::vector<std::pair<const wchar_t*, const wchar_t*>>& parms)
+{
+    CGraphicDocument doc;
+    auto* outline = new CPLine;
+    outline->AddVertex(CGePoint2d(0, 0), 0, L"A1");
+    outline->AddVertex(CGePoint2d(w, 0), 0, L"A2");
+    outline->AddVertex(CGePoint2d(w, h), 0, L"A3");
+    outline->AddVertex(CGePoint2d(0, h), 0, L"A4");
+    outline->SetColor(Gdiplus::Color::Yellow);
+    doc.AddDrawable(outline);
+    double y = -80;
+    for (const auto& [name, value] : parms)
+    {
+        doc.AddDrawable(new CTextParm(CGePoint2d(0, y), value, name, 50, Gdiplus::Color::Green));
+        y -= 70;
+    }
+    BYTE* image = nullptr;
+    long length = 0;
+    doc.StoreToBuffer(image, length);
+    std::vector<BYTE> bytes(image, image + length);
+    delete[] image;
+    return bytes;
+}
+
+// The application's system data, small: the defaults and schematics of a column (201,
+// with a rebar twin) and a beam (302).
+bool MakeSystemData(const fs::path& sysData)
+{
+    const CString path(Win32::FromNative((sysData / "sysdata.zvdb").string()));
+    auto fill = [](CConnect_sqlite& db) {
+        struct Default
+        {
+            int type;
+            const wchar_t* name;
+            const wchar_t* value;
+        };
+        const Default defaults[] = {{201, L"VectorID", L"20101"}, {201, L"VectorID_Gj", L"20101"},
+                                    {201, L"hntdj", L"C30"},      {302, L"VectorID", L"30201"},
+                                    {302, L"VectorID_Gj", L"30201"}, {302, L"hntdj", L"C25"}};
+        int ok = 1;
+        for (const Default& d : defaults)
+            ok &= db.ExecuteSQL(L"INSERT INTO comparamsset (comtype, parmname, parmvalue) VALUES (?1, ?2, ?3)",
+                                {d.type, d.name, d.value});
+        ok &= db.ExecuteSQL(L"INSERT INTO vectorgraph (vectorid, comtype, graphicsid, VectorGraph) VALUES "
+                            L"(20101, 201, 20101, ?1), (30201, 302, 0, ?2)",
+                            {CZVSqlValue(Schematic(400, 600, {{L"B", L"400"}, {L"H", L"600"}})),
+                             CZVSqlValue(Schematic(250, 500, {{L"B", L"250"}, {L"H", L"500"}}))});
+        ok &= db.ExecuteSQL(L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (20101, 201, ?1)",
+                            {CZVSqlValue(Schematic(400, 600, {{L"B", L"400"}, {L"H", L"600"}, {L"jbzj", L"4C22"},
+                                                              {L"gj", L"A8@100/200"}}))});
+        return ok;
+    };
+    return ZvDataBaseFile::Create(path, CSysDataFile::GetSchemaSQL(), fill) && CSysDataFile::Connect(path);
+}
+
+// A new project with three floors.
 bool MakeSampleProject(const fs::path& folder)
 {
     CString wfolder(Win32::FromNative(folder.string()));
@@ -62,11 +128,57 @@ bool MakeSampleProject(const fs::path& folder)
         int floorId = FLOOR_ID_NONE;
         if (!CAccessProject_FloorTable().AddFloor(floorId, f.name, f.dwg, show++))
             return false;
-        int comId = 0;
-        CAccessProject_ComponentsTable().InsertGJ(201, floorId, _T("KZ1"), comId);
-        CAccessProject_ComponentsTable().InsertGJ(301, floorId, _T("KL1"), comId);
     }
     return true;
+}
+
+// Inserts a component as every module of the application does, through the component
+// container's callback, and prints what it got.
+void InsertAndShow(int type, int floorId, const wchar_t* name)
+{
+    int comId = 0;
+    const int result = CComponentsContainer::InsertGJAllParm(type, floorId, name, 1, comId);
+    std::printf("insert %d %s on floor %d: %d, component %d\n", type, U(name).c_str(), floorId, result, comId);
+    if (result < 1)
+        return;
+    NDataModelDataSet* parms = nullptr;
+    if (CSLComponentManager::Instance()->GetComParmDataSet(comId, parms))
+    {
+        std::printf("  parameters:");
+        for (int row = 1; row <= parms->GetRowCount(); ++row)
+            std::printf(" %s=%s;", U(parms->GetAsString(CSysComParamsSetTable::CFieldInfo::parmname, row)).c_str(),
+                        U(parms->GetAsString(CSysComParamsSetTable::CFieldInfo::parmvalue, row)).c_str());
+        std::printf("\n");
+        delete parms;
+    }
+    CProject_VectorParmsTable* vectorParms = nullptr;
+    if (CAccessProject_ComponentsTable().GetVectorParmDataSet(comId, vectorParms))
+    {
+        std::printf("  schematic parameters:");
+        for (int row = 1; row <= vectorParms->GetRowCount(); ++row)
+            std::printf(" %s=%s;",
+                        U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, row)).c_str(),
+                        U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmvalue, row)).c_str());
+        std::printf("\n");
+        delete vectorParms;
+    }
+    CString note;
+    CAccessProject_ComponentsTable().GetComponentBz(comId, note);
+    std::printf("  rebar note: %s\n", U(note).c_str());
+}
+
+// The column's rebar schematic as a picture in the project folder.
+void WriteSchematicPicture(const fs::path& folder)
+{
+    void* image = nullptr;
+    long length = 0;
+    CProject_ManageVectorGraph::GetGJVectorData(20101, image, length);
+    CGraphicDocument doc;
+    const bool opened = length > 0 && doc.OpenDocument(image, length);
+    delete[] static_cast<BYTE*>(image);
+    const fs::path svg = folder / "20101.svg";
+    if (opened && doc.SaveSvgFile(CString(Win32::FromNative(svg.string()))))
+        std::printf("wrote the column's rebar schematic to %s\n", svg.c_str());
 }
 } // namespace
 
@@ -99,6 +211,9 @@ int main(int argc, char** argv)
     }
     std::printf("loaded %s\n", module.c_str());
 
+    if (MakeSystemData(appFolder / "SysData"))
+        std::printf("made the system data in %s\n", (appFolder / "SysData").c_str());
+
     fs::create_directories(projectFolder);
     CString wproject(Win32::FromNative(projectFolder.string()));
     bool opened = fs::exists(projectFolder / "project.zvdb") && CProjectFolder::OpenProject(wproject);
@@ -122,11 +237,20 @@ int main(int argc, char** argv)
                 U(SL_UIFunction::GetSimSoftName()).c_str(), U(SL_UIFunction::GetSoftVersion(0)).c_str(),
                 U(SL_UIFunction::GetFullSoftVersion(0)).c_str());
 
+    if (!opened)
+    {
+        InsertAndShow(201, ids.GetSize() ? (int)ids[0] : 1, L"KZ1");
+        InsertAndShow(313, ids.GetSize() ? (int)ids[0] : 1, L"KL1");
+        InsertAndShow(201, ids.GetSize() > 1 ? (int)ids[1] : 1, L"KZ2");
+        WriteSchematicPicture(projectFolder);
+    }
+
     if (SL_UIFunction::PrintProjectLog(_T("示例宿主: 会话开始")))
         std::printf("wrote a line to %s\n", (projectFolder / "prject.log").c_str());
 
     CProjectFolder::CloseProject();
     ArxHost::UnloadApplication(app);
+    CConnectManager::Instance()->DisConnectDataBase(1);
     std::printf("unloaded the module\n");
     ArxHost::Stop();
     std::printf("host stopped\n");
