@@ -35,7 +35,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string U(const CString& s) { return Win32::ToUtf8(s.GetString()); }
+std::string U(const CString& s)
+{
+    return Win32::ToUtf8(s.GetString());
+}
 
 fs::path MakeTempFolder(const char* prefix)
 {
@@ -55,7 +58,8 @@ fs::path ModuleBesideExecutable()
 }
 
 // A rectangular section schematic w x h with its parameter texts beneath it.
-std::vector<BYTE> Schematic(double w, double h, const std::vector<std::pair<const wchar_t*, const wchar_t*>>& parms)
+std::vector<BYTE> Schematic(double w, double h,
+                            const std::vector<std::pair<const wchar_t*, const wchar_t*>>& parms)
 {
     CGraphicDocument doc;
     auto* outline = new CPLine;
@@ -84,27 +88,30 @@ std::vector<BYTE> Schematic(double w, double h, const std::vector<std::pair<cons
 bool MakeSystemData(const fs::path& sysData)
 {
     const CString path(Win32::FromNative((sysData / "sysdata.zvdb").string()));
-    auto fill = [](CConnect_sqlite& db) {
+    auto fill = [](CConnect_sqlite& db)
+    {
         struct Default
         {
             int type;
             const wchar_t* name;
             const wchar_t* value;
         };
-        const Default defaults[] = {{201, L"VectorID", L"20101"}, {201, L"VectorID_Gj", L"20101"},
-                                    {201, L"hntdj", L"C30"},      {302, L"VectorID", L"30201"},
+        const Default defaults[] = {{201, L"VectorID", L"20101"},    {201, L"VectorID_Gj", L"20101"},
+                                    {201, L"hntdj", L"C30"},         {302, L"VectorID", L"30201"},
                                     {302, L"VectorID_Gj", L"30201"}, {302, L"hntdj", L"C25"}};
         int ok = 1;
         for (const Default& d : defaults)
-            ok &= db.ExecuteSQL(L"INSERT INTO comparamsset (comtype, parmname, parmvalue) VALUES (?1, ?2, ?3)",
-                                {d.type, d.name, d.value});
+            ok &=
+                db.ExecuteSQL(L"INSERT INTO comparamsset (comtype, parmname, parmvalue) VALUES (?1, ?2, ?3)",
+                              {d.type, d.name, d.value});
         ok &= db.ExecuteSQL(L"INSERT INTO vectorgraph (vectorid, comtype, graphicsid, VectorGraph) VALUES "
                             L"(20101, 201, 20101, ?1), (30201, 302, 0, ?2)",
                             {CZVSqlValue(Schematic(400, 600, {{L"B", L"400"}, {L"H", L"600"}})),
                              CZVSqlValue(Schematic(250, 500, {{L"B", L"250"}, {L"H", L"500"}}))});
-        ok &= db.ExecuteSQL(L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (20101, 201, ?1)",
-                            {CZVSqlValue(Schematic(400, 600, {{L"B", L"400"}, {L"H", L"600"}, {L"jbzj", L"4C22"},
-                                                              {L"gj", L"A8@100/200"}}))});
+        ok &= db.ExecuteSQL(
+            L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (20101, 201, ?1)",
+            {CZVSqlValue(Schematic(
+                400, 600, {{L"B", L"400"}, {L"H", L"600"}, {L"jbzj", L"4C22"}, {L"gj", L"A8@100/200"}}))});
         return ok;
     };
     return ZvDataBaseFile::Create(path, CSysDataFile::GetSchemaSQL(), fill) && CSysDataFile::Connect(path);
@@ -138,7 +145,8 @@ void InsertAndShow(int type, int floorId, const wchar_t* name)
 {
     int comId = 0;
     const int result = CComponentsContainer::InsertGJAllParm(type, floorId, name, 1, comId);
-    std::printf("insert %d %s on floor %d: %d, component %d\n", type, U(name).c_str(), floorId, result, comId);
+    std::printf("insert %d %s on floor %d: %d, component %d\n", type, U(name).c_str(), floorId, result,
+                comId);
     if (result < 1)
         return;
     NDataModelDataSet* parms = nullptr;
@@ -146,7 +154,8 @@ void InsertAndShow(int type, int floorId, const wchar_t* name)
     {
         std::printf("  parameters:");
         for (int row = 1; row <= parms->GetRowCount(); ++row)
-            std::printf(" %s=%s;", U(parms->GetAsString(CSysComParamsSetTable::CFieldInfo::parmname, row)).c_str(),
+            std::printf(" %s=%s;",
+                        U(parms->GetAsString(CSysComParamsSetTable::CFieldInfo::parmname, row)).c_str(),
                         U(parms->GetAsString(CSysComParamsSetTable::CFieldInfo::parmvalue, row)).c_str());
         std::printf("\n");
         delete parms;
@@ -156,9 +165,10 @@ void InsertAndShow(int type, int floorId, const wchar_t* name)
     {
         std::printf("  schematic parameters:");
         for (int row = 1; row <= vectorParms->GetRowCount(); ++row)
-            std::printf(" %s=%s;",
-                        U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, row)).c_str(),
-                        U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmvalue, row)).c_str());
+            std::printf(
+                " %s=%s;",
+                U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, row)).c_str(),
+                U(vectorParms->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmvalue, row)).c_str());
         std::printf("\n");
         delete vectorParms;
     }
@@ -233,9 +243,9 @@ int main(int argc, char** argv)
         std::printf(" %u %s;", ids[i], U(names[i]).c_str());
     std::printf("\n");
 
-    std::printf("product: %s (%s), version %s, full version %s\n", U(SL_UIFunction::GetFullSoftName()).c_str(),
-                U(SL_UIFunction::GetSimSoftName()).c_str(), U(SL_UIFunction::GetSoftVersion(0)).c_str(),
-                U(SL_UIFunction::GetFullSoftVersion(0)).c_str());
+    std::printf("product: %s (%s), version %s, full version %s\n",
+                U(SL_UIFunction::GetFullSoftName()).c_str(), U(SL_UIFunction::GetSimSoftName()).c_str(),
+                U(SL_UIFunction::GetSoftVersion(0)).c_str(), U(SL_UIFunction::GetFullSoftVersion(0)).c_str());
 
     if (!opened)
     {

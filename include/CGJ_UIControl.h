@@ -42,7 +42,8 @@ public:
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId);
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, int resumBz);
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, CString vectorIdGj);
-    int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, int resumBz, CString vectorIdGj);
+    int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, int resumBz,
+                 CString vectorIdGj);
 
     // The parameter and schematic steps of the insertion again on an existing component:
     // 1 done; 0 no such component or no parameter set; -1 no "VectorID" row.

@@ -161,7 +161,8 @@ int CGJ_UIControl::InsertGJ_Run(int comType, int floorId, const CString& name, i
     comType = FoldComType(comType);
     int result = 0;
     int newComId = 0; // set once the row exists: a failure after it takes the row out again
-    auto removeHalfBuilt = [&]() {
+    auto removeHalfBuilt = [&]()
+    {
         if (newComId > 0)
             CAccessProject_ComponentsTable().DeleteComponent(newComId);
         newComId = 0;
@@ -233,7 +234,8 @@ int CGJ_UIControl::InsertGJ_Run(int comType, int floorId, const CString& name, i
             m_pVectorView->GetVectorDataSet_GraphSL(vectorParms.get());
             AddSpecVectorParm_InsertGJ(_wtoi(loadedId), vectorParms.get());
             CString text;
-            text.Format(_T("pVectorParmDataSet GetRowCount\tComID %d\t%d"), comId, vectorParms->GetRowCount());
+            text.Format(_T("pVectorParmDataSet GetRowCount\tComID %d\t%d"), comId,
+                        vectorParms->GetRowCount());
             ZVERROR::PrintInfo(text, 1);
             CSLComponentManager::Instance()->SetVectorParmDataSet(comId, vectorParms.get());
         }

@@ -88,8 +88,8 @@ int CVectorViewParm_SLParms::AddVectorViewParm(CArray<CDrawable*>& out, int subV
     return 1;
 }
 
-void CVectorViewParm_SLParms::GetFZInsertPt(int subVectorId, CGePoint2d& p1, CGePoint2d& p2, CCombRect*& frame,
-                                            int kind)
+void CVectorViewParm_SLParms::GetFZInsertPt(int subVectorId, CGePoint2d& p1, CGePoint2d& p2,
+                                            CCombRect*& frame, int kind)
 {
     frame = nullptr;
     m_pSubView = std::make_unique<CVectorViewParm_SLParms>();
@@ -156,7 +156,8 @@ int CVectorViewParm_SLParms::GetFZInsertPt(CVectorViewParm_SLParms* view, int ve
     return 1;
 }
 
-int CVectorViewParm_SLParms::GetZGInsertPt(CVectorViewParm_SLParms*, CCombRect*, int, CGePoint2d&, CGePoint2d&)
+int CVectorViewParm_SLParms::GetZGInsertPt(CVectorViewParm_SLParms*, CCombRect*, int, CGePoint2d&,
+                                           CGePoint2d&)
 {
     return 0;
 }

@@ -28,8 +28,9 @@ protected:
         sysData->WithStandardCatalogue().Create();
         project.WithStandardFloors().Create();
         // The lap-joint forms of the column on the settings floor.
-        Exec(L"INSERT INTO floor_djxs (floorid, comtype, zjmin, zjmax, djxs) VALUES (1, 201, 12, 14, '绑扎'), "
-             L"(1, 201, 16, 32, '电渣压力焊')");
+        Exec(
+            L"INSERT INTO floor_djxs (floorid, comtype, zjmin, zjmax, djxs) VALUES (1, 201, 12, 14, '绑扎'), "
+            L"(1, 201, 16, 32, '电渣压力焊')");
     }
     void TearDown() override
     {
@@ -39,17 +40,26 @@ protected:
     // Extra system data of a test, before the standard catalogue.
     virtual void Customise(zvtest::TestSystemData&) {}
 
-    void Exec(const wchar_t* sql) { ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(sql), 1); }
-    zvtest::Rows Query(const std::string& sql) const { return zvtest::ReadRows(project.File(L"project.zvdb"), sql); }
+    void Exec(const wchar_t* sql)
+    {
+        ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(sql), 1);
+    }
+    zvtest::Rows Query(const std::string& sql) const
+    {
+        return zvtest::ReadRows(project.File(L"project.zvdb"), sql);
+    }
     zvtest::Rows ParmRows(int comId) const
     {
-        return Query("SELECT parmname, parmvalue, InputMode, InvalidMsg FROM comparmsset_comid WHERE comid = " +
-                     std::to_string(comId) + " ORDER BY id");
+        return Query(
+            "SELECT parmname, parmvalue, InputMode, InvalidMsg FROM comparmsset_comid WHERE comid = " +
+            std::to_string(comId) + " ORDER BY id");
     }
     zvtest::Rows VectorRows(int comId) const
     {
-        return Query("SELECT vectorid, parmmode, datatype, parmname, parmvalue, msgInfo FROM vectorparms_comid "
-                     "WHERE comid = " + std::to_string(comId) + " ORDER BY id");
+        return Query(
+            "SELECT vectorid, parmmode, datatype, parmname, parmvalue, msgInfo FROM vectorparms_comid "
+            "WHERE comid = " +
+            std::to_string(comId) + " ORDER BY id");
     }
     std::string Note(int comId) const
     {
@@ -58,8 +68,8 @@ protected:
     }
     size_t Count(const std::string& table, int comId) const
     {
-        return Query("SELECT id FROM " + table + " WHERE " + (table == "components" ? "id" : "comid") + " = " +
-                     std::to_string(comId))
+        return Query("SELECT id FROM " + table + " WHERE " + (table == "components" ? "id" : "comid") +
+                     " = " + std::to_string(comId))
             .size();
     }
 };

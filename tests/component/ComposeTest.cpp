@@ -83,9 +83,12 @@ TEST_P(ComposeInRun, AMainGraphWithTwoSubGraphsGivesFirstSubMainSecondSubInTheir
     CArray<CDrawable*> out;
     EXPECT_EQ(view.OpenDocument(317, 31701, subs, out), 1);
     const std::vector<Seen> expected = {
-        {"line", 1010, 10, L""}, {"parm", 1020, 50, GetParam().first},  // sub-graph 1 into slot S at (1000, 0)
-        {"line", 0, 0, L""},     {"text", 0, -100, GetParam().main},    // the main graph as drawn
-        {"line", 10, 2010, L""}, {"parm", 20, 2050, GetParam().second}, // sub-graph 2 into slot X at (0, 2000)
+        {"line", 1010, 10, L""},
+        {"parm", 1020, 50, GetParam().first}, // sub-graph 1 into slot S at (1000, 0)
+        {"line", 0, 0, L""},
+        {"text", 0, -100, GetParam().main}, // the main graph as drawn
+        {"line", 10, 2010, L""},
+        {"parm", 20, 2050, GetParam().second}, // sub-graph 2 into slot X at (0, 2000)
     };
     EXPECT_EQ(Describe(out), expected);
 
@@ -103,7 +106,8 @@ TEST_P(ComposeInRun, AMainGraphWithTwoSubGraphsGivesFirstSubMainSecondSubInTheir
     Free(out);
 }
 INSTANTIATE_TEST_SUITE_P(Runs, ComposeInRun,
-                         ::testing::Values(RunCase{0, L"S1", L"SL", L"X1"}, RunCase{1, L"GS1", L"GJ", L"GX1"}));
+                         ::testing::Values(RunCase{0, L"S1", L"SL", L"X1"},
+                                           RunCase{1, L"GS1", L"GJ", L"GX1"}));
 
 TEST_F(Compose, SubGraphsWithoutFrameOrSlotAreLeftOutAndTheMainGraphComesWithTheFirstThatFits)
 {
@@ -114,9 +118,9 @@ TEST_F(Compose, SubGraphsWithoutFrameOrSlotAreLeftOutAndTheMainGraphComesWithThe
     };
     const Case cases[] = {
         {{}, {}},
-        {{3}, {}},             // no frame
-        {{4}, {}},             // a frame the main graph keeps no slot for
-        {{3, 4, 99}, {}},      // nothing fits: not even the main graph is added
+        {{3}, {}},        // no frame
+        {{4}, {}},        // a frame the main graph keeps no slot for
+        {{3, 4, 99}, {}}, // nothing fits: not even the main graph is added
         {{3, 2}, {L"X1", L"SL"}},
         {{4, 2, 1}, {L"X1", L"SL", L"S1"}},
     };
@@ -182,5 +186,6 @@ TEST_F(Compose, TheViewIsADynamicClassOfTheParameterView)
     EXPECT_EQ(CVectorViewParm_SLParms::_GetBaseClass(), RUNTIME_CLASS(CVectorViewParm_Parms));
     std::unique_ptr<CObject> made(RUNTIME_CLASS(CVectorViewParm_SLParms)->CreateObject());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(static_cast<CVectorView*>(made.get())->GetRuntimeClass(), RUNTIME_CLASS(CVectorViewParm_SLParms));
+    EXPECT_EQ(static_cast<CVectorView*>(made.get())->GetRuntimeClass(),
+              RUNTIME_CLASS(CVectorViewParm_SLParms));
 }

@@ -42,7 +42,8 @@ int Insert(int type, int floor, const wchar_t* name)
     return comId;
 }
 
-bool Logged(const std::vector<zvcommon::CLogFile::Entry>& entries, const std::wstring& text, unsigned long code)
+bool Logged(const std::vector<zvcommon::CLogFile::Entry>& entries, const std::wstring& text,
+            unsigned long code)
 {
     for (const auto& e : entries)
         if (e.code == code && std::wstring(e.text.GetString()) == text)
@@ -112,7 +113,8 @@ TEST_F(InsertGJ, ABeamOfType313IsStoredAs302WithItsQuantitySchematicAndNoHook)
     const int comId = Insert(313, 2, L"KL1");
     EXPECT_EQ(Query("SELECT comtype, floorid, comname FROM components WHERE id = " + std::to_string(comId)),
               (Rows{{"302", "2", "KL1"}}));
-    EXPECT_EQ(VectorRows(comId), (Rows{{"30201", "Text", "2", "B", "250", ""}, {"30201", "Text", "2", "H", "500", ""}}));
+    EXPECT_EQ(VectorRows(comId),
+              (Rows{{"30201", "Text", "2", "B", "250", ""}, {"30201", "Text", "2", "H", "500", ""}}));
     EXPECT_EQ(ParmRows(comId)[0], (std::vector<std::string>{"VectorID", "30201", "0", ""}));
     // 302 has no lap-joint forms in the project: the row is empty
     EXPECT_EQ(ParmRows(comId)[2], (std::vector<std::string>{"DJXS", "", "0", ""}));
@@ -142,7 +144,8 @@ TEST_F(InsertGJ, TheRoomRefreshClearsReferencesToComponentsThatAreGone)
     const int column = Insert(201, 1, L"KZ1");
     const int room = Insert(701, 1, L"FJ1");
     CString sql;
-    sql.Format(_T("UPDATE comparmsset_comid SET parmvalue = '%d' WHERE comid = %d AND parmname = 'dmzs'"), column, room);
+    sql.Format(_T("UPDATE comparmsset_comid SET parmvalue = '%d' WHERE comid = %d AND parmname = 'dmzs'"),
+               column, room);
     Exec(sql);
     EXPECT_EQ(CGJ_UIControl::Instance()->ReFreshFangJianComParms_ComID(room), 1);
     EXPECT_EQ(ParmRows(room)[1][1], std::to_string(column)); // still there: kept
@@ -174,12 +177,12 @@ class InsertGJRebarMode : public InsertGJ, public ::testing::WithParamInterface<
 
 TEST_P(InsertGJRebarMode, Schematic120601TakesTheRebarModesWzcd6)
 {
-    ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(CSLComponentManager::ProjectGangJinModeParm,
-                                                                          GetParam().mode),
+    ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(
+                  CSLComponentManager::ProjectGangJinModeParm, GetParam().mode),
               1);
     const int comId = Insert(1206, 1, L"X1");
-    EXPECT_EQ(VectorRows(comId),
-              (Rows{{"120601", "Text", "0", "d", "12", ""}, {"120601", "Text", "0", "wzcd6", GetParam().wzcd6, ""}}));
+    EXPECT_EQ(VectorRows(comId), (Rows{{"120601", "Text", "0", "d", "12", ""},
+                                       {"120601", "Text", "0", "wzcd6", GetParam().wzcd6, ""}}));
 }
 INSTANTIATE_TEST_SUITE_P(Modes, InsertGJRebarMode,
                          ::testing::Values(WzcdCase{L"0", "35*d"}, WzcdCase{L"1", "max(15*d,200)"}));
@@ -231,7 +234,8 @@ TEST_F(InsertGJFailure, WithoutASchematicRowTheComponentIsTakenOutAgain)
         EXPECT_EQ(CComponentsContainer::InsertGJAllParm(type, 1, _T("X"), 1, comId), -1) << type;
         EXPECT_EQ(Components(), 0);
         EXPECT_EQ(Count("comparmsset_comid", comId), 0u);
-        EXPECT_TRUE(Logged(ZvCls::oth::CErrLog::Instance()->Entries(), L"在参数属性内，获取图形ID出错!", 1000));
+        EXPECT_TRUE(
+            Logged(ZvCls::oth::CErrLog::Instance()->Entries(), L"在参数属性内，获取图形ID出错!", 1000));
     }
     EXPECT_TRUE(g_hookCalls.empty());
 }

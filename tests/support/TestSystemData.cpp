@@ -23,22 +23,24 @@ Image MakeSchematic(const std::function<void(CGraphicDocument&)>& draw)
 
 Image RectSchematic(double w, double h, const std::vector<ParmText>& parms)
 {
-    return MakeSchematic([&](CGraphicDocument& doc) {
-        auto* outline = new CPLine;
-        outline->AddVertex(CGePoint2d(0, 0), 0, L"A1");
-        outline->AddVertex(CGePoint2d(w, 0), 0, L"A2");
-        outline->AddVertex(CGePoint2d(w, h), 0, L"A3");
-        outline->AddVertex(CGePoint2d(0, h), 0, L"A4");
-        outline->SetColor(Gdiplus::Color::Yellow);
-        doc.AddDrawable(outline);
-        double y = -100;
-        for (const ParmText& p : parms)
+    return MakeSchematic(
+        [&](CGraphicDocument& doc)
         {
-            doc.AddDrawable(new CTextParm(CGePoint2d(0, y), p.value.c_str(), p.name.c_str(), 60,
-                                          Gdiplus::Color::Green, L"", p.msg.c_str(), p.dataType));
-            y -= 80;
-        }
-    });
+            auto* outline = new CPLine;
+            outline->AddVertex(CGePoint2d(0, 0), 0, L"A1");
+            outline->AddVertex(CGePoint2d(w, 0), 0, L"A2");
+            outline->AddVertex(CGePoint2d(w, h), 0, L"A3");
+            outline->AddVertex(CGePoint2d(0, h), 0, L"A4");
+            outline->SetColor(Gdiplus::Color::Yellow);
+            doc.AddDrawable(outline);
+            double y = -100;
+            for (const ParmText& p : parms)
+            {
+                doc.AddDrawable(new CTextParm(CGePoint2d(0, y), p.value.c_str(), p.name.c_str(), 60,
+                                              Gdiplus::Color::Green, L"", p.msg.c_str(), p.dataType));
+                y -= 80;
+            }
+        });
 }
 
 namespace
@@ -47,23 +49,30 @@ namespace
 // parameter text inside.
 Image SubGraph(const wchar_t* slot, const wchar_t* parm, bool withFrame = true)
 {
-    return MakeSchematic([&](CGraphicDocument& doc) {
-        if (withFrame)
-            doc.AddDrawable(new CCombRect(CGePoint2d(0, 0), CGePoint2d(200, 100), slot, Gdiplus::Color::White));
-        doc.AddDrawable(new CLine(CGePoint2d(10, 10), CGePoint2d(190, 10), Gdiplus::Color::White));
-        doc.AddDrawable(new CTextParm(CGePoint2d(20, 50), L"1", parm, 30, Gdiplus::Color::Green));
-    });
+    return MakeSchematic(
+        [&](CGraphicDocument& doc)
+        {
+            if (withFrame)
+                doc.AddDrawable(
+                    new CCombRect(CGePoint2d(0, 0), CGePoint2d(200, 100), slot, Gdiplus::Color::White));
+            doc.AddDrawable(new CLine(CGePoint2d(10, 10), CGePoint2d(190, 10), Gdiplus::Color::White));
+            doc.AddDrawable(new CTextParm(CGePoint2d(20, 50), L"1", parm, 30, Gdiplus::Color::Green));
+        });
 }
 
 // The main graph: an outline, its slots "S" at (1000, 0) and "X" at (0, 2000), a text.
 Image MainGraph(const wchar_t* title)
 {
-    return MakeSchematic([&](CGraphicDocument& doc) {
-        doc.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(1000, 0), Gdiplus::Color::Yellow));
-        doc.AddDrawable(new CCombRect(CGePoint2d(1000, 0), CGePoint2d(1200, 100), L"S", Gdiplus::Color::White));
-        doc.AddDrawable(new CCombRect(CGePoint2d(0, 2000), CGePoint2d(200, 2100), L"X", Gdiplus::Color::White));
-        doc.AddDrawable(new CText(CGePoint2d(0, -100), title, 50, Gdiplus::Color::White));
-    });
+    return MakeSchematic(
+        [&](CGraphicDocument& doc)
+        {
+            doc.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(1000, 0), Gdiplus::Color::Yellow));
+            doc.AddDrawable(
+                new CCombRect(CGePoint2d(1000, 0), CGePoint2d(1200, 100), L"S", Gdiplus::Color::White));
+            doc.AddDrawable(
+                new CCombRect(CGePoint2d(0, 2000), CGePoint2d(200, 2100), L"X", Gdiplus::Color::White));
+            doc.AddDrawable(new CText(CGePoint2d(0, -100), title, 50, Gdiplus::Color::White));
+        });
 }
 } // namespace
 
@@ -84,13 +93,13 @@ TestSystemData& TestSystemData::WithStandardCatalogue()
     AddDefault({201, L"DJXS", L""});
     AddDefault({201, L"hntdj", L"C30"});
     AddQuantitySchematic(20101, 201, RectSchematic(400, 600, {{L"B", L"400", 2}, {L"H", L"600", 2}}), 20101);
-    AddRebarSchematic(20101, 201,
-                      RectSchematic(400, 600,
-                                    {{L"B", L"400", 2},
-                                     {L"H", L"600", 2},
-                                     {L"jbzj", L"4C22", 0, L"角筋"},
-                                     {L"gj", L"A8@100/200"}}));
-    AddRebarSchematic(20102, 201, RectSchematic(500, 500, {{L"B", L"500", 2}, {L"H", L"500", 2}, {L"zj", L"12C20"}}));
+    AddRebarSchematic(
+        20101, 201,
+        RectSchematic(
+            400, 600,
+            {{L"B", L"400", 2}, {L"H", L"600", 2}, {L"jbzj", L"4C22", 0, L"角筋"}, {L"gj", L"A8@100/200"}}));
+    AddRebarSchematic(20102, 201,
+                      RectSchematic(500, 500, {{L"B", L"500", 2}, {L"H", L"500", 2}, {L"zj", L"12C20"}}));
     // beam 302 (313 is folded into it)
     AddDefault({302, L"VectorID", L"30201"});
     AddDefault({302, L"VectorID_Gj", L"30201"});
@@ -138,7 +147,8 @@ TestSystemData& TestSystemData::AddRebarSchematic(int vectorId, int comType, con
     return *this;
 }
 
-TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std::wstring& kind, const Image& image)
+TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std::wstring& kind,
+                                            const Image& image)
 {
     m_schematics.push_back({L"csfvectordiagram", vectorId, comType, image, 0, kind});
     return *this;
@@ -148,12 +158,14 @@ void TestSystemData::Create()
 {
     std::filesystem::create_directories(m_folder);
     const CString path(Win32::FromNative(File().string()));
-    auto fill = [&](CConnect_sqlite& db) {
+    auto fill = [&](CConnect_sqlite& db)
+    {
         int ok = 1;
         for (const DefaultRow& d : m_defaults)
-            ok &= db.ExecuteSQL(L"INSERT INTO comparamsset (comtype, parmname, parmvalue, InputMode, DataType, "
-                                L"InvalidMsg, gangjin_mode) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                                {d.comType, d.name, d.value, d.inputMode, d.dataType, d.invalidMsg, d.gangjinMode});
+            ok &= db.ExecuteSQL(
+                L"INSERT INTO comparamsset (comtype, parmname, parmvalue, InputMode, DataType, "
+                L"InvalidMsg, gangjin_mode) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                {d.comType, d.name, d.value, d.inputMode, d.dataType, d.invalidMsg, d.gangjinMode});
         for (const Schematic& s : m_schematics)
         {
             const CZVSqlValue image(s.image);
@@ -166,9 +178,10 @@ void TestSystemData::Create()
                     L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (?1, ?2, ?3)",
                     {s.vectorId, s.comType, image});
             else
-                ok &= db.ExecuteSQL(L"INSERT INTO csfvectordiagram (comtype, valuevectorid, vectortype, VectorGraph) "
-                                    L"VALUES (?1, ?2, ?3, ?4)",
-                                    {s.comType, s.vectorId, s.kind, image});
+                ok &= db.ExecuteSQL(
+                    L"INSERT INTO csfvectordiagram (comtype, valuevectorid, vectortype, VectorGraph) "
+                    L"VALUES (?1, ?2, ?3, ?4)",
+                    {s.comType, s.vectorId, s.kind, image});
         }
         return ok;
     };

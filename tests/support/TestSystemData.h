@@ -46,8 +46,8 @@ class TestSystemData
 public:
     struct DefaultRow
     {
-        DefaultRow(int comType_, std::wstring name_, std::wstring value_, int inputMode_ = 0, int dataType_ = 0,
-                   std::wstring invalidMsg_ = L"", int gangjinMode_ = 0)
+        DefaultRow(int comType_, std::wstring name_, std::wstring value_, int inputMode_ = 0,
+                   int dataType_ = 0, std::wstring invalidMsg_ = L"", int gangjinMode_ = 0)
             : comType(comType_), name(std::move(name_)), value(std::move(value_)), inputMode(inputMode_),
               dataType(dataType_), invalidMsg(std::move(invalidMsg_)), gangjinMode(gangjinMode_)
         {

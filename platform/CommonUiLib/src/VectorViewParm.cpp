@@ -28,26 +28,30 @@ template <class Fn> void ForEachParm(CGraphicDocument* document, Fn fn)
 CString CVectorViewParm_Parms::GetParmValue(const CString& name) const
 {
     CString value;
-    ForEachParm(const_cast<CVectorViewParm_Parms*>(this)->GetDocument(), [&](CTextParm* parm) {
-        if (parm->GetParmName() != name)
-            return true;
-        value = parm->GetText();
-        return false;
-    });
+    ForEachParm(const_cast<CVectorViewParm_Parms*>(this)->GetDocument(),
+                [&](CTextParm* parm)
+                {
+                    if (parm->GetParmName() != name)
+                        return true;
+                    value = parm->GetText();
+                    return false;
+                });
     return value;
 }
 
 int CVectorViewParm_Parms::SetParmValue(const CString& name, const CString& value)
 {
     int found = 0;
-    ForEachParm(GetDocument(), [&](CTextParm* parm) {
-        if (parm->GetParmName() == name)
-        {
-            parm->SetText(value);
-            found = 1;
-        }
-        return true;
-    });
+    ForEachParm(GetDocument(),
+                [&](CTextParm* parm)
+                {
+                    if (parm->GetParmName() == name)
+                    {
+                        parm->SetText(value);
+                        found = 1;
+                    }
+                    return true;
+                });
     return found;
 }
 
@@ -63,15 +67,17 @@ int CVectorViewParm_Parms::SetParmValue_DataSet_GraphSL(NDataModelDataSet* set)
             continue;
         const CString value = set->GetAsString(_T("parmvalue"), row);
         const CString msg = set->GetAsString(_T("msgInfo"), row);
-        ForEachParm(GetDocument(), [&](CTextParm* parm) {
-            if (parm->GetParmName() == name)
-            {
-                parm->SetText(value);
-                if (hasMsg)
-                    parm->SetMsgInfo(msg);
-            }
-            return true;
-        });
+        ForEachParm(GetDocument(),
+                    [&](CTextParm* parm)
+                    {
+                        if (parm->GetParmName() == name)
+                        {
+                            parm->SetText(value);
+                            if (hasMsg)
+                                parm->SetMsgInfo(msg);
+                        }
+                        return true;
+                    });
     }
     return 1;
 }
@@ -83,21 +89,23 @@ int CVectorViewParm_Parms::GetVectorDataSet_GraphSL(NDataModelDataSet* set)
     set->Reset();
     const int vectorId = _wtoi(m_strVectorId);
     CStringArray names;
-    ForEachParm(GetDocument(), [&](CTextParm* parm) {
-        for (const CString& seen : names)
-            if (seen == parm->GetParmName())
-                return true;
-        names.Add(parm->GetParmName());
-        const int row = set->InsertRow(0);
-        set->SetAsInteger(_T("parmid"), row, row);
-        set->SetAsInteger(_T("vectorid"), row, vectorId);
-        set->SetAsString(_T("parmmode"), row, _T("Text"));
-        set->SetAsInteger(_T("datatype"), row, parm->GetDataType());
-        set->SetAsString(_T("parmname"), row, parm->GetParmName());
-        set->SetAsString(_T("parmvalue"), row, parm->GetText());
-        set->SetAsString(_T("msgInfo"), row, parm->GetMsgInfo());
-        return true;
-    });
+    ForEachParm(GetDocument(),
+                [&](CTextParm* parm)
+                {
+                    for (const CString& seen : names)
+                        if (seen == parm->GetParmName())
+                            return true;
+                    names.Add(parm->GetParmName());
+                    const int row = set->InsertRow(0);
+                    set->SetAsInteger(_T("parmid"), row, row);
+                    set->SetAsInteger(_T("vectorid"), row, vectorId);
+                    set->SetAsString(_T("parmmode"), row, _T("Text"));
+                    set->SetAsInteger(_T("datatype"), row, parm->GetDataType());
+                    set->SetAsString(_T("parmname"), row, parm->GetParmName());
+                    set->SetAsString(_T("parmvalue"), row, parm->GetText());
+                    set->SetAsString(_T("msgInfo"), row, parm->GetMsgInfo());
+                    return true;
+                });
     return 1;
 }
 

@@ -34,8 +34,8 @@ const std::vector<Column> kParmColumns = {
 };
 
 const std::vector<Column> kVectorColumns = {
-    {VectorField::parmid, false},   {VectorField::vectorid, false},  {VectorField::parmmode, true},
-    {VectorField::datatype, false}, {VectorField::parmname, true},   {VectorField::parmvalue, true},
+    {VectorField::parmid, false},   {VectorField::vectorid, false}, {VectorField::parmmode, true},
+    {VectorField::datatype, false}, {VectorField::parmname, true},  {VectorField::parmvalue, true},
     {VectorField::msgInfo, true},
 };
 
@@ -99,8 +99,8 @@ int WriteRows(int comId, NDataModelDataSet* set, LPCTSTR table, const std::vecto
     if (!transaction.IsActive() ||
         !connection->ExecuteSQL(_T("DELETE FROM ") + quoted + _T(" WHERE comid = ?1"), {comId}))
         return 0;
-    std::unique_ptr<CZVSQLTableCtrl> insert =
-        connection->Prepare(_T("INSERT INTO ") + quoted + _T(" (") + names + _T(") VALUES (") + marks + _T(")"));
+    std::unique_ptr<CZVSQLTableCtrl> insert = connection->Prepare(_T("INSERT INTO ") + quoted + _T(" (") +
+                                                                  names + _T(") VALUES (") + marks + _T(")"));
     if (!insert)
     {
         transaction.Rollback();

@@ -42,8 +42,9 @@ int CProject_ManageVectorGraph::GetGraphicsVector(int vectorId, int& twin)
     if (!IsOwn(vectorId))
         return CAccessSysData_VectorGraphTable().GetGraphicsVectorID(vectorId, twin);
     int id = 0;
-    if (!QueryValue(Connection(CZvDataBase::Project), _T("SELECT graphicsid FROM graphmap WHERE vectorid = ?1"),
-                    {vectorId}, _T("graphicsid"), id) ||
+    if (!QueryValue(Connection(CZvDataBase::Project),
+                    _T("SELECT graphicsid FROM graphmap WHERE vectorid = ?1"), {vectorId}, _T("graphicsid"),
+                    id) ||
         id <= 0)
         return 0;
     twin = id;
@@ -54,8 +55,9 @@ int CProject_ManageVectorGraph::GJVectorID2SLVectorID(int gjVectorId)
 {
     int id = gjVectorId;
     if (IsOwn(gjVectorId))
-        QueryValue(Connection(CZvDataBase::Project), _T("SELECT vectorid FROM graphmap WHERE graphicsid = ?1"),
-                   {gjVectorId}, _T("vectorid"), id);
+        QueryValue(Connection(CZvDataBase::Project),
+                   _T("SELECT vectorid FROM graphmap WHERE graphicsid = ?1"), {gjVectorId}, _T("vectorid"),
+                   id);
     return id;
 }
 
@@ -63,20 +65,21 @@ int CProject_ManageVectorGraph::GetSLVectorData(int vectorId, void*& image, long
 {
     if (!IsOwn(vectorId))
         return CAccessSysData_VectorGraphTable().GetVectorGraph_VectorID(vectorId, image, length);
-    return ProjectImage(_T("SELECT VectorGraph FROM vectorgraph WHERE vectorid = ?1"), vectorId, image, length);
+    return ProjectImage(_T("SELECT VectorGraph FROM vectorgraph WHERE vectorid = ?1"), vectorId, image,
+                        length);
 }
 
 int CProject_ManageVectorGraph::GetGJVectorData(int vectorId, void*& image, long& length)
 {
     if (!IsOwn(vectorId))
         return CAccessSysData_VectorGraph_GraphicsTable().GetVectorGraph_VectorID(vectorId, image, length);
-    return ProjectImage(_T("SELECT VectorGraph FROM vectorgraph_graphics WHERE vectorid = ?1"), vectorId, image,
-                        length);
+    return ProjectImage(_T("SELECT VectorGraph FROM vectorgraph_graphics WHERE vectorid = ?1"), vectorId,
+                        image, length);
 }
 
 int CProject_ManageVectorGraph::InsertVector2Project(int comType, const CString& name, CMemFile* document,
-                                                     void* entityInfo, long length, const CString& extra, int& idA,
-                                                     int& idB)
+                                                     void* entityInfo, long length, const CString& extra,
+                                                     int& idA, int& idB)
 {
     CConnect_sqlite* connection = Connection(CZvDataBase::Project);
     if (!connection || !document)
@@ -87,7 +90,8 @@ int CProject_ManageVectorGraph::InsertVector2Project(int comType, const CString&
     if (!image.empty())
         document->Read(image.data(), (UINT)image.size());
     document->Seek((LONGLONG)position, CFile::begin);
-    const CZVSqlValue info = CZVSqlValue::Blob(static_cast<const BYTE*>(entityInfo), entityInfo ? (int)length : 0);
+    const CZVSqlValue info =
+        CZVSqlValue::Blob(static_cast<const BYTE*>(entityInfo), entityInfo ? (int)length : 0);
 
     CProjectConnectTransaction transaction;
     if (!transaction.IsActive())
@@ -103,9 +107,10 @@ int CProject_ManageVectorGraph::InsertVector2Project(int comType, const CString&
         ++sl;
     const int gj = sl + 1;
     const CZVSqlValue bytes(CZVSqlValue::Bytes(image.begin(), image.end()));
-    if (!connection->ExecuteSQL(_T("INSERT INTO vectorgraph (vectorid, comtype, name, VectorGraph, vectorinfo, extra) ")
-                                _T("VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-                                {sl, comType, name, bytes, info, extra}) ||
+    if (!connection->ExecuteSQL(
+            _T("INSERT INTO vectorgraph (vectorid, comtype, name, VectorGraph, vectorinfo, extra) ")
+            _T("VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+            {sl, comType, name, bytes, info, extra}) ||
         !connection->ExecuteSQL(_T("INSERT INTO vectorgraph_graphics (vectorid, comtype, name, VectorGraph) ")
                                 _T("VALUES (?1, ?2, ?3, ?4)"),
                                 {gj, comType, name, bytes}) ||

@@ -17,8 +17,8 @@ int CAccessSysData_VectorGraphTable::GetGraphicsVectorID(int vectorId, int& twin
 {
     CZVSQLTableCtrl* raw = nullptr;
     CConnect_sqlite* connection = Connection(m_nDataBase);
-    if (!connection ||
-        !connection->GetSQLTableCtrl(_T("SELECT graphicsid FROM vectorgraph WHERE vectorid = ?1"), {vectorId}, raw))
+    if (!connection || !connection->GetSQLTableCtrl(
+                           _T("SELECT graphicsid FROM vectorgraph WHERE vectorid = ?1"), {vectorId}, raw))
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
     int id = 0;
@@ -28,7 +28,8 @@ int CAccessSysData_VectorGraphTable::GetGraphicsVectorID(int vectorId, int& twin
     return 1;
 }
 
-int CAccessSysData_VectorGraph_GraphicsTable::GetVectorGraph_VectorID(int vectorId, void*& image, long& length)
+int CAccessSysData_VectorGraph_GraphicsTable::GetVectorGraph_VectorID(int vectorId, void*& image,
+                                                                      long& length)
 {
     return QueryImage(m_nDataBase, _T("SELECT VectorGraph FROM vectorgraph_graphics WHERE vectorid = ?1"),
                       {vectorId}, _T("VectorGraph"), image, length);
@@ -37,10 +38,11 @@ int CAccessSysData_VectorGraph_GraphicsTable::GetVectorGraph_VectorID(int vector
 int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int comType, int vectorId, const CString& kind,
                                                          void*& image, long& length)
 {
-    return QueryImage(m_nDataBase,
-                      _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND valuevectorid = ?2 ")
-                      _T("AND vectortype = ?3 ORDER BY id LIMIT 1"),
-                      {comType, vectorId, kind}, _T("VectorGraph"), image, length);
+    return QueryImage(
+        m_nDataBase,
+        _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND valuevectorid = ?2 ")
+        _T("AND vectortype = ?3 ORDER BY id LIMIT 1"),
+        {comType, vectorId, kind}, _T("VectorGraph"), image, length);
 }
 
 int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMode, NDataModelDataSet* set)
@@ -48,9 +50,10 @@ int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMo
     CZVSQLTableCtrl* raw = nullptr;
     CConnect_sqlite* connection = Connection(m_nDataBase);
     if (!set || !connection ||
-        !connection->GetSQLTableCtrl(_T("SELECT * FROM comparamsset WHERE comtype = ?1 AND gangjin_mode = ?2 ")
-                                     _T("ORDER BY id"),
-                                     {comType, gangjinMode}, raw))
+        !connection->GetSQLTableCtrl(
+            _T("SELECT * FROM comparamsset WHERE comtype = ?1 AND gangjin_mode = ?2 ")
+            _T("ORDER BY id"),
+            {comType, gangjinMode}, raw))
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
     while (cursor->TableNextRow())

@@ -157,12 +157,14 @@ CArc::CArc(CGePoint2d center, double radius, double startAngle, double endAngle,
 
 CGePoint2d CArc::StartPoint() const
 {
-    return CGePoint2d(m_center.x + m_dRadius * std::cos(m_dStartAngle), m_center.y + m_dRadius * std::sin(m_dStartAngle));
+    return CGePoint2d(m_center.x + m_dRadius * std::cos(m_dStartAngle),
+                      m_center.y + m_dRadius * std::sin(m_dStartAngle));
 }
 
 CGePoint2d CArc::EndPoint() const
 {
-    return CGePoint2d(m_center.x + m_dRadius * std::cos(m_dEndAngle), m_center.y + m_dRadius * std::sin(m_dEndAngle));
+    return CGePoint2d(m_center.x + m_dRadius * std::cos(m_dEndAngle),
+                      m_center.y + m_dRadius * std::sin(m_dEndAngle));
 }
 
 void CArc::AddExtents(CGePoint2d& min, CGePoint2d& max, bool& any) const
@@ -177,7 +179,8 @@ void CArc::AddExtents(CGePoint2d& min, CGePoint2d& max, bool& any) const
     {
         const double a = q * std::numbers::pi / 2;
         if (a > m_dStartAngle && a < end)
-            Grow(min, max, any, CGePoint2d(m_center.x + m_dRadius * std::cos(a), m_center.y + m_dRadius * std::sin(a)));
+            Grow(min, max, any,
+                 CGePoint2d(m_center.x + m_dRadius * std::cos(a), m_center.y + m_dRadius * std::sin(a)));
     }
 }
 
@@ -199,9 +202,9 @@ void CArc::WriteSvg(SvgWriter& svg) const
         sweep += 2 * std::numbers::pi;
     const CGePoint2d s = StartPoint(), e = EndPoint();
     const std::wstring r = SvgWriter::Number(m_dRadius);
-    svg.Out() += L"<path d=\"M " + SvgWriter::Number(s.x) + L" " + SvgWriter::Number(svg.Y(s.y)) + L" A " + r +
-                 L" " + r + L" 0 " + (sweep > std::numbers::pi ? L"1" : L"0") + L" 0 " + SvgWriter::Number(e.x) +
-                 L" " + SvgWriter::Number(svg.Y(e.y)) + L"\" fill=\"none\"" +
+    svg.Out() += L"<path d=\"M " + SvgWriter::Number(s.x) + L" " + SvgWriter::Number(svg.Y(s.y)) + L" A " +
+                 r + L" " + r + L" 0 " + (sweep > std::numbers::pi ? L"1" : L"0") + L" 0 " +
+                 SvgWriter::Number(e.x) + L" " + SvgWriter::Number(svg.Y(e.y)) + L"\" fill=\"none\"" +
                  SvgWriter::Stroke(GetColor().GetValue()) +
                  (m_strParmName.IsEmpty() ? L"" : Attr(L"data-parm", m_strParmName)) + L"/>\n";
 }
@@ -261,7 +264,8 @@ void CPLine::WriteSvg(SvgWriter& svg) const
     const INT_PTR n = m_points.GetSize();
     if (n == 0)
         return;
-    std::wstring d = L"M " + SvgWriter::Number(m_points[0].x) + L" " + SvgWriter::Number(svg.Y(m_points[0].y));
+    std::wstring d =
+        L"M " + SvgWriter::Number(m_points[0].x) + L" " + SvgWriter::Number(svg.Y(m_points[0].y));
     const INT_PTR segments = m_nClosed ? n : n - 1;
     for (INT_PTR i = 0; i < segments; ++i)
         d += BulgeTo(svg, m_points[i], m_points[(i + 1) % n], m_bulges[i]);
@@ -306,8 +310,9 @@ bool CText::ReadImage(ImageReader& in)
 
 void CText::WriteSvg(SvgWriter& svg) const
 {
-    svg.Out() += L"<text" + XY(svg, L"x", L"y", m_position) + L" font-size=\"" + SvgWriter::Number(m_dHeight) +
-                 L"\"" + SvgWriter::Fill(GetColor().GetValue()) + L">" + SvgWriter::Escape(m_strText) + L"</text>\n";
+    svg.Out() += L"<text" + XY(svg, L"x", L"y", m_position) + L" font-size=\"" +
+                 SvgWriter::Number(m_dHeight) + L"\"" + SvgWriter::Fill(GetColor().GetValue()) + L">" +
+                 SvgWriter::Escape(m_strText) + L"</text>\n";
 }
 
 CTextParm::CTextParm(CGePoint2d position, const CString& value, const CString& parmName, double height,
@@ -325,8 +330,8 @@ void CTextParm::WriteImage(ImageWriter& out) const
 
 bool CTextParm::ReadImage(ImageReader& in)
 {
-    return CText::ReadImage(in) && in.Text(m_strParmName) && in.Text(m_strRegularExp) && in.Text(m_strMsgInfo) &&
-           in.I32(m_nDataType);
+    return CText::ReadImage(in) && in.Text(m_strParmName) && in.Text(m_strRegularExp) &&
+           in.Text(m_strMsgInfo) && in.I32(m_nDataType);
 }
 
 void CTextParm::WriteSvg(SvgWriter& svg) const
@@ -380,6 +385,7 @@ void CCombRect::WriteSvg(SvgWriter& svg) const
     const double left = std::min(m_p1.x, m_p2.x), top = std::max(m_p1.y, m_p2.y);
     svg.Out() += L"<rect x=\"" + SvgWriter::Number(left) + L"\" y=\"" + SvgWriter::Number(svg.Y(top)) +
                  L"\" width=\"" + SvgWriter::Number(std::fabs(m_p2.x - m_p1.x)) + L"\" height=\"" +
-                 SvgWriter::Number(std::fabs(m_p2.y - m_p1.y)) + L"\" fill=\"none\" stroke-dasharray=\"8 4\"" +
-                 SvgWriter::Stroke(GetColor().GetValue()) + Attr(L"data-vector", m_strVectorId) + L"/>\n";
+                 SvgWriter::Number(std::fabs(m_p2.y - m_p1.y)) +
+                 L"\" fill=\"none\" stroke-dasharray=\"8 4\"" + SvgWriter::Stroke(GetColor().GetValue()) +
+                 Attr(L"data-vector", m_strVectorId) + L"/>\n";
 }

@@ -19,14 +19,22 @@ std::unique_ptr<CDrawable> MakeDrawable(BYTE kind)
 {
     switch (kind)
     {
-    case 1: return std::make_unique<CLine>();
-    case 2: return std::make_unique<CCircle>();
-    case 3: return std::make_unique<CArc>();
-    case 4: return std::make_unique<CPLine>();
-    case 5: return std::make_unique<CText>();
-    case 6: return std::make_unique<CTextParm>();
-    case 7: return std::make_unique<CCombRect>();
-    default: return nullptr;
+    case 1:
+        return std::make_unique<CLine>();
+    case 2:
+        return std::make_unique<CCircle>();
+    case 3:
+        return std::make_unique<CArc>();
+    case 4:
+        return std::make_unique<CPLine>();
+    case 5:
+        return std::make_unique<CText>();
+    case 6:
+        return std::make_unique<CTextParm>();
+    case 7:
+        return std::make_unique<CCombRect>();
+    default:
+        return nullptr;
     }
 }
 
@@ -153,8 +161,8 @@ CString CGraphicDocument::GetSvgText() const
            SvgWriter::Number(y) + L" " + SvgWriter::Number(w) + L" " + SvgWriter::Number(h) + L"\" width=\"" +
            SvgWriter::Number(800) + L"\" height=\"" + SvgWriter::Number(800 * h / w) + L"\">\n";
     out += L"<rect x=\"" + SvgWriter::Number(x) + L"\" y=\"" + SvgWriter::Number(y) + L"\" width=\"" +
-           SvgWriter::Number(w) + L"\" height=\"" + SvgWriter::Number(h) + L"\"" + SvgWriter::Fill(m_nBKColor) +
-           L"/>\n";
+           SvgWriter::Number(w) + L"\" height=\"" + SvgWriter::Number(h) + L"\"" +
+           SvgWriter::Fill(m_nBKColor) + L"/>\n";
     out += L"<g stroke-width=\"" + SvgWriter::Number(std::max(w, h) / 400) + L"\">\n";
     for (const CDrawable* d : m_drawables)
         if (d && d->GetIsShow())

@@ -100,10 +100,18 @@ std::wstring SvgWriter::Escape(const CString& text)
         wchar_t c = text[i];
         switch (c)
         {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'"': out += L"&quot;"; break;
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'"':
+            out += L"&quot;";
+            break;
         default:
             if (c >= 0x20 || c == L'\t')
                 out += c;

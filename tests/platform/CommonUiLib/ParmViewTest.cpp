@@ -53,7 +53,8 @@ TEST(ParmView, FillsTheSetFromTheSchematicMessageIncludedAndBack)
     set.SetAsString(L"parmname", 1, L"old");
     ASSERT_EQ(view.GetVectorDataSet_GraphSL(&set), 1);
     ASSERT_EQ(set.GetRowCount(), 2);
-    const wchar_t* fields[] = {L"parmid", L"vectorid", L"parmmode", L"datatype", L"parmname", L"parmvalue", L"msginfo"};
+    const wchar_t* fields[] = {L"parmid",   L"vectorid",  L"parmmode", L"datatype",
+                               L"parmname", L"parmvalue", L"msginfo"};
     const wchar_t* rows[2][7] = {{L"1", L"20101", L"Text", L"2", L"B", L"400", L""},
                                  {L"2", L"20101", L"Text", L"0", L"jbzj", L"4C22", L"角筋"}};
     for (int r = 0; r < 2; ++r)
@@ -67,7 +68,8 @@ TEST(ParmView, FillsTheSetFromTheSchematicMessageIncludedAndBack)
     ASSERT_EQ(view.SetParmValue_DataSet_GraphSL(&set), 1);
     EXPECT_EQ(view.GetParmValue(L"B"), CString(L"500"));
     EXPECT_EQ(static_cast<CTextParm*>(view.GetDocument()->GetDrawableObjs()[3])->GetText(), CString(L"500"));
-    EXPECT_EQ(static_cast<CTextParm*>(view.GetDocument()->GetDrawableObjs()[2])->GetMsgInfo(), CString(L"四角"));
+    EXPECT_EQ(static_cast<CTextParm*>(view.GetDocument()->GetDrawableObjs()[2])->GetMsgInfo(),
+              CString(L"四角"));
 
     // a set without msgInfo leaves the messages alone
     NDataModelDataSet plain;
@@ -77,7 +79,8 @@ TEST(ParmView, FillsTheSetFromTheSchematicMessageIncludedAndBack)
     plain.SetAsString(L"parmname", 1, L"jbzj");
     plain.SetAsString(L"parmvalue", 1, L"8C25");
     view.SetParmValue_DataSet_GraphSL(&plain);
-    EXPECT_EQ(static_cast<CTextParm*>(view.GetDocument()->GetDrawableObjs()[2])->GetMsgInfo(), CString(L"四角"));
+    EXPECT_EQ(static_cast<CTextParm*>(view.GetDocument()->GetDrawableObjs()[2])->GetMsgInfo(),
+              CString(L"四角"));
     EXPECT_EQ(view.GetParmValue(L"jbzj"), CString(L"8C25"));
     EXPECT_EQ(view.GetVectorDataSet_GraphSL(nullptr), 0);
     EXPECT_EQ(view.SetParmValue_DataSet_GraphSL(nullptr), 0);

@@ -37,7 +37,8 @@ protected:
                  "INSERT INTO vectorgraph (vectorid, VectorGraph) VALUES (30201, x'03');"
                  "INSERT INTO vectorgraph_graphics (vectorid, VectorGraph) VALUES (20101, x'040506');"
                  "INSERT INTO comparamsset (comtype, parmname, parmvalue, gangjin_mode) VALUES "
-                 "(201, 'VectorID', '20101', 0), (201, 'B', '400', 0), (201, 'H', '600', 0), (201, 'B', '999', 1);"));
+                 "(201, 'VectorID', '20101', 0), (201, 'B', '400', 0), (201, 'H', '600', 0), (201, 'B', "
+                 "'999', 1);"));
         ASSERT_EQ(CSysDataFile::Connect(path), 1);
         AddFloor(1, L"首层", L"1F.dwg", 1);
         ASSERT_EQ(CAccessProject_ComponentsTable().InsertGJ(201, 1, _T("KZ1"), comId), 1);
@@ -71,7 +72,8 @@ TEST_F(VectorStore, OwnSchematicsArePairsFromTheBaseAndCatalogueOnesComeFromTheS
         file.Write(bytes, 3);
         const BYTE info[] = {1, 2};
         int a = 0, g = 0;
-        ASSERT_EQ(CProject_ManageVectorGraph::InsertVector2Project(201, _T("自定义"), &file, (void*)info, 2, _T(""), a, g),
+        ASSERT_EQ(CProject_ManageVectorGraph::InsertVector2Project(201, _T("自定义"), &file, (void*)info, 2,
+                                                                   _T(""), a, g),
                   1);
         EXPECT_EQ(file.GetPosition(), 3u);
         ids.emplace_back(a, g);
@@ -109,13 +111,15 @@ TEST_F(VectorStore, AParameterSetGetsTheDefaultsOfTheRebarModeAndReadsBackAsStor
     set->SetAsString(Parm::parmvalue, own, _T("650"));
     ASSERT_EQ(CSLComponentManager::Instance()->SetDefaultComParmValue(comId, 201, 1, set.get()), 1);
     ASSERT_EQ(CSLComponentManager::Instance()->SetComParmDataSet(comId, set.get()), 1);
-    const std::string where = " FROM comparmsset_comid WHERE comid = " + std::to_string(comId) + " ORDER BY id";
+    const std::string where =
+        " FROM comparmsset_comid WHERE comid = " + std::to_string(comId) + " ORDER BY id";
     EXPECT_EQ(Query("SELECT parmname, parmvalue, comtype" + where),
               (Rows{{"H", "650", "0"}, {"VectorID", "20101", "201"}, {"B", "400", "201"}}));
 
     // a write that fails leaves the rows as they were
-    ASSERT_TRUE(zvtest::MakeDataBase(DataBase(), "CREATE TRIGGER no_x BEFORE INSERT ON comparmsset_comid WHEN "
-                                                 "NEW.parmname = 'x' BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    ASSERT_TRUE(zvtest::MakeDataBase(DataBase(),
+                                     "CREATE TRIGGER no_x BEFORE INSERT ON comparmsset_comid WHEN "
+                                     "NEW.parmname = 'x' BEGIN SELECT RAISE(ABORT, 'no'); END;"));
     set->SetAsString(Parm::parmname, 2, _T("x"));
     EXPECT_EQ(CSLComponentManager::Instance()->SetComParmDataSet(comId, set.get()), 0);
     EXPECT_EQ(Query("SELECT parmname" + where), (Rows{{"H"}, {"VectorID"}, {"B"}}));
@@ -124,8 +128,8 @@ TEST_F(VectorStore, AParameterSetGetsTheDefaultsOfTheRebarModeAndReadsBackAsStor
     EXPECT_EQ(CSLComponentManager::Instance()->GetComParmDataSet(5000, none), 0);
     EXPECT_EQ(none, nullptr);
 
-    ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(CSLComponentManager::ProjectGangJinModeParm,
-                                                                          _T("1")),
+    ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(
+                  CSLComponentManager::ProjectGangJinModeParm, _T("1")),
               1);
     CSysComParamsSetTable fresh;
     fresh.InitFieldStr();

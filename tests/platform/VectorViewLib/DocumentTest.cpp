@@ -102,8 +102,8 @@ TEST(SchematicDocument, ADamagedImageLeavesTheDocumentAsItWas)
     const std::vector<std::vector<BYTE>> damaged = {
         {},
         wrongMagic,
-        std::vector<BYTE>(image.begin(), image.begin() + 20),           // cut inside the first drawable
-        std::vector<BYTE>(image.begin(), image.end() - 3),              // cut inside the last
+        std::vector<BYTE>(image.begin(), image.begin() + 20), // cut inside the first drawable
+        std::vector<BYTE>(image.begin(), image.end() - 3),    // cut inside the last
     };
     for (const auto& bytes : damaged)
     {
@@ -148,9 +148,9 @@ TEST(SchematicDocument, TheSvgShowsWhatIsShownWithTheNamesOfParametersAndFrames)
     FillEveryKind(doc);
     const CString svg = doc.GetSvgText();
     EXPECT_EQ(svg.Find(L"<svg"), 39);
-    for (const wchar_t* part : {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0", L"data-parm=\"B\">400</text>",
-                                L"柱截面 &lt;B&amp;H&gt;", L"data-vector=\"S\"", L"fill=\"#102030\"",
-                                L"stroke-opacity=\"0.501961\""})
+    for (const wchar_t* part : {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0",
+                                L"data-parm=\"B\">400</text>", L"柱截面 &lt;B&amp;H&gt;",
+                                L"data-vector=\"S\"", L"fill=\"#102030\"", L"stroke-opacity=\"0.501961\""})
         EXPECT_NE(svg.Find(part), -1);
     EXPECT_EQ(svg.Find(L"data-edges"), -1); // the hidden polyline is not drawn
     // y is turned over: the text at y -6 stands at 6

@@ -11,12 +11,12 @@ public:
     public:
         static constexpr LPCTSTR table_name = _T("vectorparms_comid");
         static constexpr LPCTSTR parmid = _T("parmid");
-        static constexpr LPCTSTR vectorid = _T("vectorid");   // the schematic the row belongs to
-        static constexpr LPCTSTR parmmode = _T("parmmode");   // what carries it: "Text" for a parameter text
-        static constexpr LPCTSTR datatype = _T("datatype");   // 2: shared with the component's parameters
+        static constexpr LPCTSTR vectorid = _T("vectorid"); // the schematic the row belongs to
+        static constexpr LPCTSTR parmmode = _T("parmmode"); // what carries it: "Text" for a parameter text
+        static constexpr LPCTSTR datatype = _T("datatype"); // 2: shared with the component's parameters
         static constexpr LPCTSTR parmname = _T("parmname");
         static constexpr LPCTSTR parmvalue = _T("parmvalue");
-        static constexpr LPCTSTR msgInfo = _T("msgInfo");     // the text kept with the value
+        static constexpr LPCTSTR msgInfo = _T("msgInfo"); // the text kept with the value
 
         static constexpr int parmid_Index = 0;
         static constexpr int vectorid_Index = 1;

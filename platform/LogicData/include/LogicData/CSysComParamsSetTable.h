@@ -18,9 +18,9 @@ public:
         static constexpr LPCTSTR ParmID = _T("ParmID");
         static constexpr LPCTSTR parmname = _T("parmname");
         static constexpr LPCTSTR parmvalue = _T("parmvalue");
-        static constexpr LPCTSTR parmtype = _T("parmtype"); // parameter kind
+        static constexpr LPCTSTR parmtype = _T("parmtype");   // parameter kind
         static constexpr LPCTSTR InputMode = _T("InputMode"); // 6: parmvalue is a node-diagram id
-        static constexpr LPCTSTR DataType = _T("DataType"); // 2 shared with the schematic, 7 a component id
+        static constexpr LPCTSTR DataType = _T("DataType");   // 2 shared with the schematic, 7 a component id
         static constexpr LPCTSTR InvalidMsg = _T("InvalidMsg");
         static constexpr LPCTSTR ListData = _T("ListData");
         static constexpr LPCTSTR Hide = _T("Hide");

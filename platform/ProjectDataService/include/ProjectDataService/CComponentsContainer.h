@@ -16,7 +16,6 @@ public:
     // Inserts a component through the registered callback; -1 when none is registered.
     static int InsertGJAllParm(int comType, int floorId, const CString& name, int flag, int& comId);
 
-
     // Sums the component's rebar note from its schematic parameters: "name$value" of
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
     // untouched) when there is no such component or its rows cannot be read.

@@ -11,7 +11,9 @@ class CAccessSysData_ComParamsSetTable
 public:
     static constexpr LPCTSTR table_name = _T("comparamsset");
 
-    explicit CAccessSysData_ComParamsSetTable(int dataBase = CZvDataBase::Application) : m_nDataBase(dataBase) {}
+    explicit CAccessSysData_ComParamsSetTable(int dataBase = CZvDataBase::Application) : m_nDataBase(dataBase)
+    {
+    }
 
     // Appends to set the default rows of the type for the rebar mode, in the type's order
     // (by id), each cell into the set's field of the same name (fields the set lacks are

@@ -9,7 +9,9 @@ class CAccessSysData_VectorGraphTable
 public:
     static constexpr LPCTSTR table_name = _T("vectorgraph");
 
-    explicit CAccessSysData_VectorGraphTable(int dataBase = CZvDataBase::Application) : m_nDataBase(dataBase) {}
+    explicit CAccessSysData_VectorGraphTable(int dataBase = CZvDataBase::Application) : m_nDataBase(dataBase)
+    {
+    }
 
     // The schematic's image as a new[] array that the caller frees with delete[]: 1; or 0
     // with image null and length 0 when the catalogue has none.

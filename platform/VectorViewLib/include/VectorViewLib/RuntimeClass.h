@@ -25,37 +25,48 @@ struct CRuntimeClass
 
 // The root of a hierarchy declares the virtual itself; ZV_DECLARE_DYNAMIC is for the
 // classes below it.
-#define ZV_DECLARE_DYNAMIC_ROOT(theClass)                                                                         \
-public:                                                                                                          \
-    static CRuntimeClass* GetThisClass();                                                                        \
-    static CRuntimeClass* _GetBaseClass();                                                                       \
-    virtual CRuntimeClass* GetRuntimeClass() const;                                                              \
-    BOOL IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
+#define ZV_DECLARE_DYNAMIC_ROOT(theClass)                                                                    \
+public:                                                                                                      \
+    static CRuntimeClass* GetThisClass();                                                                    \
+    static CRuntimeClass* _GetBaseClass();                                                                   \
+    virtual CRuntimeClass* GetRuntimeClass() const;                                                          \
+    BOOL IsKindOf(const CRuntimeClass* c) const                                                              \
+    {                                                                                                        \
+        return GetRuntimeClass()->IsDerivedFrom(c);                                                          \
+    }
 
-#define DECLARE_DYNAMIC(theClass)                                                                                \
-public:                                                                                                          \
-    static CRuntimeClass* GetThisClass();                                                                        \
-    static CRuntimeClass* _GetBaseClass();                                                                       \
+#define DECLARE_DYNAMIC(theClass)                                                                            \
+public:                                                                                                      \
+    static CRuntimeClass* GetThisClass();                                                                    \
+    static CRuntimeClass* _GetBaseClass();                                                                   \
     CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(theClass)                                                                              \
-    DECLARE_DYNAMIC(theClass)                                                                                    \
+#define DECLARE_DYNCREATE(theClass)                                                                          \
+    DECLARE_DYNAMIC(theClass)                                                                                \
     static CObject* CreateObject();
 
-#define ZV_IMPLEMENT_RUNTIMECLASS(theClass, baseGetter, creator)                                                 \
-    CRuntimeClass* theClass::_GetBaseClass() { return baseGetter; }                                              \
-    CRuntimeClass* theClass::GetThisClass()                                                                      \
-    {                                                                                                            \
-        static CRuntimeClass rc = {#theClass, (int)sizeof(theClass), creator,                                     \
-                                   &theClass::_GetBaseClass};                                                    \
-        return &rc;                                                                                              \
-    }                                                                                                            \
-    CRuntimeClass* theClass::GetRuntimeClass() const { return theClass::GetThisClass(); }
+#define ZV_IMPLEMENT_RUNTIMECLASS(theClass, baseGetter, creator)                                             \
+    CRuntimeClass* theClass::_GetBaseClass()                                                                 \
+    {                                                                                                        \
+        return baseGetter;                                                                                   \
+    }                                                                                                        \
+    CRuntimeClass* theClass::GetThisClass()                                                                  \
+    {                                                                                                        \
+        static CRuntimeClass rc = {#theClass, (int)sizeof(theClass), creator, &theClass::_GetBaseClass};     \
+        return &rc;                                                                                          \
+    }                                                                                                        \
+    CRuntimeClass* theClass::GetRuntimeClass() const                                                         \
+    {                                                                                                        \
+        return theClass::GetThisClass();                                                                     \
+    }
 
 // A root class's base getter answers null.
 #define ZV_IMPLEMENT_DYNAMIC_ROOT(theClass) ZV_IMPLEMENT_RUNTIMECLASS(theClass, nullptr, nullptr)
-#define IMPLEMENT_DYNAMIC(theClass, baseClass)                                                                   \
+#define IMPLEMENT_DYNAMIC(theClass, baseClass)                                                               \
     ZV_IMPLEMENT_RUNTIMECLASS(theClass, RUNTIME_CLASS(baseClass), nullptr)
-#define IMPLEMENT_DYNCREATE(theClass, baseClass)                                                                 \
-    CObject* theClass::CreateObject() { return new theClass; }                                                   \
+#define IMPLEMENT_DYNCREATE(theClass, baseClass)                                                             \
+    CObject* theClass::CreateObject()                                                                        \
+    {                                                                                                        \
+        return new theClass;                                                                                 \
+    }                                                                                                        \
     ZV_IMPLEMENT_RUNTIMECLASS(theClass, RUNTIME_CLASS(baseClass), &theClass::CreateObject)
