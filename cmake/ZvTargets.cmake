@@ -18,6 +18,15 @@ endfunction()
 function(zv_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    zv_caller_executable(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# An executable that calls into the module and the stand-ins as another module would.
+# Built as position-independent code (not merely PIE) so that it reaches their exported
+# variables through the GOT instead of copying them: the libraries bind their own
+# references locally (-Bsymbolic), and a copy in the executable would be a second variable.
+function(zv_caller_executable name)
+    target_compile_options(${name} PRIVATE -fPIC)
 endfunction()

@@ -139,6 +139,17 @@ TEST_F(InsertGJ, ARoomWhoseSchematicHasNoImageGetsNoParametersOfTheSchematicLoad
     EXPECT_EQ(g_hookCalls, std::vector<int>{column}); // 7xx calls no hook
 }
 
+// Other modules set the public hook itself; the module must see what they wrote.
+TEST_F(InsertGJ, AHookWrittenDirectlyByAnotherModuleIsTheOneCalled)
+{
+    CGJ_UIControl::UnRegistCallBackFun();
+    CGJ_UIControl::m_pCalBack = &RecordingHook;
+    const int column = Insert(201, 1, L"KZ2");
+    EXPECT_EQ(g_hookCalls, std::vector<int>{column});
+    EXPECT_EQ(CGJ_UIControl::UpdatePillarGJByRecogn(column), CGJ_UIControl::m_pCalBack(column));
+    CGJ_UIControl::m_pCalBack = nullptr;
+}
+
 TEST_F(InsertGJ, TheRoomRefreshClearsReferencesToComponentsThatAreGone)
 {
     const int column = Insert(201, 1, L"KZ1");
