@@ -1,8 +1,8 @@
 #include "CommonUiLib/CVectorViewParm_Parms.h"
+#include "CommonBase/ZvRegex.h"
 
 #include "DataSetLib/NDataModelDataSet.h"
 
-#include <regex>
 #include <string>
 
 IMPLEMENT_DYNCREATE(CVectorViewParm, CVectorView)
@@ -116,16 +116,9 @@ int CVectorViewParm_Parms::OnAcceptEditData(CTextParm* parm, CString text)
     const CString& rule = parm->GetParmRegularExp();
     if (!rule.IsEmpty())
     {
-        try
-        {
-            const std::wregex pattern(std::wstring(rule.GetString(), (size_t)rule.GetLength()));
-            if (!std::regex_match(std::wstring(text.GetString(), (size_t)text.GetLength()), pattern))
-                return 0;
-        }
-        catch (const std::regex_error&)
-        {
-            return 0; // a rule that is no pattern accepts nothing
-        }
+        // a rule that is no pattern accepts nothing
+        if (zvcommon::RegexFullMatch(rule, text) != 1)
+            return 0;
     }
     parm->SetText(text);
     return 1;
