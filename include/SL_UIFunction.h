@@ -1,6 +1,7 @@
 #pragma once
 // The module's exported free functions for the application's other modules.
 #include "MFC/Afx.h"
+#include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcadStatus.h"
 
 class NDataModelDataSet;
@@ -25,4 +26,53 @@ CString GetSoftVersion(int kind = 0);
 CString GetFullSoftVersion(int kind = 0);
 // A tracing hook for data sets; it has no observable effect.
 void TraceDataSet(NDataModelDataSet* dataSet);
+
+// ---- host services ----
+enum CursorEnum
+{
+    CURSOR_WAIT = 0, // the wait cursor
+    CURSOR_KEEP = 1  // the cursor stays as it is
+};
+// Shows the wait cursor (for CURSOR_WAIT) and sets the cursor that was current again
+// when it ends; nested guards restore in reverse order.
+class ChangeCursorCtl
+{
+public:
+    explicit ChangeCursorCtl(CursorEnum kind);
+    ~ChangeCursorCtl();
+    ChangeCursorCtl(const ChangeCursorCtl& other) : m_hOldCursor(other.m_hOldCursor) {}
+    ChangeCursorCtl& operator=(const ChangeCursorCtl& other)
+    {
+        m_hOldCursor = other.m_hOldCursor;
+        return *this;
+    }
+
+private:
+    HCURSOR m_hOldCursor;
+};
+
+// Queues cmd + "\n" on the current document's command line; with cancelFirst 1 two
+// Escapes cancel a running command first. 1 when the host accepted the text, 0 for an
+// empty text or a refusal. The command runs later, when the host is idle.
+int sendCmdLine(const CString& cmd, int cancelFirst);
+// Gives the host's main frame the focus and activates the current document.
+void ActiveCADDocument();
+// The handle text of a live entity: 1; 0 with text empty for a null or erased id.
+int ObjectID2sHandle(AcDbObjectId id, CString& text);
+// The id of a handle text in the working database: 1 when it names a live entity.
+int sHandle2ObjectID(CString text, AcDbObjectId& id);
+// 1 when the id is not null and not erased.
+int CheckObjectId(AcDbObjectId id);
+// Repaints the whole client area of the host's main frame.
+void ReFreshCADUI();
+// 1 when a project is open and a current floor is set; else a message and 0.
+int CheckCommandCanRun();
+// 1 when a project is open and the active document is the current floor's drawing;
+// else a message and 0. The command name is not consulted.
+int CheckCommandCanRun(const CString& cmdName);
+// 0 with comId set; 1 when the entity is not of that type; -1 when the type has no
+// component operator or no ComId can be read (comId untouched).
+int GetComID_ObjectIDComType(AcDbObjectId id, int comType, int& comId);
+// As GetComID_ObjectIDComType, through the operator's own reader; name stays as passed.
+int GetComIDComName_ObjectIDComType(AcDbObjectId id, int comType, int& comId, CString& name);
 } // namespace SL_UIFunction

@@ -105,7 +105,14 @@ void TestDrawing::Save(const std::filesystem::path& file)
         << file.string();
 }
 
-std::wstring ModulePathText(const std::filesystem::path& file) { return Win32::FromNative(file.string()); }
+std::wstring ModulePathText(const std::filesystem::path& file)
+{
+    std::wstring text = Win32::FromNative(file.string());
+    for (auto& c : text)
+        if (c == L'/')
+            c = L'\\';
+    return text;
+}
 
 void WriteDrawing(const std::filesystem::path& file, const std::vector<ComponentSpec>& components)
 {

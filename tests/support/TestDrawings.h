@@ -54,7 +54,7 @@ private:
 // The text form of a native path, as the module's paths are written ("\" separators).
 std::wstring ModulePathText(const std::filesystem::path& file);
 
-// Writes a drawing with one component entity per spec to the file.
+// Writes a drawing with one component entity for each description to the file.
 void WriteDrawing(const std::filesystem::path& file, const std::vector<ComponentSpec>& components);
 
 // Drawing-file bytes with the format's closing checksum made right again, for fixtures

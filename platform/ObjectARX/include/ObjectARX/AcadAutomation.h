@@ -7,6 +7,20 @@
 // as the interface uses them.
 #include "Win32/WinDef.h"
 
+#include <cstdint>
+
+// Windows' HRESULT is 32 bits wide, so its error codes are negative and FAILED() holds for
+// them; with a wider "long" they would be positive. The codes the interface answers with
+// take their 32-bit values.
+#undef E_FAIL
+#undef E_NOINTERFACE
+#undef DISP_E_PARAMNOTFOUND
+#undef E_POINTER
+#define E_FAIL ((HRESULT)(std::int32_t)0x80004005u)
+#define E_NOINTERFACE ((HRESULT)(std::int32_t)0x80004002u)
+#define DISP_E_PARAMNOTFOUND ((HRESULT)(std::int32_t)0x80020004u)
+#define E_POINTER ((HRESULT)(std::int32_t)0x80004003u)
+
 #ifndef ZV_COM_BASICS_DEFINED
 #define ZV_COM_BASICS_DEFINED
 struct GUID
@@ -61,10 +75,6 @@ inline void VariantInit(VARIANT* v)
     v->vt = VT_EMPTY;
     v->lVal = 0;
 }
-
-#ifndef E_POINTER
-#define E_POINTER ((HRESULT)0x80004003L)
-#endif
 
 struct IUnknown
 {

@@ -3,6 +3,7 @@
 // ObjectARX. Everything here is reset when the host starts.
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcEd.h"
+#include "ObjectARX/AcadAutomation.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,189 @@
+// Closing, saving and the model space of floor documents through the host's automation
+// interface, and the host variables of the open mode.
+#include "FloorDwg_Control/FloorDocFunctions.h"
+#include "SL_UIFunction.h"
+
+#include "CadBase/CGUtilDb.h"
+#include "LogicKernel/CCmdLogic.h"
+#include "ObjectARX/AcAp.h"
+#include "ObjectARX/AcEd.h"
+#include "ObjectARX/AcadAutomation.h"
+#include "ObjectARX/AdsDefs.h"
+
+namespace
+{
+// The automation interface's active document, or null (nothing left to release then).
+IAcadDocument* GetActiveAutomationDocument(IAcadApplication*& pAcad)
+{
+    pAcad = nullptr;
+    LPDISPATCH pDisp = acedGetAcadWinApp()->GetIDispatch(TRUE);
+    if (!pDisp)
+        return nullptr;
+    HRESULT hr = pDisp->QueryInterface(IID_IAcadApplication, reinterpret_cast<void**>(&pAcad));
+    pDisp->Release();
+    if (FAILED(hr) || !pAcad)
+        return nullptr;
+    IAcadDocument* pDoc = nullptr;
+    pAcad->get_ActiveDocument(&pDoc);
+    if (!pDoc)
+    {
+        pAcad->Release();
+        pAcad = nullptr;
+    }
+    return pDoc;
+}
+
+void ReleaseAutomation(IAcadDocument*& pDoc, IAcadApplication*& pAcad)
+{
+    if (pDoc)
+        pDoc->Release();
+    if (pAcad)
+        pAcad->Release();
+    pDoc = nullptr;
+    pAcad = nullptr;
+}
+} // namespace
+
+int CloseDoc(AcApDocument* pDocToClose, BOOL i_bSave)
+{
+    CString strFileName = pDocToClose->fileName();
+    CCmdLogic::Instance()->RemoveDbReact(pDocToClose->database());
+    acDocManager->activateDocument(pDocToClose);
+
+    CString strStep;
+    IAcadApplication* pAcad = nullptr;
+    IAcadDocument* pDoc = nullptr;
+    HRESULT hr = S_OK;
+    try
+    {
+        strStep = _T("1");
+        pDoc = GetActiveAutomationDocument(pAcad);
+        if (!pDoc)
+            return 0;
+
+        strStep = _T("2");
+        pDoc->put_ActiveSpace(acModelSpace);
+        VARIANT vSave;
+        vSave.vt = VT_BOOL;
+        vSave.boolVal = i_bSave ? VARIANT_TRUE : VARIANT_FALSE;
+        VARIANT vFileName;
+        vFileName.vt = VT_ERROR;
+        vFileName.scode = DISP_E_PARAMNOTFOUND;
+        hr = pDoc->Close(vSave, vFileName);
+
+        strStep = _T("3");
+        ReleaseAutomation(pDoc, pAcad);
+    }
+    catch (COleDispatchException* e)
+    {
+        ReleaseAutomation(pDoc, pAcad);
+        e->ReportError();
+        e->Delete();
+        SL_UIFunction::sendErrorMsg(_T("CloseDoc(AcApDocument *pDocToClose,BOOL i_bSave)") + strStep, 0);
+        return 0;
+    }
+
+    if (FAILED(hr) && !CloseDocDirect(pDocToClose, i_bSave))
+    {
+        CString strText;
+        strText.Format(_T("注意:关闭文件:%s:发现错误:0x%x"), strFileName.GetString(), (unsigned int)hr);
+        AfxMessageBox(strText + _T(",请重新切换楼层"), MB_OK);
+        SL_UIFunction::sendErrorMsg(strText, 1000);
+    }
+    return 1;
+}
+
+int CloseDocDirect(AcApDocument* doc, int save)
+{
+    if (save)
+        CGUtilDb::SaveDb(doc->database());
+    acDocManager->activateDocument(doc);
+    if (!acDocManager->isApplicationContext())
+        return 0;
+    if (acDocManager->appContextCloseDocument(doc) == Acad::eOk)
+        return 1;
+    CString strText;
+    strText.Format(_T("注意:关闭文件A:%s"), doc->fileName());
+    AfxMessageBox(strText + _T(",请重新切换楼层"), MB_OK);
+    SL_UIFunction::sendErrorMsg(strText, 1000);
+    return 0;
+}
+
+int SetDocModelSpace(AcApDocument* doc)
+{
+    acDocManager->activateDocument(doc);
+    IAcadApplication* pAcad = nullptr;
+    IAcadDocument* pDoc = nullptr;
+    try
+    {
+        pDoc = GetActiveAutomationDocument(pAcad);
+        if (!pDoc)
+            return 0;
+        pDoc->put_ActiveSpace(acModelSpace);
+        ReleaseAutomation(pDoc, pAcad);
+        return 1;
+    }
+    catch (COleDispatchException* e)
+    {
+        ReleaseAutomation(pDoc, pAcad);
+        e->ReportError();
+        e->Delete();
+        return 0;
+    }
+}
+
+int SaveDocByAutomation(AcApDocument* doc)
+{
+    acDocManager->activateDocument(doc);
+    IAcadApplication* pAcad = nullptr;
+    IAcadDocument* pDoc = nullptr;
+    try
+    {
+        pDoc = GetActiveAutomationDocument(pAcad);
+        if (!pDoc)
+            return 0;
+        HRESULT hr = pDoc->Save();
+        ReleaseAutomation(pDoc, pAcad);
+        if (FAILED(hr))
+        {
+            CString strText;
+            strText.Format(_T("注意:保存文件:%s:发现错误:0x%x"), doc->fileName(), (unsigned int)hr);
+            SL_UIFunction::sendErrorMsg(strText, 1000);
+        }
+        return 1;
+    }
+    catch (COleDispatchException* e)
+    {
+        ReleaseAutomation(pDoc, pAcad);
+        e->ReportError();
+        e->Delete();
+        return 0;
+    }
+}
+
+int GetHostIntVar(LPCTSTR name)
+{
+    resbuf rb;
+    if (acedGetVar(name, &rb) != RTNORM)
+        return 0;
+    if (rb.restype == RTLONG)
+        return (int)rb.resval.rlong;
+    if (rb.restype == RTSHORT)
+        return rb.resval.rint;
+    return 0;
+}
+
+void SetHostIntVar(LPCTSTR name, int value)
+{
+    resbuf rb;
+    if (acedGetVar(name, &rb) != RTNORM)
+        return;
+    if (rb.restype == RTLONG)
+        rb.resval.rlong = value;
+    else
+    {
+        rb.restype = RTSHORT;
+        rb.resval.rint = (short)value;
+    }
+    acedSetVar(name, &rb);
+}
