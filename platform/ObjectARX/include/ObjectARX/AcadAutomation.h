@@ -9,18 +9,6 @@
 
 #include <cstdint>
 
-// Windows' HRESULT is 32 bits wide, so its error codes are negative and FAILED() holds for
-// them; with a wider "long" they would be positive. The codes the interface answers with
-// take their 32-bit values.
-#undef E_FAIL
-#undef E_NOINTERFACE
-#undef DISP_E_PARAMNOTFOUND
-#undef E_POINTER
-#define E_FAIL ((HRESULT)(std::int32_t)0x80004005u)
-#define E_NOINTERFACE ((HRESULT)(std::int32_t)0x80004002u)
-#define DISP_E_PARAMNOTFOUND ((HRESULT)(std::int32_t)0x80020004u)
-#define E_POINTER ((HRESULT)(std::int32_t)0x80004003u)
-
 #ifndef ZV_COM_BASICS_DEFINED
 #define ZV_COM_BASICS_DEFINED
 struct GUID
@@ -46,7 +34,7 @@ typedef short VARIANT_BOOL;
 #define VARIANT_TRUE ((VARIANT_BOOL)-1)
 #define VARIANT_FALSE ((VARIANT_BOOL)0)
 typedef unsigned short VARTYPE;
-typedef long SCODE;
+typedef HRESULT SCODE;
 typedef wchar_t* BSTR;
 enum VARENUM
 {

@@ -31,7 +31,7 @@ typedef std::uintptr_t DWORD_PTR;
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
-typedef long HRESULT;
+typedef std::int32_t HRESULT; // 32 bits, so that error codes are negative
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef char CHAR;
@@ -100,9 +100,10 @@ typedef const RECT* LPCRECT;
 
 #define S_OK ((HRESULT)0)
 #define S_FALSE ((HRESULT)1)
-#define E_FAIL ((HRESULT)0x80004005L)
-#define E_NOINTERFACE ((HRESULT)0x80004002L)
-#define DISP_E_PARAMNOTFOUND ((HRESULT)0x80020004L)
+#define E_FAIL ((HRESULT)0x80004005u)
+#define E_NOINTERFACE ((HRESULT)0x80004002u)
+#define E_POINTER ((HRESULT)0x80004003u)
+#define DISP_E_PARAMNOTFOUND ((HRESULT)0x80020004u)
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
 
