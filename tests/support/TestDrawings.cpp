@@ -54,31 +54,31 @@ AcDbObjectId TestDrawing::Append(AcDbEntity* entity)
     return id;
 }
 
-AcDbObjectId TestDrawing::Add(const ComponentSpec& spec)
+AcDbObjectId TestDrawing::Add(const ComponentSpec& entity)
 {
     CZvAcEntity* ent = nullptr;
-    switch (spec.kind)
+    switch (entity.kind)
     {
     case ComponentSpec::Beam:
-        ent = new CZvAcLiang(spec.comType, spec.name.c_str());
+        ent = new CZvAcLiang(entity.comType, entity.name.c_str());
         break;
     case ComponentSpec::Support:
-        ent = new CZvAcLiangZZ(spec.comType, spec.name.c_str());
+        ent = new CZvAcLiangZZ(entity.comType, entity.name.c_str());
         break;
     case ComponentSpec::Opening:
-        ent = new CZvAcDwhEnt(spec.comType, spec.name.c_str());
+        ent = new CZvAcDwhEnt(entity.comType, entity.name.c_str());
         break;
     case ComponentSpec::Outline:
-        ent = new CZvAcDotPolyEnt(spec.comType, spec.name.c_str());
+        ent = new CZvAcDotPolyEnt(entity.comType, entity.name.c_str());
         break;
     default:
-        ent = new CZvAcEntity(spec.comType, spec.name.c_str());
+        ent = new CZvAcEntity(entity.comType, entity.name.c_str());
     }
-    if (spec.comId)
-        ent->SetComId(*spec.comId);
-    std::wstring layer = spec.layer;
+    if (entity.comId)
+        ent->SetComId(*entity.comId);
+    std::wstring layer = entity.layer;
     if (layer.empty())
-        layer = spec.kind == ComponentSpec::Support ? CZvAcLiangZZ::LIANGZZ_NAME : L"0";
+        layer = entity.kind == ComponentSpec::Support ? CZvAcLiangZZ::LIANGZZ_NAME : L"0";
     Layer(layer);
     ent->setLayer(layer.c_str());
     return Append(ent);

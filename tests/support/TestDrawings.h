@@ -41,7 +41,7 @@ public:
     TestDrawing& Layer(const std::wstring& name);
     // Appends an entity to model space (its layer added as needed); the drawing owns it.
     AcDbObjectId Append(AcDbEntity* entity);
-    AcDbObjectId Add(const ComponentSpec& spec);
+    AcDbObjectId Add(const ComponentSpec& entity);
     AcDbObjectId AddLine(const std::wstring& layer = L"0");
     TestDrawing& PaperSpaceActive();
     // Saves to the file (a native path); fails the test when the save fails.
