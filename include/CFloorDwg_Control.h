@@ -53,9 +53,44 @@ public:
     // The project folder + "\" + the floor's drawing name; 0 (path untouched) when the
     // floor has no drawing name or the name is not a plain file name.
     int GetDWGFilePath_FloorID(int floorId, CString& path);
-    // Saves the current floor drawing (never the all-floors drawing). 1 when done or when
-    // there is nothing to save, 0 without a current document or on failure.
+
+    // ---- saving ----
+    // Saves the current document through the host's automation interface, when there is one.
+    void SaveCurDocument();
+    // Saves the current floor drawing (never the all-floors drawing), then checks the
+    // component ids it carries. 1 when saved or when there is nothing to save (no current
+    // floor, the all-floors drawing); 0 without a current document or when the save
+    // failed (the drawing on disk is then as it was).
     int SaveAllDWGFile();
+    // Saves every open document, the all-floors drawing included. 1 when every save was
+    // done, 0 when one failed (the others are saved all the same).
+    int ZSSaveAllDWGFile();
+
+    // ---- databases of floor drawings ----
+    // The database of the drawing at path (a path, a file name or a file name without its
+    // extension names an open document): the open document's (sideLoaded 0, never to be
+    // deleted), else the drawing read from the file into a side database that the caller
+    // saves when changed and deletes (sideLoaded 1). Null on failure, sideLoaded untouched.
+    AcDbDatabase* GetDWGFileDataBase(CString path, int& sideLoaded);
+    // The same for the floor's drawing; null when the floor has no drawing name.
+    AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, int& sideLoaded);
+
+    // ---- the floor batch ----
+    // Keeps a deep copy of info for the batch and the component-id refresh.
+    void SetUpdataAllFloorInfo(CUpdataInfo& info);
+    // Opens each floor of the update info in turn, redraws its listed components and
+    // saves it, with the click filter on and the axis grid unloaded; the drawing current
+    // at the start is current again at the end.
+    void UpdataAllFloorDwgFile();
+    // Redraws the components of both lists in the current drawing.
+    void UpdataDwgFile(CUpdataFloorInfo& info);
+    // ClearDataBase_All3DRelation on each floor's drawing; side databases are saved.
+    // 1 done, 0 when a save failed.
+    int ClearAll3DRelation_FloorIDs(CUIntArray& floorIds);
+    // An entity pass over model space that changes nothing; 0 without model space.
+    int ClearDataBase_All3DRelation(AcDbDatabase* db);
+    void CopyAllFloorDwgFile();
+    void CopyDwgFile();
 
     static int GetLastError();
     static void RemoveLastError();

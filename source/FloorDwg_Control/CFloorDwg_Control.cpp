@@ -31,59 +31,6 @@ namespace
 {
 void Trace(const CString& text) { ZVERROR::PrintInfo(text, 1001); }
 
-// The drawing-name match: name (upper-cased) is the document's path, its file name, or
-// its file name without the four characters of its extension. An empty name names no
-// drawing.
-int MatchDocName(AcApDocument* doc, const CString& upperName)
-{
-    if (!doc || upperName.IsEmpty())
-        return 0;
-    CString strFull = doc->fileName();
-    strFull.MakeUpper();
-    CString strFile = strFull;
-    int cut = strFull.ReverseFind(_T('\\'));
-    if (cut >= 0)
-        strFile = strFull.Mid(cut + 1);
-    CString strStem = strFile.GetLength() >= 4 ? strFile.Left(strFile.GetLength() - 4) : CString();
-    return upperName == strFull || upperName == strFile || upperName == strStem ? 1 : 0;
-}
-
-// The first open document the name matches, or null.
-AcApDocument* FindDoc(const CString& name)
-{
-    CString strUpper = name;
-    strUpper.MakeUpper();
-    std::unique_ptr<AcApDocumentIterator> pIter(acDocManager->newAcApDocumentIterator());
-    for (; !pIter->done(); pIter->step())
-    {
-        AcApDocument* doc = pIter->document();
-        if (MatchDocName(doc, strUpper))
-            return doc;
-    }
-    return nullptr;
-}
-
-// "PROXYNOTICE" at 0 while a floor drawing opens in multi-document mode.
-class CProxyNoticeOff
-{
-public:
-    CProxyNoticeOff() : m_bSaved(acedGetVar(_T("PROXYNOTICE"), &m_saved) == RTNORM)
-    {
-        if (m_bSaved)
-            SetHostIntVar(_T("PROXYNOTICE"), 0);
-    }
-    ~CProxyNoticeOff() { Restore(); }
-    void Restore()
-    {
-        if (m_bSaved)
-            acedSetVar(_T("PROXYNOTICE"), &m_saved);
-        m_bSaved = false;
-    }
-
-private:
-    resbuf m_saved;
-    bool m_bSaved;
-};
 } // namespace
 
 CFloorDwg_Control::CFloorDwg_Control()
@@ -207,7 +154,7 @@ int CFloorDwg_Control::OpenDwgFile(CString path, int activate)
 
     if (m_bOpenForMDI)
     {
-        CProxyNoticeOff proxyNotice;
+        CHostVarScope proxyNotice(_T("PROXYNOTICE"), 0);
         acDocManager->sendModelessInterrupt(acDocManager->curDocument());
         if (acDocManager->isApplicationContext())
         {
@@ -247,7 +194,11 @@ int CFloorDwg_Control::OpenDwgFile(CString path, int activate)
     else
     {
         Trace(_T("acedSyncFileOpen:") + path);
-        SaveAllDWGFile();
+        // A drawing whose save failed is not replaced: its changes would be lost.
+        AcApDocument* pCurDoc = acDocManager->curDocument();
+        const bool bHasFile = pCurDoc && *pCurDoc->fileName();
+        if (!SaveAllDWGFile() && bHasFile)
+            return 0;
         if (AcApDocument* doc = acDocManager->curDocument())
             acdbSetDbmod(doc->database(), 0);
         if (acedSyncFileOpen(path) != Acad::eOk)
@@ -286,7 +237,7 @@ void CFloorDwg_Control::OpenFloorDoc(void* pathCopy)
         Trace(_T("appContextOpenDocument 打开文件:") + strPath);
         Acad::ErrorStatus es;
         {
-            CProxyNoticeOff proxyNotice;
+            CHostVarScope proxyNotice(_T("PROXYNOTICE"), 0);
             es = acDocManager->appContextOpenDocument(strPath);
         }
         self->SetCurDocCloseButtonEnable();
@@ -387,37 +338,5 @@ int CFloorDwg_Control::CloseOtherDwgFile(CString path, int save, int activate)
     {
     }
     SL_UIFunction::sendErrorMsg(CString(_T("CloseOtherDwgFile Close File Error")) + _T(" ") + strStep, 1000);
-    return 0;
-}
-
-int CFloorDwg_Control::SaveAllDWGFile()
-{
-    if (CSLComponentManager::Instance()->GetCurFloorID() == FLOOR_ID_NONE)
-        return 1;
-    try
-    {
-        AcApDocument* doc = acDocManager->curDocument();
-        if (!doc)
-            return 0;
-        CString strFileName = doc->fileName();
-        if (strFileName.IsEmpty())
-            return 0;
-        if (CAccessProject_FloorTable::CheckIsAllFloorDWG(strFileName))
-            return 1;
-        AcAxDocLock docLock;
-        if (m_bOpenForMDI)
-            SaveDocByAutomation(doc);
-        else
-            doc->database()->saveAs(strFileName, true, AcDb::kDHL_CURRENT, nullptr);
-        return 1;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    catch (...)
-    {
-    }
-    UIFunction::ZVMessageBox(_T("Save File Error"), _T(""), 0);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "ObjectARX/AcadAutomation.h"
 #include "ObjectARX/AdsDefs.h"
 
+#include <memory>
+
 namespace
 {
 // The automation interface's active document, or null (nothing left to release then).
@@ -95,8 +97,9 @@ int CloseDoc(AcApDocument* pDocToClose, BOOL i_bSave)
 
 int CloseDocDirect(AcApDocument* doc, int save)
 {
-    if (save)
-        CGUtilDb::SaveDb(doc->database());
+    // A drawing that could not be saved stays open: closing it would drop its changes.
+    if (save && !CGUtilDb::SaveDb(doc->database()))
+        return 0;
     acDocManager->activateDocument(doc);
     if (!acDocManager->isApplicationContext())
         return 0;
@@ -149,6 +152,7 @@ int SaveDocByAutomation(AcApDocument* doc)
             CString strText;
             strText.Format(_T("注意:保存文件:%s:发现错误:0x%x"), doc->fileName(), (unsigned int)hr);
             SL_UIFunction::sendErrorMsg(strText, 1000);
+            return 0;
         }
         return 1;
     }
@@ -159,6 +163,34 @@ int SaveDocByAutomation(AcApDocument* doc)
         e->Delete();
         return 0;
     }
+}
+
+int MatchDocName(AcApDocument* doc, const CString& upperName)
+{
+    if (!doc || upperName.IsEmpty())
+        return 0;
+    CString strFull = doc->fileName();
+    strFull.MakeUpper();
+    CString strFile = strFull;
+    int cut = strFull.ReverseFind(_T('\\'));
+    if (cut >= 0)
+        strFile = strFull.Mid(cut + 1);
+    CString strStem = strFile.GetLength() >= 4 ? strFile.Left(strFile.GetLength() - 4) : CString();
+    return upperName == strFull || upperName == strFile || upperName == strStem ? 1 : 0;
+}
+
+AcApDocument* FindDoc(const CString& name)
+{
+    CString strUpper = name;
+    strUpper.MakeUpper();
+    std::unique_ptr<AcApDocumentIterator> pIter(acDocManager->newAcApDocumentIterator());
+    for (; !pIter->done(); pIter->step())
+    {
+        AcApDocument* doc = pIter->document();
+        if (MatchDocName(doc, strUpper))
+            return doc;
+    }
+    return nullptr;
 }
 
 int GetHostIntVar(LPCTSTR name)
@@ -186,4 +218,18 @@ void SetHostIntVar(LPCTSTR name, int value)
         rb.resval.rint = (short)value;
     }
     acedSetVar(name, &rb);
+}
+
+CHostVarScope::CHostVarScope(LPCTSTR name, int value)
+    : m_strName(name), m_bSaved(acedGetVar(name, &m_saved) == RTNORM)
+{
+    if (m_bSaved)
+        SetHostIntVar(name, value);
+}
+
+void CHostVarScope::Restore()
+{
+    if (m_bSaved)
+        acedSetVar(m_strName, &m_saved);
+    m_bSaved = false;
 }

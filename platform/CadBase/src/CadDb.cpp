@@ -3,6 +3,11 @@
 #include "CadBase/CGUtilDb.h"
 #include "CadBase/CZvAcDbOpenAction.h"
 #include "CadBase/ZvFunCad.h"
+#include "CadBase/CDocLock.h"
+
+#include "ObjectARX/AcAp.h"
+
+#include <memory>
 
 CZvAcDbOpenAction::~CZvAcDbOpenAction() { CloseAction(); }
 
@@ -81,7 +86,37 @@ int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db)
     return 1;
 }
 } // namespace cad
+
+void UIntToAcGeIntArray(const CUIntArray& in, AcGeIntArray& out)
+{
+    out.removeAll();
+    for (INT_PTR i = 0; i < in.GetSize(); ++i)
+        out.append((int)in[i]);
+}
 } // namespace ZvFun
+
+namespace ZvCls
+{
+namespace cad
+{
+CDocLock::CDocLock(AcApDocument* doc)
+{
+    if (!doc && acDocManager)
+        doc = acDocManager->curDocument();
+    if (!doc)
+        return;
+    m_status = acDocManager->lockDocument(doc, AcAp::kWrite);
+    if (m_status == Acad::eOk)
+        m_pDoc = doc;
+}
+
+CDocLock::~CDocLock()
+{
+    if (m_pDoc && acDocManager)
+        acDocManager->unlockDocument(m_pDoc);
+}
+} // namespace cad
+} // namespace ZvCls
 
 int CGUtilDb::SaveDb(AcDbDatabase* db)
 {
@@ -100,4 +135,22 @@ int CGUtilDb::SaveDb(AcDbDatabase* db)
         return 0;
     }
     return 1;
+}
+
+AcDbBlockTableRecordIterator* CGUtilDb::GetModelSpaceRecordIterator(AcDbDatabase* db)
+{
+    if (!db)
+        return nullptr;
+    AcDbBlockTable* blocks = nullptr;
+    if (db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+        return nullptr;
+    AcDbBlockTableRecord* model = nullptr;
+    Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+    if (es != Acad::eOk)
+        return nullptr;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    es = model->newIterator(it);
+    model->close();
+    return es == Acad::eOk ? it : nullptr;
 }

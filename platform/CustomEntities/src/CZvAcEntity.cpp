@@ -5,6 +5,9 @@ ACRX_CONS_DEFINE_MEMBERS(CZvAcDotPolyEnt, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcLiang, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcLiangZZ, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcDwhEnt, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcWQWBX, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcManPu, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcBanJinArea, CZvAcEntity)
 
 namespace
 {
@@ -15,6 +18,9 @@ const bool s_classesRegistered = [] {
     CZvAcLiang::desc();
     CZvAcLiangZZ::desc();
     CZvAcDwhEnt::desc();
+    CZvAcWQWBX::desc();
+    CZvAcManPu::desc();
+    CZvAcBanJinArea::desc();
     return true;
 }();
 

@@ -107,6 +107,12 @@ AcDbDatabase* AcDbObjectId::database() const
     return s ? s->db : nullptr;
 }
 
+AcRxClass* AcDbObjectId::objectClass() const
+{
+    AcDbStub* s = stub();
+    return s && s->object ? s->object->isA() : nullptr;
+}
+
 AcDbStub::AcDbStub() : serial(NextSerial()) { Registry()[serial] = this; }
 
 AcDbStub::~AcDbStub()
@@ -790,8 +796,22 @@ void AcDbDatabase::Impl::NotifyErased(const AcDbObject* obj, bool erased) const
         r->objectErased(self, obj, erased);
 }
 
+namespace
+{
+int g_liveDatabases = 0;
+int g_peakLiveDatabases = 0;
+} // namespace
+
+namespace ArxHost
+{
+int LiveDatabases() { return g_liveDatabases; }
+int PeakLiveDatabases() { return g_peakLiveDatabases; }
+void ResetPeakLiveDatabases() { g_peakLiveDatabases = g_liveDatabases; }
+} // namespace ArxHost
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_pImpl(std::make_unique<Impl>(this))
 {
+    g_peakLiveDatabases = std::max(g_peakLiveDatabases, ++g_liveDatabases);
     m_pImpl->noDocument = noDocument;
     if (buildDefaultDrawing)
         m_pImpl->BuildDefault();
@@ -802,6 +822,7 @@ AcDbDatabase::~AcDbDatabase()
     for (auto* r : std::vector<AcDbDatabaseReactor*>(m_pImpl->reactors))
         r->goodbye(this);
     m_pImpl->reactors.clear();
+    --g_liveDatabases;
     auto& services = *acdbHostApplicationServices();
     if (services.workingDatabase() == this)
         services.setWorkingDatabase(nullptr);

@@ -144,6 +144,7 @@ void HostState::ResetDocumentState()
     failAutomationSave.reset();
     saveFault.reset();
     heldFiles.clear();
+    dwgReads.clear();
 }
 
 int RunApplicationContextWork()

@@ -453,7 +453,33 @@ public:
     }
 };
 
-Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*)
+namespace
+{
+Acad::ErrorStatus Recorded(const ACHAR* fileName, int shareMode, Acad::ErrorStatus es)
+{
+    ArxHost::DwgReadRecord r;
+    r.path = fileName ? fileName : L"";
+    r.shareMode = shareMode;
+    r.demandLoad = ArxHost::SysVarValue(L"DEMANDLOAD");
+    r.status = es;
+    ArxHost::State().dwgReads.push_back(std::move(r));
+    return es;
+}
+} // namespace
+
+namespace ArxHost
+{
+const std::vector<DwgReadRecord>& DwgReads() { return State().dwgReads; }
+void ClearDwgReads() { State().dwgReads.clear(); }
+} // namespace ArxHost
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shareMode, bool allowCPConversion,
+                                            const ACHAR* password)
+{
+    return Recorded(fileName, shareMode, ReadFile(fileName, shareMode, allowCPConversion, password));
+}
+
+Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const ACHAR*)
 {
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;

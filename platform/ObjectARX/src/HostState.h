@@ -84,6 +84,7 @@ struct HostState
     std::optional<HRESULT> failAutomationSave;
     std::optional<SaveFault> saveFault;
     std::set<std::string> heldFiles; // native paths
+    std::vector<DwgReadRecord> dwgReads;
     int automationRefs = 0;
 
     bool IsHeld(const std::string& nativePath) const { return heldFiles.count(nativePath) != 0; }

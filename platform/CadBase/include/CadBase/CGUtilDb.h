@@ -10,4 +10,7 @@ public:
     // previous file as backup, in the host's own drawing version. 1 when saved; 0 when it
     // has no file name or the save failed (the failure is logged).
     static int SaveDb(AcDbDatabase* db);
+    // A new iterator over the entities of the database's model space, which the caller
+    // deletes; null when the database has no model space.
+    static AcDbBlockTableRecordIterator* GetModelSpaceRecordIterator(AcDbDatabase* db);
 };

@@ -17,4 +17,7 @@ int Str2Handle(const CString& text, AcDbHandle& handle);
 // The id of the handle's object in db (null: the host's working database).
 int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 } // namespace cad
+
+// Empties out and appends the values of in, in their order.
+void UIntToAcGeIntArray(const CUIntArray& in, AcGeIntArray& out);
 } // namespace ZvFun

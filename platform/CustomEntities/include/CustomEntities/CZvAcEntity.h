@@ -121,3 +121,30 @@ private:
     double m_dHeight = 0.0;
     int m_nHostComId = 0;
 };
+
+// Entities that stand for no component of their own, though they derive from the
+// component entity: the outer-wall outline, a full covering (满铺) and a slab-rebar area.
+// They carry the fields of every component entity and nothing more.
+class CZvAcWQWBX : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcWQWBX)
+    CZvAcWQWBX() = default;
+    CZvAcWQWBX(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+};
+
+class CZvAcManPu : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcManPu)
+    CZvAcManPu() = default;
+    CZvAcManPu(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+};
+
+class CZvAcBanJinArea : public CZvAcEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcBanJinArea)
+    CZvAcBanJinArea() = default;
+    CZvAcBanJinArea(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+};

@@ -117,6 +117,8 @@ public:
     bool isErased() const;
     AcDbHandle handle() const;
     AcDbDatabase* database() const;
+    // The class of the object, read without opening it (nullptr when it names nothing).
+    AcRxClass* objectClass() const;
 
     bool operator==(const AcDbObjectId& o) const { return m_serial == o.m_serial; }
     bool operator!=(const AcDbObjectId& o) const { return m_serial != o.m_serial; }
@@ -459,6 +461,7 @@ public:
     Impl& impl() const { return *m_pImpl; }
 
 private:
+    Acad::ErrorStatus ReadFile(const ACHAR* fileName, int shareMode, bool allowCPConversion, const ACHAR* password);
     std::unique_ptr<Impl> m_pImpl;
 };
 

@@ -65,6 +65,25 @@ void FailNextAutomationSave(HRESULT hr);
 // eFileSharingViolation until it lets go.
 void HoldFile(const std::wstring& path, bool held = true);
 
+// Every readDwgFile since the host started or the last clear, in order: the path as
+// given, the share mode, the value "DEMANDLOAD" had during the read and the status.
+struct DwgReadRecord
+{
+    std::wstring path;
+    int shareMode = 0;
+    long long demandLoad = 0;
+    Acad::ErrorStatus status = Acad::eOk;
+};
+const std::vector<DwgReadRecord>& DwgReads();
+void ClearDwgReads();
+
+// ---- databases ----
+// Drawing databases alive in the process now, and the most alive at once since the last
+// reset (or the process's start).
+int LiveDatabases();
+int PeakLiveDatabases();
+void ResetPeakLiveDatabases();
+
 // The steps of a save, in order, and how a fault there ends the save: Fail reports an
 // I/O error and cleans up; Crash stops on the spot, as if the process died there.
 enum class SaveStep

@@ -1,0 +1,26 @@
+#pragma once
+// The component types of the quantity-takeoff run with their display names: the family
+// headings (multiples of 100) and the types within them. A singleton (Instance /
+// Release), UI thread.
+#include "MFC/Afx.h"
+
+#include <map>
+
+class CGJType_ListArray
+{
+public:
+    static CGJType_ListArray* Instance();
+    static void Release();
+
+    // 1 and the type's display name; 0 and name untouched for a code that names no type.
+    int GetComTypeName(int comType, CString& name) const;
+
+private:
+    CGJType_ListArray();
+    ~CGJType_ListArray() = default;
+    CGJType_ListArray(const CGJType_ListArray&) = delete;
+    CGJType_ListArray& operator=(const CGJType_ListArray&) = delete;
+
+    std::map<int, CString> m_mapName;
+    static CGJType_ListArray* m_pInstance;
+};

@@ -1,0 +1,180 @@
+// The logic kernel over the project's drawings: entities by class, redraws from the
+// components table, and the databases of floor drawings.
+#include "LogicKernel/CKckjCacheCtrl.h"
+#include "LogicKernel/CLogicDwg_Control.h"
+#include "LogicKernel/SLPubFun.h"
+
+#include "CustomEntities/CZvAcEntity.h"
+#include "ObjectARX/AcAp.h"
+#include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CProjectFolder.h"
+#include "SysDataService/CConnectManager.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace
+{
+// Appends the entities of every block whose class passes the test.
+template <class Test> int CollectEntities(AcDbDatabase* db, AcDbObjectIdArray& ids, Test test)
+{
+    ids.removeAll();
+    if (!db)
+        return 0;
+    AcDbBlockTable* blocks = nullptr;
+    if (db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const AcDbObjectIdArray records = blocks->recordIds();
+    blocks->close();
+    for (const AcDbObjectId& recordId : records)
+    {
+        AcDbBlockTableRecord* record = nullptr;
+        if (acdbOpenObject(record, recordId, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbBlockTableRecordIterator* raw = nullptr;
+        Acad::ErrorStatus es = record->newIterator(raw);
+        record->close();
+        if (es != Acad::eOk)
+            continue;
+        std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+        for (; !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            if (it->getEntityId(id) == Acad::eOk && test(id.objectClass()))
+                ids.append(id);
+        }
+    }
+    return 1;
+}
+
+struct ComponentInfo
+{
+    bool found = false;
+    int comType = 0;
+    int floorId = 0;
+    CString name;
+};
+
+int g_cacheDepth = 0;
+std::map<int, ComponentInfo>& Cache()
+{
+    static auto* cache = new std::map<int, ComponentInfo>;
+    return *cache;
+}
+
+ComponentInfo ReadComponent(int comId)
+{
+    if (g_cacheDepth > 0)
+    {
+        auto it = Cache().find(comId);
+        if (it != Cache().end())
+            return it->second;
+    }
+    ComponentInfo info;
+    info.found =
+        CAccessProject_ComponentsTable().GetComponentInfo(comId, info.comType, info.floorId, info.name) != 0;
+    if (g_cacheDepth > 0)
+        Cache()[comId] = info;
+    return info;
+}
+} // namespace
+
+CKckjCacheCtrl::CKckjCacheCtrl()
+{
+    ++g_cacheDepth;
+}
+
+CKckjCacheCtrl::~CKckjCacheCtrl()
+{
+    if (--g_cacheDepth == 0)
+        Cache().clear();
+}
+
+int CKckjCacheCtrl::IsActive()
+{
+    return g_cacheDepth > 0 ? 1 : 0;
+}
+
+namespace SLPubFun
+{
+int GetObjsOfKey(AcDbDatabase* db, AcRxClass* key, AcDbObjectIdArray& ids)
+{
+    return CollectEntities(db, ids, [key](AcRxClass* cls) { return cls && key && cls->isDerivedFrom(key); });
+}
+
+int GetObjsOfClass(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids)
+{
+    return CollectEntities(db, ids, [cls](AcRxClass* c) { return c && c == cls; });
+}
+
+int UpDateByComId(const AcGeIntArray& comIds, int mode)
+{
+    if (mode != -1 || comIds.isEmpty())
+        return 0;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectIdArray ids;
+    if (!GetObjsOfKey(db, CZvAcEntity::desc(), ids))
+        return 0;
+    const std::set<int> wanted(comIds.begin(), comIds.end());
+    int redrawn = 0;
+    for (const AcDbObjectId& id : ids)
+    {
+        CZvAcEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        int comId = 0;
+        if (ent->GetComId(comId) && wanted.count(comId))
+        {
+            ComponentInfo info = ReadComponent(comId);
+            if (info.found && ent->upgradeOpen() == Acad::eOk)
+            {
+                ent->SetComType(info.comType);
+                ent->SetName(info.name);
+                ++redrawn;
+            }
+        }
+        ent->close();
+    }
+    return redrawn;
+}
+} // namespace SLPubFun
+
+CLogicDwg_Control* CLogicDwg_Control::m_pInstance = nullptr;
+
+CLogicDwg_Control* CLogicDwg_Control::Instance()
+{
+    if (!m_pInstance)
+        m_pInstance = new CLogicDwg_Control;
+    return m_pInstance;
+}
+
+void CLogicDwg_Control::Release()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+AcDbDatabase* CLogicDwg_Control::GetDWGFileDataBase_FloorID(int floorId, int& sideLoaded)
+{
+    CString name;
+    if (!CAccessProject_FloorTable().GetFloorDwgName(floorId, name) || !CProjectFolder::IsPlainFileName(name))
+        return nullptr;
+    CString path = CConnectManager::Instance()->GetFileDir(0) + _T("\\") + name;
+    if (acDocManager)
+    {
+        std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
+        for (; !it->done(); it->step())
+            if (path.CompareNoCase(it->document()->fileName()) == 0)
+            {
+                sideLoaded = 0;
+                return it->document()->database();
+            }
+    }
+    auto db = std::make_unique<AcDbDatabase>(false, true);
+    if (db->readDwgFile(path, _SH_DENYNO, false, nullptr) != Acad::eOk)
+        return nullptr;
+    sideLoaded = 1;
+    return db.release();
+}
