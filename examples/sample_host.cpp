@@ -5,7 +5,12 @@
 //
 // Without a folder the project is made in a temporary folder and removed at the end;
 // with one, an existing project there is opened, or a new one is made and kept.
+#include "CFloorDwg_Control.h"
 #include "SL_UIFunction.h"
+
+#include "CustomEntities/CZvAcEntity.h"
+#include "DialogKernel/ZVERROR.h"
+#include "ObjectARX/AcAp.h"
 
 #include "LogicData/CProject_VectorParmsTable.h"
 #include "LogicData/CSysComParamsSetTable.h"
@@ -177,6 +182,93 @@ void InsertAndShow(int type, int floorId, const wchar_t* name)
     std::printf("  rebar note: %s\n", U(note).c_str());
 }
 
+// A drawing for each floor that has none yet: one component entity for each of the
+// floor's components, beams drawn as beams.
+void DrawFloors(const fs::path& folder)
+{
+    std::unique_ptr<CProject_FloorTable> floors(CAccessProject_FloorTable().GetDataSet());
+    std::unique_ptr<CProject_ComponentsTable> components(CAccessProject_ComponentsTable().GetDataSet());
+    if (!floors || !components)
+        return;
+    for (int f = 1; f <= floors->GetRowCount(); ++f)
+    {
+        const int floorId = floors->GetAsInteger(CProject_FloorTable::CFieldInfo::id, f);
+        const CString name = floors->GetAsString(CProject_FloorTable::CFieldInfo::filename, f);
+        const fs::path file = folder / Win32::NativePath(name.GetString());
+        if (name.IsEmpty() || fs::exists(file))
+            continue;
+        AcDbDatabase db(true, true);
+        AcDbBlockTable* blocks = nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+            continue;
+        Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        if (es != Acad::eOk)
+            continue;
+        int drawn = 0;
+        for (int c = 1; c <= components->GetRowCount(); ++c)
+        {
+            if (components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::floorid, c) != floorId)
+                continue;
+            const int type = components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::comtype, c);
+            const CString comName = components->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, c);
+            CZvAcEntity* ent = type / 100 == 3 ? new CZvAcLiang(type, comName) : new CZvAcEntity(type, comName);
+            ent->SetComId(components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::id, c));
+            if (model->appendAcDbEntity(ent) == Acad::eOk)
+            {
+                ent->close();
+                ++drawn;
+            }
+            else
+                delete ent;
+        }
+        model->close();
+        if (db.saveAs(CString(Win32::FromNative(file.string()).c_str()), false, AcDb::kDHL_CURRENT) == Acad::eOk)
+            std::printf("drew %s with %d component(s)\n", U(name).c_str(), drawn);
+    }
+}
+
+// Opens the floor's drawing as the application does, draws a column that the project
+// does not know, saves the drawing through the module and prints the quick component-id
+// check that followed the save.
+void SaveFloorAndShowCheck(int floorId)
+{
+    CSLComponentManager::Instance()->SetCurFloorID(floorId);
+    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
+    AcApDocument* doc = floors->OpenDWGFile_FloorID(floorId, 1) ? acDocManager->curDocument() : nullptr;
+    if (!doc)
+    {
+        std::printf("cannot open the drawing of floor %d\n", floorId);
+        return;
+    }
+    {
+        AcAxDocLock lock;
+        AcDbBlockTable* blocks = nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        if (doc->database()->getBlockTable(blocks, AcDb::kForRead) == Acad::eOk)
+        {
+            if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
+            {
+                auto* ent = new CZvAcEntity(201, _T("KZ-未登记"));
+                ent->SetComId(99999);
+                if (model->appendAcDbEntity(ent) == Acad::eOk)
+                    ent->close();
+                else
+                    delete ent;
+                model->close();
+            }
+            blocks->close();
+        }
+    }
+    const size_t logged = ZVERROR::Entries().size();
+    const int saved = floors->SaveAllDWGFile();
+    std::printf("saved %s: %d; the quick component-id check logged:\n", U(doc->fileName()).c_str(), saved);
+    const auto entries = ZVERROR::Entries();
+    for (size_t i = logged; i < entries.size(); ++i)
+        std::printf("  %s\n", U(entries[i].text).c_str());
+}
+
 // The column's rebar schematic as a picture in the project folder.
 void WriteSchematicPicture(const fs::path& folder)
 {
@@ -254,6 +346,10 @@ int main(int argc, char** argv)
         InsertAndShow(201, ids.GetSize() > 1 ? (int)ids[1] : 1, L"KZ2");
         WriteSchematicPicture(projectFolder);
     }
+
+    DrawFloors(projectFolder);
+    if (ids.GetSize())
+        SaveFloorAndShowCheck((int)ids[0]);
 
     if (SL_UIFunction::PrintProjectLog(_T("示例宿主: 会话开始")))
         std::printf("wrote a line to %s\n", (projectFolder / "prject.log").c_str());

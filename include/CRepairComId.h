@@ -114,6 +114,8 @@ private:
     void DetectDrawing(int floorId, AcDbDatabase* db);
     // Appends a row to m_arrComponent, keeping the look-ups by id.
     void AddComponent(const GjInfo& row);
+    // Enters the row at pos into the look-ups by id (the first row of an id stays).
+    void IndexComponent(INT_PTR pos);
 
     // Positions in m_arrComponent: the first row of each id, and the first row of each id
     // whose type is not 301. The table holds one row per id; the look-ups by id would

@@ -235,23 +235,26 @@ void CRepairComId::FillGjInfo()
     const int colType = pSet->GetColNum(Field::comtype);
     const int colName = pSet->GetColNum(Field::comname);
     const int nRows = pSet->GetRowCount();
-    m_arrComponent.SetSize(0);
+    // Sized once: the table may hold a great many rows.
+    m_arrComponent.SetSize(nRows);
     m_mapFirstRow.reserve((size_t)nRows);
     m_mapFirstRowNot301.reserve((size_t)nRows);
     for (int row = 1; row <= nRows; ++row)
     {
-        GjInfo info;
+        GjInfo& info = m_arrComponent[row - 1];
         info.comId = pSet->GetAsInteger(colId, row);
         info.floorId = pSet->GetAsInteger(colFloor, row);
         info.comType = pSet->GetAsInteger(colType, row);
         info.name = pSet->GetAsString(colName, row);
-        AddComponent(info);
+        IndexComponent(row - 1);
     }
 }
 
-void CRepairComId::AddComponent(const GjInfo& row)
+void CRepairComId::AddComponent(const GjInfo& row) { IndexComponent(m_arrComponent.Add(row)); }
+
+void CRepairComId::IndexComponent(INT_PTR pos)
 {
-    INT_PTR pos = m_arrComponent.Add(row);
+    const GjInfo& row = m_arrComponent[pos];
     m_mapFirstRow.emplace(row.comId, pos);
     if (row.comType != kComTypeNotChecked)
         m_mapFirstRowNot301.emplace(row.comId, pos);
