@@ -3,12 +3,8 @@
 // floor switch in multi-document mode exactly the floor's drawing is open; the all-floors
 // drawing is never saved by a switch; a floor drawing name that is not a plain file name
 // names no drawing; the host variables an open changes are restored.
-#include "CFloorDwg_Control.h"
 #include "CZVControlDWG_OpenMode.h"
-#include "HostSession.h"
-#include "ScriptedUser.h"
-#include "TestDrawings.h"
-#include "TestProject.h"
+#include "FloorDrawingFixture.h"
 
 #include "CadBase/CErrLog.h"
 #include "DialogKernel/ZVERROR.h"
@@ -28,62 +24,24 @@
 using namespace zvtest;
 namespace fs = std::filesystem;
 
-class FloorDocs : public ::testing::Test
+class FloorDocs : public FloorDrawingFixture
 {
 protected:
-    HostSession host;
-    TestProject project;
-    ScriptedUser user; // any message box no test expects fails it
-    CFloorDwg_Control* mgr = nullptr;
-
-    void SetUp() override
+    void AddFloors() override
     {
-        project.WithStandardFloors()
-            .AddFloor(4, L"4层", L"..\\1F.dwg", 4)
+        project.AddFloor(4, L"4层", L"..\\1F.dwg", 4)
             .AddFloor(5, L"5层", L"5F.dwg", 5) // no file
             .AddFloor(6, L"6层", L"", 6)      // no drawing name
             .AddFloor(7, L"7层", L"sub\\2F.dwg", 7)
             .AddFloor(8, L"8层", L"C:2F.dwg", 8)
             .AddFloor(9, L"9层", L"/2F.dwg", 9);
-        project.Create();
-        WriteDrawing(project.File(L"1F.dwg"), {{ComponentSpec::Entity, 201, 501, L"首层柱", L""}});
-        WriteDrawing(project.File(L"2F.dwg"), {{ComponentSpec::Entity, 201, 502, L"2层柱", L""}});
-        WriteDrawing(project.File(L"3F.dwg"), {{ComponentSpec::Entity, 201, 503, L"3层柱", L""}});
-        WriteDrawing(project.File(L"AllFloor.Dwg"), {{ComponentSpec::Entity, 201, 504, L"全楼", L""}});
-        CFloorDwg_Control::RemoveLastError();
-        ZVERROR::Clear();
-        ZvCls::oth::CErrLog::Instance()->Clear();
+    }
+    void SetUp() override
+    {
+        FloorDrawingFixture::SetUp();
         CTiming::ClearRecords();
     }
-
-    // A fresh manager with the configuration's "bOpenForMDI" (nullptr: not configured).
-    void StartManager(const wchar_t* openForMDI)
-    {
-        CString config = ZvConfig::GetConfigPath();
-        ::DeleteFileW(config);
-        if (openForMDI)
-            ::WritePrivateProfileStringW(L"Debug", L"bOpenForMDI", openForMDI, config);
-        CFloorDwg_Control::Release();
-        mgr = CFloorDwg_Control::Instance();
-    }
-    // The floor drawing path as the module builds it.
-    static CString Path(const wchar_t* name) { return CConnectManager::Instance()->GetFileDir(0) + _T("\\") + name; }
     static std::wstring Title(AcApDocument* doc) { return doc ? doc->docTitle() : L"(none)"; }
-    static std::vector<std::wstring> OpenTitles()
-    {
-        std::vector<std::wstring> out;
-        std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
-        for (; !it->done(); it->step())
-            out.push_back(it->document()->docTitle());
-        return out;
-    }
-    static std::wstring Current() { return Title(acDocManager->curDocument()); }
-    static AcApDocument* UserOpens(const wchar_t* name)
-    {
-        AcApDocument* doc = ArxHost::UserOpenDocument(Path(name).GetString());
-        EXPECT_NE(doc, nullptr) << Utf8(std::wstring(name));
-        return doc;
-    }
     static void CloseAll()
     {
         bool was = acDocManager->isApplicationContext();
@@ -91,20 +49,6 @@ protected:
         while (acDocManager->documentCount())
             acDocManager->appContextCloseDocument(acDocManager->curDocument());
         ArxHost::SetApplicationContext(was);
-    }
-    static short Var(const wchar_t* name)
-    {
-        resbuf rb;
-        EXPECT_EQ(acedGetVar(name, &rb), RTNORM);
-        EXPECT_EQ(rb.restype, RTSHORT);
-        return rb.resval.rint;
-    }
-    static void SetVar(const wchar_t* name, short value)
-    {
-        resbuf rb;
-        rb.restype = RTSHORT;
-        rb.resval.rint = value;
-        acedSetVar(name, &rb);
     }
     // Adds a line, so that the drawing differs from its file.
     static void Modify(AcApDocument* doc)

@@ -40,6 +40,7 @@ protected:
             .AddComponent(501, 201, 1, L"首层柱")
             .AddComponent(502, 201, 2, L"2层柱")
             .AddComponent(503, 201, 3, L"3层柱");
+        AddFloors();
         project.Create();
         WriteDrawing(project.File(L"1F.dwg"), {{ComponentSpec::Entity, 201, 501, L"首层柱", L""}});
         WriteDrawing(project.File(L"2F.dwg"), {{ComponentSpec::Entity, 201, 502, L"2层柱", L""}});
@@ -51,12 +52,17 @@ protected:
         ArxHost::ClearDwgReads();
     }
 
-    // A fresh manager in multi-document ("1") or single-document ("0") mode.
+    // Floors a suite adds to the three standard ones before the project is made.
+    virtual void AddFloors() {}
+
+    // A fresh manager in multi-document ("1") or single-document ("0") mode, or with the
+    // configuration's "bOpenForMDI" missing (nullptr).
     void StartManager(const wchar_t* openForMDI)
     {
         CString config = ZvConfig::GetConfigPath();
         ::DeleteFileW(config);
-        ::WritePrivateProfileStringW(L"Debug", L"bOpenForMDI", openForMDI, config);
+        if (openForMDI)
+            ::WritePrivateProfileStringW(L"Debug", L"bOpenForMDI", openForMDI, config);
         CFloorDwg_Control::Release();
         mgr = CFloorDwg_Control::Instance();
     }
@@ -87,6 +93,7 @@ protected:
     {
         resbuf rb;
         EXPECT_EQ(acedGetVar(name, &rb), RTNORM);
+        EXPECT_EQ(rb.restype, RTSHORT);
         return rb.resval.rint;
     }
     static void SetVar(const wchar_t* name, short value)
