@@ -546,28 +546,42 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
     return add(id, record);
 }
 
-Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer)
+namespace
 {
-    AcDbObject::dwgInFields(filer);
+// A container's owned objects, as a count and the ids in order.
+Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
+{
     Adesk::UInt32 n = 0;
     filer->readUInt32(&n);
-    m_records.removeAll();
+    ids.removeAll();
     for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
     {
         AcDbObjectId id;
         filer->readHardOwnershipId(&id);
-        m_records.append(id);
+        ids.append(id);
     }
     return filer->filerStatus();
+}
+
+Acad::ErrorStatus WriteOwnedIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids)
+{
+    filer->writeUInt32((Adesk::UInt32)ids.length());
+    for (const AcDbObjectId& id : ids)
+        filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+} // namespace
+
+Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbObject::dwgInFields(filer);
+    return ReadOwnedIds(filer, m_records);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbObject::dwgOutFields(filer);
-    filer->writeUInt32((Adesk::UInt32)m_records.length());
-    for (const AcDbObjectId& id : m_records)
-        filer->writeHardOwnershipId(id);
-    return filer->filerStatus();
+    return WriteOwnedIds(filer, m_records);
 }
 
 Acad::ErrorStatus AcDbBlockTable::getAt(const ACHAR* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
@@ -644,25 +658,13 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbSymbolTableRecord::dwgInFields(filer);
-    Adesk::UInt32 n = 0;
-    filer->readUInt32(&n);
-    m_entities.removeAll();
-    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
-    {
-        AcDbObjectId id;
-        filer->readHardOwnershipId(&id);
-        m_entities.append(id);
-    }
-    return filer->filerStatus();
+    return ReadOwnedIds(filer, m_entities);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
-    filer->writeUInt32((Adesk::UInt32)m_entities.length());
-    for (const AcDbObjectId& id : m_entities)
-        filer->writeHardOwnershipId(id);
-    return filer->filerStatus();
+    return WriteOwnedIds(filer, m_entities);
 }
 
 const AcDbObjectIdArray* AcDbBlockTableRecordIterator::Entities() const
