@@ -213,7 +213,8 @@ void DrawFloors(const fs::path& folder)
                 continue;
             const int type = components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::comtype, c);
             const CString comName = components->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, c);
-            CZvAcEntity* ent = type / 100 == 3 ? new CZvAcLiang(type, comName) : new CZvAcEntity(type, comName);
+            CZvAcEntity* ent =
+                type / 100 == 3 ? new CZvAcLiang(type, comName) : new CZvAcEntity(type, comName);
             ent->SetComId(components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::id, c));
             if (model->appendAcDbEntity(ent) == Acad::eOk)
             {
@@ -224,7 +225,8 @@ void DrawFloors(const fs::path& folder)
                 delete ent;
         }
         model->close();
-        if (db.saveAs(CString(Win32::FromNative(file.string()).c_str()), false, AcDb::kDHL_CURRENT) == Acad::eOk)
+        if (db.saveAs(CString(Win32::FromNative(file.string()).c_str()), false, AcDb::kDHL_CURRENT) ==
+            Acad::eOk)
             std::printf("drew %s with %d component(s)\n", U(name).c_str(), drawn);
     }
 }

@@ -6,8 +6,7 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
-template <class T>
-class TZvAcDbOpenAcTion
+template <class T> class TZvAcDbOpenAcTion
 {
 public:
     TZvAcDbOpenAcTion() = default;
@@ -18,8 +17,8 @@ public:
     // Closes what it held, then opens the object. The open's status when it fails (out
     // untouched); 46 (eWrongObjectType) with nothing left open when the object is no T.
     // file and line name the caller's place for the log of failed opens.
-    Acad::ErrorStatus Open(T*& out, AcDbObjectId id, AcDb::OpenMode mode, bool openErased, const CString& file,
-                           int line)
+    Acad::ErrorStatus Open(T*& out, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                           const CString& file, int line)
     {
         m_action.CloseAction();
         AcDbObject* obj = nullptr;

@@ -29,7 +29,10 @@ int CFloorDwg_Control::m_iLastError = 0;
 
 namespace
 {
-void Trace(const CString& text) { ZVERROR::PrintInfo(text, 1001); }
+void Trace(const CString& text)
+{
+    ZVERROR::PrintInfo(text, 1001);
+}
 
 } // namespace
 
@@ -65,8 +68,14 @@ void CFloorDwg_Control::Release()
     }
 }
 
-int CFloorDwg_Control::GetLastError() { return m_iLastError; }
-void CFloorDwg_Control::RemoveLastError() { m_iLastError = 0; }
+int CFloorDwg_Control::GetLastError()
+{
+    return m_iLastError;
+}
+void CFloorDwg_Control::RemoveLastError()
+{
+    m_iLastError = 0;
+}
 
 int CFloorDwg_Control::GetDWGFilePath_FloorID(int floorId, CString& path)
 {
@@ -101,7 +110,10 @@ int CFloorDwg_Control::CloseOtherFloor_DWG(int floorId, int activate)
     return CloseOtherDwgFile(strPath, activate);
 }
 
-int CFloorDwg_Control::SearchDwgFile(CString name) { return FindDoc(name) ? 1 : 0; }
+int CFloorDwg_Control::SearchDwgFile(CString name)
+{
+    return FindDoc(name) ? 1 : 0;
+}
 
 AcApDocument* CFloorDwg_Control::SetActiveDocManager(CString name)
 {
@@ -271,7 +283,10 @@ void CFloorDwg_Control::OpenFloorDoc(void* pathCopy)
     delete[] pPath;
 }
 
-int CFloorDwg_Control::CloseOtherDwgFile(CString path, int activate) { return CloseOtherDwgFile(path, 1, activate); }
+int CFloorDwg_Control::CloseOtherDwgFile(CString path, int activate)
+{
+    return CloseOtherDwgFile(path, 1, activate);
+}
 
 int CFloorDwg_Control::CloseOtherDwgFile(CString path, int save, int activate)
 {
@@ -312,15 +327,16 @@ int CFloorDwg_Control::CloseOtherDwgFile(CString path, int save, int activate)
 
         if (pFound)
         {
-            ZVERROR::PrintInfo(CString(_T("CFloorDwg_Control::CloseOtherDwgFile count: ")) + zvcommon::CStr(nCount) +
-                                   _T(" name = ") + pFound->fileName(),
+            ZVERROR::PrintInfo(CString(_T("CFloorDwg_Control::CloseOtherDwgFile count: ")) +
+                                   zvcommon::CStr(nCount) + _T(" name = ") + pFound->fileName(),
                                1);
             if (activate)
                 acDocManager->activateDocument(pFound);
         }
         else
         {
-            SL_UIFunction::sendErrorMsg(_T("CFloorDwg_Control::CloseOtherDwgFile File ") + path + _T(" No Open"), 1);
+            SL_UIFunction::sendErrorMsg(
+                _T("CFloorDwg_Control::CloseOtherDwgFile File ") + path + _T(" No Open"), 1);
             // The caller's spelling of the path: the file system need not fold case.
             if (!OpenDwgFile(path, activate))
             {

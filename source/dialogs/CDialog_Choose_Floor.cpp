@@ -44,7 +44,8 @@ BOOL CDialog_Choose_Floor::OnInitDialog()
             UINT id = (UINT)floors->GetAsInteger(CProject_FloorTable::CFieldInfo::id, row);
             if (Contains(m_arrHiddenFloors, id))
                 continue;
-            HTREEITEM item = m_treeFloor.InsertItem(floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, row));
+            HTREEITEM item =
+                m_treeFloor.InsertItem(floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, row));
             m_treeFloor.SetItemData(item, id);
             m_treeFloor.SetCheck(item, Contains(m_arrFloors, id) ? FALSE : TRUE);
         }

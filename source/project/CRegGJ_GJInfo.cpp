@@ -21,8 +21,9 @@ void CRegGJ_GJInfo::Release()
     }
 }
 
-int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
-                                               int closed, const CStringArray& segmentTexts,
+int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& points,
+                                               const CArray<double>& bulges, int closed,
+                                               const CStringArray& segmentTexts,
                                                const CStringArray& bendTexts, CMemFile* out)
 {
     return Instance()->BuildOwnGanJinVector(points, bulges, closed, segmentTexts, bendTexts, out);

@@ -250,7 +250,10 @@ void CRepairComId::FillGjInfo()
     }
 }
 
-void CRepairComId::AddComponent(const GjInfo& row) { IndexComponent(m_arrComponent.Add(row)); }
+void CRepairComId::AddComponent(const GjInfo& row)
+{
+    IndexComponent(m_arrComponent.Add(row));
+}
 
 void CRepairComId::IndexComponent(INT_PTR pos)
 {

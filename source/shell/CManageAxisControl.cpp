@@ -27,7 +27,10 @@ void CManageAxisControl::Release()
     }
 }
 
-int CManageAxisControl::CheckInstance() { return m_pInstance ? 1 : 0; }
+int CManageAxisControl::CheckInstance()
+{
+    return m_pInstance ? 1 : 0;
+}
 
 int CManageAxisControl::RegistReBuildAmCallBack(AxisCallBack fn)
 {

@@ -21,7 +21,10 @@ ChangeCursorCtl::ChangeCursorCtl(CursorEnum kind) : m_hOldCursor(::GetCursor())
         ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
 }
 
-ChangeCursorCtl::~ChangeCursorCtl() { ::SetCursor(m_hOldCursor); }
+ChangeCursorCtl::~ChangeCursorCtl()
+{
+    ::SetCursor(m_hOldCursor);
+}
 
 int sendCmdLine(const CString& cmd, int cancelFirst)
 {
@@ -82,7 +85,10 @@ int sHandle2ObjectID(CString text, AcDbObjectId& id)
 }
 
 // An id of a database that is gone counts as null.
-int CheckObjectId(AcDbObjectId id) { return id.isValid() && !id.isErased() ? 1 : 0; }
+int CheckObjectId(AcDbObjectId id)
+{
+    return id.isValid() && !id.isErased() ? 1 : 0;
+}
 
 void ReFreshCADUI()
 {

@@ -46,8 +46,8 @@ int PrintProjectLog(CString text)
         SYSTEMTIME t;
         ::GetLocalTime(&t);
         CString line;
-        line.Format(_T("%d.%d.%d %d:%d:%d...%s \r\n"), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond,
-                    text.GetString());
+        line.Format(_T("%d.%d.%d %d:%d:%d...%s \r\n"), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+                    t.wSecond, text.GetString());
         char* bytes = ZvMfc::Fun::ZV_T2A(line);
         file.Write(bytes, (UINT)std::strlen(bytes));
         delete[] bytes;
@@ -70,8 +70,14 @@ int ZVMessageBox(CString text, CString caption, UINT type)
     return ::MessageBoxW(::GetActiveWindow(), text, caption, type);
 }
 
-CString GetFullSoftName() { return CSoftShowTextInfoOpr::GetFullSoftName(); }
-CString GetSimSoftName() { return CSoftShowTextInfoOpr::GetSimSoftName(); }
+CString GetFullSoftName()
+{
+    return CSoftShowTextInfoOpr::GetFullSoftName();
+}
+CString GetSimSoftName()
+{
+    return CSoftShowTextInfoOpr::GetSimSoftName();
+}
 
 namespace
 {

@@ -68,7 +68,8 @@ void InitApplication(void* appId)
                         reinterpret_cast<HBRUSH>((INT_PTR)(COLOR_INFOBK + 1)));
 
     CComponentsContainer::RegistInsertGJAllParmCallBack(CGJ_UIControl::InsertGJ_Static);
-    UIFunction::ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(CRegGJ_GJInfo::BuildOwnGanJinVector_static);
+    UIFunction::ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(
+        CRegGJ_GJInfo::BuildOwnGanJinVector_static);
 }
 
 void ReleaseTraced(const wchar_t* name, void (*release)())
@@ -123,7 +124,8 @@ struct ProcessAttachment
 {
     ProcessAttachment()
     {
-        DllMain(Win32::ModuleFromAddress(reinterpret_cast<const void*>(&DllMain)), DLL_PROCESS_ATTACH, nullptr);
+        DllMain(Win32::ModuleFromAddress(reinterpret_cast<const void*>(&DllMain)), DLL_PROCESS_ATTACH,
+                nullptr);
     }
     ~ProcessAttachment() { DllMain(g_hInstance, DLL_PROCESS_DETACH, nullptr); }
 } s_processAttachment;
@@ -164,7 +166,10 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId
     return AcRx::kRetOK;
 }
 
-extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }
+extern "C" int acrxGetApiVersion()
+{
+    return ACRX_API_VERSION;
+}
 
 CModuleResourceScope::CModuleResourceScope() : m_pushed(acDocManagerPtr() != nullptr)
 {

@@ -31,7 +31,7 @@ protected:
     {
         project.AddFloor(4, L"4层", L"..\\1F.dwg", 4)
             .AddFloor(5, L"5层", L"5F.dwg", 5) // no file
-            .AddFloor(6, L"6层", L"", 6)      // no drawing name
+            .AddFloor(6, L"6层", L"", 6)       // no drawing name
             .AddFloor(7, L"7层", L"sub\\2F.dwg", 7)
             .AddFloor(8, L"8层", L"C:2F.dwg", 8)
             .AddFloor(9, L"9层", L"/2F.dwg", 9);
@@ -96,7 +96,8 @@ TEST_F(FloorDocs, TheOpenModeComesFromTheConfigurationAndSetsSDI)
         const wchar_t* configured;
         short sdi;
     };
-    const Case cases[] = {{nullptr, 1}, {L"1", 0}, {L"0", 1}, {L"true", 0}, {L"yes", 0}, {L"maybe", 1}, {L"", 1}};
+    const Case cases[] = {{nullptr, 1}, {L"1", 0},     {L"0", 1}, {L"true", 0},
+                          {L"yes", 0},  {L"maybe", 1}, {L"", 1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.configured ? Utf8(std::wstring(c.configured)) : "not configured");
@@ -125,7 +126,8 @@ TEST_F(FloorDocs, AnOpenModeGuardSwitchesAndRestoresSDIAndTheManagersMode)
     const Case cases[] = {{0, 1, 1}, {1, 0, 0}, {0, 2, 0}, {1, 1, 1}, {0, 0, 0}, {1, -1, 0}};
     ArxHost::SetApplicationContext(true);
     CSLComponentManager::Instance()->SetCurFloorID(1);
-    auto docsAfterTwoOpens = [&] {
+    auto docsAfterTwoOpens = [&]
+    {
         mgr->OpenDwgFile(Path(L"1F.dwg"), 1);
         mgr->OpenDwgFile(Path(L"2F.dwg"), 1);
         size_t n = OpenTitles().size();
@@ -182,21 +184,21 @@ TEST_F(FloorDocs, TheDrawingNameMatch)
         AcApDocument* match;
     };
     const Case cases[] = {
-        {full, f1},               // the full path
-        {upperFull, f1},          // in another case
-        {_T("1F.DWG"), f1},       // the file name; the first of two such documents
-        {_T("1f.dwg"), f1},       //
-        {_T("1f"), f1},           // without the extension
-        {_T("1F.dw"), nullptr},   // neither
-        {_T("1"), nullptr},       //
+        {full, f1},                       // the full path
+        {upperFull, f1},                  // in another case
+        {_T("1F.DWG"), f1},               // the file name; the first of two such documents
+        {_T("1f.dwg"), f1},               //
+        {_T("1f"), f1},                   // without the extension
+        {_T("1F.dw"), nullptr},           // neither
+        {_T("1"), nullptr},               //
         {_T("\\other\\1F.dwg"), nullptr}, // another folder
         {ModulePathText(project.Folder() / "copy" / "1F.dwg").c_str(), copy},
         {_T("首层平面"), plan},
         {_T("首层平面.dwg"), plan},
-        {_T("A.B"), ab},          // shorter than four characters: only the whole name
-        {_T("A"), nullptr},       //
-        {_T("abcd"), abcd},       // exactly four: no name without extension
-        {_T(""), nullptr},        // an empty name names no drawing
+        {_T("A.B"), ab},    // shorter than four characters: only the whole name
+        {_T("A"), nullptr}, //
+        {_T("abcd"), abcd}, // exactly four: no name without extension
+        {_T(""), nullptr},  // an empty name names no drawing
     };
     for (const auto& c : cases)
     {
@@ -458,7 +460,8 @@ TEST_F(FloorDocs, SwitchingClosesEveryOtherDrawingAndNeverSavesTheAllFloorsDrawi
         // the logic kernel let go of each drawing before it went
         EXPECT_EQ(CCmdLogic::Instance()->GetLostDbCount(), lost);
         EXPECT_EQ(ArxHost::OutstandingAutomationReferences(), 0);
-        EXPECT_TRUE(Traced(CString(_T("CFloorDwg_Control::CloseOtherDwgFile count: 4 name = ")) + Path(L"2F.dwg"), 1));
+        EXPECT_TRUE(Traced(
+            CString(_T("CFloorDwg_Control::CloseOtherDwgFile count: 4 name = ")) + Path(L"2F.dwg"), 1));
         EXPECT_TRUE(Timed(_T("CFloorDwg_Control::CloseOtherDwgFile")));
         CCmdLogic::Instance()->RemoveDbReact(acDocManager->curDocument()->database());
         CloseAll();
@@ -472,7 +475,8 @@ TEST_F(FloorDocs, SwitchingToADrawingThatIsNotOpenOpensIt)
     UserOpens(L"1F.dwg");
     // by floor id, in application context: at once
     ASSERT_EQ(mgr->CloseOtherFloor_DWG(3, 1), 1);
-    EXPECT_TRUE(Logged(CString(_T("CFloorDwg_Control::CloseOtherDwgFile File ")) + Path(L"3F.dwg") + _T(" No Open"), 1));
+    EXPECT_TRUE(Logged(
+        CString(_T("CFloorDwg_Control::CloseOtherDwgFile File ")) + Path(L"3F.dwg") + _T(" No Open"), 1));
     EXPECT_EQ(OpenTitles(), (std::vector<std::wstring>{L"3F.dwg"}));
 
     // in command context: handed over
@@ -609,8 +613,8 @@ TEST_F(FloorDocs, AFloorDrawingNameThatIsNoPlainFileNameNamesNoDrawing)
         const wchar_t* stored;
         bool logged;
     };
-    const Case cases[] = {{6, L"", false},          {4, L"..\\1F.dwg", true}, {7, L"sub\\2F.dwg", true},
-                          {8, L"C:2F.dwg", true},   {9, L"/2F.dwg", true},    {42, L"", false}};
+    const Case cases[] = {{6, L"", false},        {4, L"..\\1F.dwg", true}, {7, L"sub\\2F.dwg", true},
+                          {8, L"C:2F.dwg", true}, {9, L"/2F.dwg", true},    {42, L"", false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.floor);

@@ -12,7 +12,10 @@ using namespace zvtest;
 
 namespace
 {
-std::vector<UINT> Ids(const CUIntArray& a) { return std::vector<UINT>(a.begin(), a.end()); }
+std::vector<UINT> Ids(const CUIntArray& a)
+{
+    return std::vector<UINT>(a.begin(), a.end());
+}
 } // namespace
 
 class ChooseFloor : public ::testing::Test
@@ -23,7 +26,9 @@ protected:
     void SetUp() override
     {
         // shown in the order 3, 1, 2
-        project.AddFloor(1, L"首层", L"1F.dwg", 2).AddFloor(2, L"2层", L"2F.dwg", 3).AddFloor(3, L"基础层", L"JC.dwg", 1);
+        project.AddFloor(1, L"首层", L"1F.dwg", 2)
+            .AddFloor(2, L"2层", L"2F.dwg", 3)
+            .AddFloor(3, L"基础层", L"JC.dwg", 1);
         project.Create();
     }
 };
@@ -31,13 +36,17 @@ protected:
 TEST_F(ChooseFloor, ListsEveryFloorCheckedInDisplayOrderAndHandsBackTheCheckedOnes)
 {
     ScriptedUser user;
-    user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR, [](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), L"");
-        EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"基础层", L"首层", L"2层"}));
-        EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"基础层", L"首层", L"2层"}));
-        d.TreeClickCheckBox(IDC_TREE_FLOOR, d.TreeItem(IDC_TREE_FLOOR, {L"首层"}));
-        d.PressOK();
-    });
+    user.ExpectDialog(
+        IDD_DIALOG_CHOOSE_FLOOR,
+        [](DialogDriver& d)
+        {
+            EXPECT_EQ(d.Caption(), L"");
+            EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"基础层", L"首层", L"2层"}));
+            EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR),
+                      (std::vector<std::wstring>{L"基础层", L"首层", L"2层"}));
+            d.TreeClickCheckBox(IDC_TREE_FLOOR, d.TreeItem(IDC_TREE_FLOOR, {L"首层"}));
+            d.PressOK();
+        });
     CModuleResourceScope resources;
     CDialog_Choose_Floor dlg(nullptr);
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -50,17 +59,20 @@ TEST_F(ChooseFloor, ListsEveryFloorCheckedInDisplayOrderAndHandsBackTheCheckedOn
 TEST_F(ChooseFloor, SelectAllAndNoneAndThePresets)
 {
     ScriptedUser user;
-    user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR, [](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), L"选择楼层");
-        // floor 3 is hidden, floor 1 starts unchecked
-        EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"首层", L"2层"}));
-        EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"2层"}));
-        d.Click(IDC_BUTTON_SELALL);
-        EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR).size(), 2u);
-        d.Click(IDC_BUTTON_SELNONE);
-        EXPECT_TRUE(d.TreeCheckedTexts(IDC_TREE_FLOOR).empty());
-        d.PressOK();
-    });
+    user.ExpectDialog(
+        IDD_DIALOG_CHOOSE_FLOOR,
+        [](DialogDriver& d)
+        {
+            EXPECT_EQ(d.Caption(), L"选择楼层");
+            // floor 3 is hidden, floor 1 starts unchecked
+            EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"首层", L"2层"}));
+            EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), (std::vector<std::wstring>{L"2层"}));
+            d.Click(IDC_BUTTON_SELALL);
+            EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR).size(), 2u);
+            d.Click(IDC_BUTTON_SELNONE);
+            EXPECT_TRUE(d.TreeCheckedTexts(IDC_TREE_FLOOR).empty());
+            d.PressOK();
+        });
     CModuleResourceScope resources;
     CDialog_Choose_Floor dlg(nullptr);
     dlg.m_strTitle = _T("选择楼层");
@@ -77,10 +89,12 @@ TEST_F(ChooseFloor, SelectAllAndNoneAndThePresets)
 TEST_F(ChooseFloor, CancelStoresNothing)
 {
     ScriptedUser user;
-    user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR, [](DialogDriver& d) {
-        d.Click(IDC_BUTTON_SELNONE);
-        d.PressCancel();
-    });
+    user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR,
+                      [](DialogDriver& d)
+                      {
+                          d.Click(IDC_BUTTON_SELNONE);
+                          d.PressCancel();
+                      });
     CModuleResourceScope resources;
     CDialog_Choose_Floor dlg(nullptr);
     dlg.m_arrFloors.Add(2);

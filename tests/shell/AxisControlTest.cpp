@@ -15,12 +15,30 @@ using namespace zvtest;
 namespace
 {
 std::string g_calls;
-void RebuildA() { g_calls += "rebuildA "; }
-void RebuildB() { g_calls += "rebuildB "; }
-void LoadA() { g_calls += "loadA "; }
-void LoadB() { g_calls += "loadB "; }
-void UnloadA() { g_calls += "unloadA "; }
-void UnloadB() { g_calls += "unloadB "; }
+void RebuildA()
+{
+    g_calls += "rebuildA ";
+}
+void RebuildB()
+{
+    g_calls += "rebuildB ";
+}
+void LoadA()
+{
+    g_calls += "loadA ";
+}
+void LoadB()
+{
+    g_calls += "loadB ";
+}
+void UnloadA()
+{
+    g_calls += "unloadA ";
+}
+void UnloadB()
+{
+    g_calls += "unloadB ";
+}
 
 // The protected queries, as a module deriving from the registry reaches them.
 struct RegistryProbe : CManageAxisControl
@@ -65,8 +83,8 @@ TEST_F(AxisRegistry, RegisterAndRefuseRules)
     const Case cases[] = {
         {"rebuild", CManageAxisControl::RegistReBuildAmCallBack, RebuildA, RebuildB,
          [] { CManageAxisControl::ReBuildAmCallBack(); }, RegistryProbe::ReBuildQuery, 0, "rebuildA "},
-        {"load", CManageAxisControl::RegistLoadAmCallBack, LoadA, LoadB, [] { CManageAxisControl::LoadAmCallBack(); },
-         RegistryProbe::LoadQuery, 0, "loadA "},
+        {"load", CManageAxisControl::RegistLoadAmCallBack, LoadA, LoadB,
+         [] { CManageAxisControl::LoadAmCallBack(); }, RegistryProbe::LoadQuery, 0, "loadA "},
         {"unload", CManageAxisControl::RegistUnLoadAmCallBack, UnloadA, UnloadB,
          [] { CManageAxisControl::UnLoadAmCallBack(); }, RegistryProbe::UnLoadQuery, 1, "unloadA "},
     };

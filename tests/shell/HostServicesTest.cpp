@@ -99,7 +99,8 @@ TEST_F(HostServices, CommandLinesGoToTheCurrentDocument)
         int result;
         int escapes;
     };
-    const Case cases[] = {{L"LINE", 0, 1, 0}, {L"ZOOM E", 1, 1, 2}, {L"", 1, 0, 2}, {L"", 0, 0, 0}, {L"X", 2, 1, 0}};
+    const Case cases[] = {
+        {L"LINE", 0, 1, 0}, {L"ZOOM E", 1, 1, 2}, {L"", 1, 0, 2}, {L"", 0, 0, 0}, {L"X", 2, 1, 0}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(Utf8(std::wstring(c.cmd)) + " cancel " + std::to_string(c.cancelFirst));
@@ -247,9 +248,9 @@ TEST_F(HostServices, TheComponentIdOfAnEntityByType)
         int comId;
     };
     const Case cases[] = {
-        {0, 201, 0, 501},  {1, 301, 0, 502},  {2, 601, 0, 503},  {0, 202, 1, -7}, {1, 201, 1, -7},
-        {4, 301, 1, -7},   {5, 201, 1, -7},   {3, 201, -1, -7},  {0, 0, -1, -7},  {0, 1400, -1, -7},
-        {0, 9999, -1, -7}, {0, 200, -1, -7},  {0, -201, -1, -7},
+        {0, 201, 0, 501},  {1, 301, 0, 502}, {2, 601, 0, 503},  {0, 202, 1, -7}, {1, 201, 1, -7},
+        {4, 301, 1, -7},   {5, 201, 1, -7},  {3, 201, -1, -7},  {0, 0, -1, -7},  {0, 1400, -1, -7},
+        {0, 9999, -1, -7}, {0, 200, -1, -7}, {0, -201, -1, -7},
     };
     for (const auto& c : cases)
     {
@@ -273,7 +274,8 @@ TEST_F(HostServices, ACommandRunsWithAProjectAndOnTheCurrentFloorsDrawing)
 {
     ScriptedUser user;
     user.TolerateMessageBoxes();
-    auto lastMessage = [&]() -> std::wstring {
+    auto lastMessage = [&]() -> std::wstring
+    {
         auto boxes = user.MessageBoxes();
         return boxes.empty() ? L"" : boxes.back().text;
     };

@@ -30,7 +30,8 @@ TEST(ZVMessageBox, CaptionAndTypeRules)
         {L"楼层", MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2, L"楼层", 0x133},
     };
     HostSession host;
-    WriteText(host.SysDataFolder() / "SoftInfo.ini", Win32::ToAnsi(L"[SoftShowText]\r\nSimSoftName=测试算量\r\n"));
+    WriteText(host.SysDataFolder() / "SoftInfo.ini",
+              Win32::ToAnsi(L"[SoftShowText]\r\nSimSoftName=测试算量\r\n"));
     for (const auto& c : cases)
     {
         ScriptedUser user;
@@ -39,7 +40,8 @@ TEST(ZVMessageBox, CaptionAndTypeRules)
         auto boxes = user.MessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         const auto& box = boxes[0];
-        EXPECT_EQ(box.caption, c.shownCaption ? c.shownCaption : L"测试算量") << Utf8(std::wstring(c.caption));
+        EXPECT_EQ(box.caption, c.shownCaption ? c.shownCaption : L"测试算量")
+            << Utf8(std::wstring(c.caption));
         EXPECT_EQ(box.type, c.shownType) << c.type;
         EXPECT_EQ(box.text, L"内容");
     }

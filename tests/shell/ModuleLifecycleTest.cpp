@@ -60,7 +60,10 @@ std::vector<std::wstring> ReleaseTraces()
     return out;
 }
 
-int FakeInsert(int, int, CString, int, int&) { return 7; }
+int FakeInsert(int, int, CString, int, int&)
+{
+    return 7;
+}
 } // namespace
 
 TEST(ModuleLifecycle, InitialisationRegistersTheThreeClassesAndBothCallbacks)

@@ -15,7 +15,7 @@ using namespace zvtest;
 
 class OpenGuard : public ::testing::Test
 {
-public: // the cases name the members
+public:               // the cases name the members
     HostSession host; // the error log lives in its application folder
     TestDrawing drawing;
     AcDbObjectId column, beam, support, door, outline, line;
@@ -37,8 +37,7 @@ public: // the cases name the members
         obj->close();
         return true;
     }
-    template <class T>
-    Acad::ErrorStatus TryOpen(AcDbObjectId id, bool& untouched, bool& freeAfter)
+    template <class T> Acad::ErrorStatus TryOpen(AcDbObjectId id, bool& untouched, bool& freeAfter)
     {
         T* const sentinel = reinterpret_cast<T*>(0x1);
         T* out = sentinel;
@@ -66,13 +65,17 @@ TEST_F(OpenGuard, OpensOnlyObjectsOfItsClass)
     const Case cases[] = {
         {"entity guard on a column", &OpenGuard::TryOpen<CZvAcEntity>, &OpenGuard::column, Acad::eOk},
         {"entity guard on a beam", &OpenGuard::TryOpen<CZvAcEntity>, &OpenGuard::beam, Acad::eOk},
-        {"entity guard on a line", &OpenGuard::TryOpen<CZvAcEntity>, &OpenGuard::line, Acad::eWrongObjectType},
+        {"entity guard on a line", &OpenGuard::TryOpen<CZvAcEntity>, &OpenGuard::line,
+         Acad::eWrongObjectType},
         {"beam guard on a beam", &OpenGuard::TryOpen<CZvAcLiang>, &OpenGuard::beam, Acad::eOk},
-        {"beam guard on a column", &OpenGuard::TryOpen<CZvAcLiang>, &OpenGuard::column, Acad::eWrongObjectType},
-        {"beam guard on a support", &OpenGuard::TryOpen<CZvAcLiang>, &OpenGuard::support, Acad::eWrongObjectType},
+        {"beam guard on a column", &OpenGuard::TryOpen<CZvAcLiang>, &OpenGuard::column,
+         Acad::eWrongObjectType},
+        {"beam guard on a support", &OpenGuard::TryOpen<CZvAcLiang>, &OpenGuard::support,
+         Acad::eWrongObjectType},
         {"support guard on a support", &OpenGuard::TryOpen<CZvAcLiangZZ>, &OpenGuard::support, Acad::eOk},
         {"opening guard on a door", &OpenGuard::TryOpen<CZvAcDwhEnt>, &OpenGuard::door, Acad::eOk},
-        {"opening guard on a beam", &OpenGuard::TryOpen<CZvAcDwhEnt>, &OpenGuard::beam, Acad::eWrongObjectType},
+        {"opening guard on a beam", &OpenGuard::TryOpen<CZvAcDwhEnt>, &OpenGuard::beam,
+         Acad::eWrongObjectType},
         {"outline guard on a slab", &OpenGuard::TryOpen<CZvAcDotPolyEnt>, &OpenGuard::outline, Acad::eOk},
         {"outline guard on a column", &OpenGuard::TryOpen<CZvAcDotPolyEnt>, &OpenGuard::column,
          Acad::eWrongObjectType},

@@ -34,7 +34,10 @@ enum Foreground
     OtherWindow
 };
 
-const char* Name(Foreground f) { return f == HostFrame ? "host frame" : f == ListedWindow ? "listed" : "other"; }
+const char* Name(Foreground f)
+{
+    return f == HostFrame ? "host frame" : f == ListedWindow ? "listed" : "other";
+}
 } // namespace
 
 class ClickFilter : public ::testing::Test
@@ -51,10 +54,10 @@ protected:
         wc.hInstance = AfxGetInstanceHandle();
         wc.lpszClassName = L"ZvClickTarget";
         AfxRegisterClass(&wc);
-        ASSERT_TRUE(target.CreateEx(0, L"ZvClickTarget", L"进度", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
-                                    nullptr, nullptr));
-        ASSERT_TRUE(other.CreateEx(0, L"ZvClickTarget", L"其它", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
-                                   nullptr, nullptr));
+        ASSERT_TRUE(target.CreateEx(0, L"ZvClickTarget", L"进度", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                                    100, nullptr, nullptr));
+        ASSERT_TRUE(other.CreateEx(0, L"ZvClickTarget", L"其它", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                                   100, nullptr, nullptr));
     }
     void TearDown() override
     {
@@ -63,7 +66,9 @@ protected:
     }
     void BringToFront(Foreground f)
     {
-        HWND h = f == HostFrame ? acedGetAcadFrame()->m_hWnd : f == ListedWindow ? target.m_hWnd : other.m_hWnd;
+        HWND h = f == HostFrame      ? acedGetAcadFrame()->m_hWnd
+                 : f == ListedWindow ? target.m_hWnd
+                                     : other.m_hWnd;
         ::SetForegroundWindow(h);
     }
     // Posts the message to the target window and tells whether it arrived.
@@ -92,16 +97,16 @@ TEST_F(ClickFilter, SwallowsByMessageMiddleButtonAndForegroundWindow)
         bool swallowed;
     };
     const Case cases[] = {
-        {WM_LBUTTONDOWN, 1, HostFrame, true},     {WM_LBUTTONUP, 1, HostFrame, true},
-        {WM_LBUTTONDBLCLK, 1, HostFrame, true},   {WM_RBUTTONDOWN, 1, HostFrame, true},
-        {WM_RBUTTONUP, 1, HostFrame, true},       {WM_RBUTTONDBLCLK, 1, HostFrame, true},
-        {WM_MBUTTONDOWN, 1, HostFrame, false},    {WM_MOUSEWHEEL, 1, HostFrame, false},
-        {WM_MBUTTONDOWN, 0, HostFrame, true},     {WM_MBUTTONUP, 0, HostFrame, true},
-        {WM_MBUTTONDBLCLK, 0, HostFrame, true},   {WM_MOUSEWHEEL, 0, HostFrame, true},
-        {WM_LBUTTONDOWN, 1, ListedWindow, true},  {WM_MOUSEWHEEL, 0, ListedWindow, true},
-        {WM_MOUSEWHEEL, 1, ListedWindow, false},  {WM_LBUTTONDOWN, 1, OtherWindow, false},
-        {WM_RBUTTONUP, 0, OtherWindow, false},    {WM_MOUSEWHEEL, 0, OtherWindow, false},
-        {WM_MOUSEMOVE, 0, HostFrame, false},      {WM_KEYDOWN, 0, HostFrame, false},
+        {WM_LBUTTONDOWN, 1, HostFrame, true},    {WM_LBUTTONUP, 1, HostFrame, true},
+        {WM_LBUTTONDBLCLK, 1, HostFrame, true},  {WM_RBUTTONDOWN, 1, HostFrame, true},
+        {WM_RBUTTONUP, 1, HostFrame, true},      {WM_RBUTTONDBLCLK, 1, HostFrame, true},
+        {WM_MBUTTONDOWN, 1, HostFrame, false},   {WM_MOUSEWHEEL, 1, HostFrame, false},
+        {WM_MBUTTONDOWN, 0, HostFrame, true},    {WM_MBUTTONUP, 0, HostFrame, true},
+        {WM_MBUTTONDBLCLK, 0, HostFrame, true},  {WM_MOUSEWHEEL, 0, HostFrame, true},
+        {WM_LBUTTONDOWN, 1, ListedWindow, true}, {WM_MOUSEWHEEL, 0, ListedWindow, true},
+        {WM_MOUSEWHEEL, 1, ListedWindow, false}, {WM_LBUTTONDOWN, 1, OtherWindow, false},
+        {WM_RBUTTONUP, 0, OtherWindow, false},   {WM_MOUSEWHEEL, 0, OtherWindow, false},
+        {WM_MOUSEMOVE, 0, HostFrame, false},     {WM_KEYDOWN, 0, HostFrame, false},
         {WM_CHAR, 0, ListedWindow, false},
     };
     for (const auto& c : cases)

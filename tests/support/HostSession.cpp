@@ -8,7 +8,10 @@
 
 namespace zvtest
 {
-std::wstring ModulePath() { return Win32::FromNative(ZV_MODULE_PATH); }
+std::wstring ModulePath()
+{
+    return Win32::FromNative(ZV_MODULE_PATH);
+}
 
 HostSession::HostSession() : HostSession(Options{}) {}
 
@@ -51,5 +54,8 @@ void HostSession::Unload()
     m_module = nullptr;
 }
 
-AcRx::AppRetCode HostSession::Send(AcRx::AppMsgCode message) { return ArxHost::SendAppMessage(m_module, message); }
+AcRx::AppRetCode HostSession::Send(AcRx::AppMsgCode message)
+{
+    return ArxHost::SendAppMessage(m_module, message);
+}
 } // namespace zvtest

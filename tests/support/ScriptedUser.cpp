@@ -5,8 +5,14 @@
 
 namespace zvtest
 {
-std::string Utf8(const std::wstring& text) { return Win32::ToUtf8(text); }
-std::string Utf8(const CString& text) { return Win32::ToUtf8(text.GetString()); }
+std::string Utf8(const std::wstring& text)
+{
+    return Win32::ToUtf8(text);
+}
+std::string Utf8(const CString& text)
+{
+    return Win32::ToUtf8(text.GetString());
+}
 
 namespace
 {
@@ -35,7 +41,10 @@ std::vector<std::wstring> Items(HWND h, UINT count, UINT len, UINT get)
 
 // ---- DialogDriver -------------------------------------------------------------------
 
-CDialog* DialogDriver::Object() const { return dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(m_dialog)); }
+CDialog* DialogDriver::Object() const
+{
+    return dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(m_dialog));
+}
 
 int DialogDriver::TemplateId() const
 {
@@ -43,7 +52,10 @@ int DialogDriver::TemplateId() const
     return d ? (int)d->GetTemplateId() : 0;
 }
 
-std::wstring DialogDriver::Caption() const { return WindowText(m_dialog); }
+std::wstring DialogDriver::Caption() const
+{
+    return WindowText(m_dialog);
+}
 
 HWND DialogDriver::Control(int id) const
 {
@@ -159,7 +171,10 @@ void DialogDriver::SelectList(int id, int index)
     ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
 }
 
-void DialogDriver::Close() { ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void DialogDriver::Close()
+{
+    ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 // ---- trees, lists and tabs ----------------------------------------------------------
 
@@ -179,7 +194,8 @@ std::wstring TreeText(HWND tree, HTREEITEM item)
 
 HTREEITEM TreeNext(HWND tree, HTREEITEM item, UINT code)
 {
-    return reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
 
 void WalkTree(HWND tree, HTREEITEM first, int depth, const std::function<void(HTREEITEM, int)>& visit)
@@ -236,7 +252,8 @@ std::vector<std::wstring> DialogDriver::TreeTexts(int id) const
     HWND tree = Control(id);
     if (tree)
         WalkTree(tree, TreeNext(tree, nullptr, TVGN_ROOT), 0,
-                 [&](HTREEITEM h, int depth) { out.push_back(std::wstring((size_t)depth * 2, L' ') + TreeText(tree, h)); });
+                 [&](HTREEITEM h, int depth)
+                 { out.push_back(std::wstring((size_t)depth * 2, L' ') + TreeText(tree, h)); });
     return out;
 }
 
@@ -251,10 +268,12 @@ std::vector<std::wstring> DialogDriver::TreeCheckedTexts(int id) const
     std::vector<std::wstring> out;
     HWND tree = Control(id);
     if (tree)
-        WalkTree(tree, TreeNext(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM h, int) {
-            if (Checked(tree, h))
-                out.push_back(TreeText(tree, h));
-        });
+        WalkTree(tree, TreeNext(tree, nullptr, TVGN_ROOT), 0,
+                 [&](HTREEITEM h, int)
+                 {
+                     if (Checked(tree, h))
+                         out.push_back(TreeText(tree, h));
+                 });
     return out;
 }
 
@@ -399,7 +418,10 @@ void DialogDriver::SelectTab(int id, int index)
 
 // ---- ScriptedUser -------------------------------------------------------------------
 
-ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent()) { Win32::SetUserAgent(this); }
+ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent())
+{
+    Win32::SetUserAgent(this);
+}
 
 ScriptedUser::~ScriptedUser()
 {
@@ -469,12 +491,18 @@ int ScriptedUser::OnMessageBox(const Win32::MessageBoxRecord& box)
 bool ScriptedUser::OnModalDialog(HWND dialog)
 {
     DialogDriver driver(dialog);
-    ShownRecord rec{ShownRecord::Dialog, driver.Caption(), std::to_wstring(driver.TemplateId()), 0,
-                    driver.TemplateId(), 0};
+    ShownRecord rec{ShownRecord::Dialog,
+                    driver.Caption(),
+                    std::to_wstring(driver.TemplateId()),
+                    0,
+                    driver.TemplateId(),
+                    0};
     m_shown.push_back(rec);
-    if (m_expected.empty() || !m_expected.front().isDialog || m_expected.front().templateId != driver.TemplateId())
+    if (m_expected.empty() || !m_expected.front().isDialog ||
+        m_expected.front().templateId != driver.TemplateId())
     {
-        ADD_FAILURE() << "unexpected dialog " << driver.TemplateId() << " \"" << Utf8(driver.Caption()) << "\"";
+        ADD_FAILURE() << "unexpected dialog " << driver.TemplateId() << " \"" << Utf8(driver.Caption())
+                      << "\"";
         return false;
     }
     DialogAction action = m_expected.front().action;

@@ -34,7 +34,7 @@ public:
 
     // What a user can do; each refuses (fails the test) on a hidden or disabled control
     void Click(int id);
-    void SetCheck(int id, bool checked); // clicks when the state differs
+    void SetCheck(int id, bool checked);         // clicks when the state differs
     void Type(int id, const std::wstring& text); // selects all, then types the text
     void SelectCombo(int id, int index);
     void SelectCombo(int id, const std::wstring& text);
@@ -43,7 +43,8 @@ public:
 
     // Trees: an item is found by the texts of its path from a root item.
     HTREEITEM TreeItem(int id, const std::vector<std::wstring>& path) const; // fails the test when absent
-    std::vector<std::wstring> TreeTexts(int id) const; // every item, depth first, indented by two blanks a level
+    std::vector<std::wstring>
+    TreeTexts(int id) const; // every item, depth first, indented by two blanks a level
     bool IsTreeChecked(int id, HTREEITEM item) const;
     std::vector<std::wstring> TreeCheckedTexts(int id) const;
     void TreeClickCheckBox(int id, HTREEITEM item);

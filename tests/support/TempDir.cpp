@@ -31,7 +31,10 @@ TempDir::~TempDir()
     }
 }
 
-std::wstring TempDir::wpath() const { return Win32::FromNative(m_path.string()); }
+std::wstring TempDir::wpath() const
+{
+    return Win32::FromNative(m_path.string());
+}
 
 std::string ReadBytes(const fs::path& file)
 {

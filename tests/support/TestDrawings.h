@@ -78,5 +78,6 @@ struct DrawnEntity
 // Model space in its order, erased entities included.
 std::vector<DrawnEntity> ModelSpace(AcDbDatabase* db);
 // The same of a drawing file; empty with status set when it cannot be read.
-std::vector<DrawnEntity> ModelSpaceOfFile(const std::filesystem::path& file, Acad::ErrorStatus* status = nullptr);
+std::vector<DrawnEntity> ModelSpaceOfFile(const std::filesystem::path& file,
+                                          Acad::ErrorStatus* status = nullptr);
 } // namespace zvtest

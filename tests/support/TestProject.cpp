@@ -47,7 +47,8 @@ TestProject& TestProject::AddComponent(int id, int type, int floorId, const std:
     return *this;
 }
 
-TestProject& TestProject::SetIni(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+TestProject& TestProject::SetIni(const std::wstring& section, const std::wstring& key,
+                                 const std::wstring& value)
 {
     m_ini.push_back({section, key, value});
     if (m_created)

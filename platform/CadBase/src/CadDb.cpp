@@ -9,7 +9,10 @@
 
 #include <memory>
 
-CZvAcDbOpenAction::~CZvAcDbOpenAction() { CloseAction(); }
+CZvAcDbOpenAction::~CZvAcDbOpenAction()
+{
+    CloseAction();
+}
 
 Acad::ErrorStatus CZvAcDbOpenAction::OpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                                 bool openErased, const CString& file, int line)
@@ -129,9 +132,8 @@ int CGUtilDb::SaveDb(AcDbDatabase* db)
     Acad::ErrorStatus es = db->saveAs(file, true, AcDb::kDHL_CURRENT);
     if (es != Acad::eOk)
     {
-        ZvCls::oth::CErrLog::Instance()->PrintErrorMsg(CString(_T("CGUtilDb::SaveDb ")) + file + _T(":") +
-                                                           acadErrorStatusText(es),
-                                                       1000);
+        ZvCls::oth::CErrLog::Instance()->PrintErrorMsg(
+            CString(_T("CGUtilDb::SaveDb ")) + file + _T(":") + acadErrorStatusText(es), 1000);
         return 0;
     }
     return 1;

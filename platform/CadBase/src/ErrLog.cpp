@@ -21,10 +21,25 @@ void CErrLog::Release()
     m_pInstance = nullptr;
 }
 
-int CErrLog::PrintErrorMsg(const CString& text, unsigned long code) { return m_file.Write(text, code); }
-int CErrLog::PrintCmdMsg(const CString& text) { return m_file.Write(text, kCmdMsgCode); }
-int CErrLog::PrintCurCmdMsg(const CString& text) { return m_file.Write(text, kCurCmdMsgCode); }
-std::vector<zvcommon::CLogFile::Entry> CErrLog::Entries() const { return m_file.Read(); }
-void CErrLog::Clear() { m_file.Clear(); }
+int CErrLog::PrintErrorMsg(const CString& text, unsigned long code)
+{
+    return m_file.Write(text, code);
+}
+int CErrLog::PrintCmdMsg(const CString& text)
+{
+    return m_file.Write(text, kCmdMsgCode);
+}
+int CErrLog::PrintCurCmdMsg(const CString& text)
+{
+    return m_file.Write(text, kCurCmdMsgCode);
+}
+std::vector<zvcommon::CLogFile::Entry> CErrLog::Entries() const
+{
+    return m_file.Read();
+}
+void CErrLog::Clear()
+{
+    m_file.Clear();
+}
 } // namespace oth
 } // namespace ZvCls

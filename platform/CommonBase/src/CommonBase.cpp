@@ -23,13 +23,21 @@ char* ZV_T2A(const CString& text)
     return out;
 }
 
-CString ZV_A2T(const char* text) { return text ? CString(Win32::FromAnsi(text)) : CString(); }
+CString ZV_A2T(const char* text)
+{
+    return text ? CString(Win32::FromAnsi(text)) : CString();
+}
 
-CString GetFilePath(HINSTANCE module) { return CString(Win32::ModulePath(module)); }
+CString GetFilePath(HINSTANCE module)
+{
+    return CString(Win32::ModulePath(module));
+}
 
 int CheckFile(const CString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (path.IsEmpty() || stat(Win32::NativePath(path.GetString()).c_str(), &st) != 0)
         return 0;
     return S_ISREG(st.st_mode) ? 1 : 0;
@@ -37,7 +45,9 @@ int CheckFile(const CString& path)
 
 int CheckFolder(const CString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (path.IsEmpty() || stat(Win32::NativePath(path.GetString()).c_str(), &st) != 0)
         return 0;
     return S_ISDIR(st.st_mode) ? 1 : 0;
@@ -77,7 +87,10 @@ CString GetAppPath()
     return p;
 }
 
-CString GetSysDataPath() { return GetAppPath() + _T("\\SysData"); }
+CString GetSysDataPath()
+{
+    return GetAppPath() + _T("\\SysData");
+}
 } // namespace Fun
 } // namespace ZvMfc
 
@@ -164,9 +177,18 @@ CModuleTracker::CModuleTracker(HINSTANCE module, unsigned long code)
 {
     TrackerRecords().push_back(Record{m_path, m_code, false});
 }
-CModuleTracker::~CModuleTracker() { TrackerRecords().push_back(Record{m_path, m_code, true}); }
-std::vector<CModuleTracker::Record> CModuleTracker::Records() { return TrackerRecords(); }
-void CModuleTracker::ClearRecords() { TrackerRecords().clear(); }
+CModuleTracker::~CModuleTracker()
+{
+    TrackerRecords().push_back(Record{m_path, m_code, true});
+}
+std::vector<CModuleTracker::Record> CModuleTracker::Records()
+{
+    return TrackerRecords();
+}
+void CModuleTracker::ClearRecords()
+{
+    TrackerRecords().clear();
+}
 
 // ---- log files ----------------------------------------------------------------------
 
@@ -228,8 +250,8 @@ int CLogFile::Write(const CString& text, unsigned long code, int style) const
     SYSTEMTIME t;
     ::GetLocalTime(&t);
     CString line;
-    line.Format(_T("%04d-%02d-%02d %02d:%02d:%02d\t%lu\t%d\t%ls\n"), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                t.wSecond, code, style, Escape(text.GetString()).c_str());
+    line.Format(_T("%04d-%02d-%02d %02d:%02d:%02d\t%lu\t%d\t%ls\n"), t.wYear, t.wMonth, t.wDay, t.wHour,
+                t.wMinute, t.wSecond, code, style, Escape(text.GetString()).c_str());
     std::ofstream out(Win32::NativePath(path.GetString()), std::ios::binary | std::ios::app);
     if (!out)
         return 0;

@@ -12,7 +12,8 @@ ACRX_CONS_DEFINE_MEMBERS(CZvAcBanJinArea, CZvAcEntity)
 namespace
 {
 // Drawings are read by class name: the classes exist from the library's load on.
-const bool s_classesRegistered = [] {
+const bool s_classesRegistered = []
+{
     CZvAcEntity::desc();
     CZvAcDotPolyEnt::desc();
     CZvAcLiang::desc();

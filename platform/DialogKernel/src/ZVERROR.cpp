@@ -11,8 +11,20 @@ const zvcommon::CLogFile& File()
 }
 } // namespace
 
-int PrintInfo(const CString& text, unsigned long code) { return File().Write(text, code, ErrorStyle_None); }
-int PrintInfo(const CString& text, unsigned long code, ErrorStyle style) { return File().Write(text, code, style); }
-std::vector<zvcommon::CLogFile::Entry> Entries() { return File().Read(); }
-void Clear() { File().Clear(); }
+int PrintInfo(const CString& text, unsigned long code)
+{
+    return File().Write(text, code, ErrorStyle_None);
+}
+int PrintInfo(const CString& text, unsigned long code, ErrorStyle style)
+{
+    return File().Write(text, code, style);
+}
+std::vector<zvcommon::CLogFile::Entry> Entries()
+{
+    return File().Read();
+}
+void Clear()
+{
+    File().Clear();
+}
 } // namespace ZVERROR

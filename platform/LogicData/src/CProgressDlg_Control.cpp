@@ -21,8 +21,14 @@ struct CProgressDlg_Control::Impl
     HWND previousForeground = nullptr;
 };
 
-CProgressDlg_Control::CProgressDlg_Control() { Open(CProgressInfo(_T(""))); }
-CProgressDlg_Control::CProgressDlg_Control(const CProgressInfo& info) { Open(info); }
+CProgressDlg_Control::CProgressDlg_Control()
+{
+    Open(CProgressInfo(_T("")));
+}
+CProgressDlg_Control::CProgressDlg_Control(const CProgressInfo& info)
+{
+    Open(info);
+}
 
 void CProgressDlg_Control::Open(const CProgressInfo& info)
 {
@@ -33,8 +39,8 @@ void CProgressDlg_Control::Open(const CProgressInfo& info)
                             owner ? owner->m_hWnd : nullptr, nullptr);
     m_impl->text.CreateEx(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 10, 10, 280, 20, m_impl->window.m_hWnd,
                           reinterpret_cast<HMENU>((INT_PTR)kTextId));
-    m_impl->bar.CreateEx(0, L"msctls_progress32", L"", WS_CHILD | WS_VISIBLE, 10, 40, 280, 16, m_impl->window.m_hWnd,
-                         reinterpret_cast<HMENU>((INT_PTR)kBarId));
+    m_impl->bar.CreateEx(0, L"msctls_progress32", L"", WS_CHILD | WS_VISIBLE, 10, 40, 280, 16,
+                         m_impl->window.m_hWnd, reinterpret_cast<HMENU>((INT_PTR)kBarId));
     m_impl->bar.SetRange32(info.m_nLower, info.m_nUpper);
     ::SetForegroundWindow(m_impl->window.m_hWnd);
     ++g_open;
@@ -57,9 +63,18 @@ void CProgressDlg_Control::SetText(const CString& text)
     Texts().push_back(text);
 }
 
-void CProgressDlg_Control::SetRange(int lower, int upper) { m_impl->bar.SetRange32(lower, upper); }
-void CProgressDlg_Control::SetPos(int pos) { m_impl->bar.SetPos(pos); }
-void CProgressDlg_Control::StepIt() { m_impl->bar.StepIt(); }
+void CProgressDlg_Control::SetRange(int lower, int upper)
+{
+    m_impl->bar.SetRange32(lower, upper);
+}
+void CProgressDlg_Control::SetPos(int pos)
+{
+    m_impl->bar.SetPos(pos);
+}
+void CProgressDlg_Control::StepIt()
+{
+    m_impl->bar.StepIt();
+}
 
 CString CProgressDlg_Control::GetText() const
 {
@@ -68,7 +83,19 @@ CString CProgressDlg_Control::GetText() const
     return t;
 }
 
-HWND CProgressDlg_Control::GetSafeHwnd() const { return m_impl->window.m_hWnd; }
-std::vector<CString> CProgressDlg_Control::History() { return Texts(); }
-void CProgressDlg_Control::ClearHistory() { Texts().clear(); }
-int CProgressDlg_Control::OpenCount() { return g_open; }
+HWND CProgressDlg_Control::GetSafeHwnd() const
+{
+    return m_impl->window.m_hWnd;
+}
+std::vector<CString> CProgressDlg_Control::History()
+{
+    return Texts();
+}
+void CProgressDlg_Control::ClearHistory()
+{
+    Texts().clear();
+}
+int CProgressDlg_Control::OpenCount()
+{
+    return g_open;
+}

@@ -3,17 +3,21 @@
 #include "CommonBase/ZvMfcFun.h"
 #include "LogicData/CSoftShowTextInfoOpr.h"
 
-CString CSoftShowTextInfoOpr::GetInfoFilePath() { return ZvMfc::Fun::GetSysDataPath() + _T("\\SoftInfo.ini"); }
+CString CSoftShowTextInfoOpr::GetInfoFilePath()
+{
+    return ZvMfc::Fun::GetSysDataPath() + _T("\\SoftInfo.ini");
+}
 
 CString CSoftShowTextInfoOpr::GetFullSoftName()
 {
-    return ZvFile::CIniFile(GetInfoFilePath()).GetValueS(_T("SoftShowText"), _T("FullSoftName"),
-                                                         _T("筑云建筑工程量计算软件"));
+    return ZvFile::CIniFile(GetInfoFilePath())
+        .GetValueS(_T("SoftShowText"), _T("FullSoftName"), _T("筑云建筑工程量计算软件"));
 }
 
 CString CSoftShowTextInfoOpr::GetSimSoftName()
 {
-    return ZvFile::CIniFile(GetInfoFilePath()).GetValueS(_T("SoftShowText"), _T("SimSoftName"), _T("筑云算量"));
+    return ZvFile::CIniFile(GetInfoFilePath())
+        .GetValueS(_T("SoftShowText"), _T("SimSoftName"), _T("筑云算量"));
 }
 
 namespace UIFunction
@@ -47,9 +51,10 @@ ZV_LogicCallBackFun::BuildOwnGanJinVectorFun ZV_LogicCallBackFun::GetBuildOwnGan
     return s_pBuildOwnGanJinVector;
 }
 
-int ZV_LogicCallBackFun::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
-                                              int closed, const CStringArray& segmentTexts,
-                                              const CStringArray& bendTexts, CMemFile* out)
+int ZV_LogicCallBackFun::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points,
+                                              const CArray<double>& bulges, int closed,
+                                              const CStringArray& segmentTexts, const CStringArray& bendTexts,
+                                              CMemFile* out)
 {
     if (!s_pBuildOwnGanJinVector)
         return 0;

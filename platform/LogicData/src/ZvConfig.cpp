@@ -3,7 +3,10 @@
 
 ZvConfig* ZvConfig::m_pInstance = nullptr;
 
-CString ZvConfig::GetConfigPath() { return ZvMfc::Fun::GetAppPath() + _T("\\") + FileName; }
+CString ZvConfig::GetConfigPath()
+{
+    return ZvMfc::Fun::GetAppPath() + _T("\\") + FileName;
+}
 
 ZvConfig* ZvConfig::Instance()
 {

@@ -11,8 +11,7 @@
 namespace
 {
 // Opens a component entity for read and hands it to fn; false when it does not open.
-template <class Fn>
-bool WithComponentEntity(AcDbObjectId id, Fn fn)
+template <class Fn> bool WithComponentEntity(AcDbObjectId id, Fn fn)
 {
     CZvAcEntity* ent = nullptr;
     if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
@@ -39,19 +38,20 @@ AcRxClass* CGjOp::GetEntityClass() const
 int CGjOp::IsMyObject(AcDbObjectId id) const
 {
     int mine = 0;
-    WithComponentEntity(id, [&](const CZvAcEntity& e) {
-        mine = e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType ? 1 : 0;
-    });
+    WithComponentEntity(id, [&](const CZvAcEntity& e)
+                        { mine = e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType ? 1 : 0; });
     return mine;
 }
 
 int CGjOp::GetComId(AcDbObjectId id, int& comId) const
 {
     int done = 0;
-    WithComponentEntity(id, [&](const CZvAcEntity& e) {
-        if (e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType)
-            done = e.GetComId(comId);
-    });
+    WithComponentEntity(id,
+                        [&](const CZvAcEntity& e)
+                        {
+                            if (e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType)
+                                done = e.GetComId(comId);
+                        });
     return done;
 }
 
@@ -141,7 +141,10 @@ int CCmdLogic::RemoveDbReact(AcDbDatabase* db)
     return 1;
 }
 
-int CCmdLogic::HasDbReact(const AcDbDatabase* db) const { return m_reactors.count(db) ? 1 : 0; }
+int CCmdLogic::HasDbReact(const AcDbDatabase* db) const
+{
+    return m_reactors.count(db) ? 1 : 0;
+}
 
 void CCmdLogic::Lost(const AcDbDatabase* db)
 {

@@ -17,7 +17,10 @@ int CString::Compare(const wchar_t* other) const
     int r = std::wcscmp(m_s.c_str(), other ? other : L"");
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
-int CString::CompareNoCase(const wchar_t* other) const { return _wcsicmp(m_s.c_str(), other ? other : L""); }
+int CString::CompareNoCase(const wchar_t* other) const
+{
+    return _wcsicmp(m_s.c_str(), other ? other : L"");
+}
 
 int CString::Find(wchar_t ch, int start) const
 {
@@ -44,7 +47,10 @@ int CString::FindOneOf(const wchar_t* chars) const
     return p == std::wstring::npos ? -1 : (int)p;
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength() - (first < 0 ? 0 : first)); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength() - (first < 0 ? 0 : first));
+}
 CString CString::Mid(int first, int count) const
 {
     if (first < 0)
@@ -194,8 +200,14 @@ CString& CString::TrimRight(const wchar_t* chars)
     m_s.erase(e == std::wstring::npos ? 0 : e + 1);
     return *this;
 }
-CString& CString::TrimLeft() { return TrimLeft(kBlanks); }
-CString& CString::TrimRight() { return TrimRight(kBlanks); }
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kBlanks);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kBlanks);
+}
 CString& CString::TrimLeft(wchar_t ch)
 {
     wchar_t s[2] = {ch, 0};
@@ -206,9 +218,18 @@ CString& CString::TrimRight(wchar_t ch)
     wchar_t s[2] = {ch, 0};
     return TrimRight(s);
 }
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
-CString& CString::Trim(const wchar_t* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(wchar_t ch)
+{
+    return TrimRight(ch).TrimLeft(ch);
+}
+CString& CString::Trim(const wchar_t* chars)
+{
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 std::wstring ZvTranslateWindowsFormat(const wchar_t* format)
 {
@@ -314,7 +335,10 @@ std::wstring ZvFormatV(const wchar_t* format, va_list args)
     }
 }
 
-void CString::FormatV(const wchar_t* format, va_list args) { m_s = ZvFormatV(format, args); }
+void CString::FormatV(const wchar_t* format, va_list args)
+{
+    m_s = ZvFormatV(format, args);
+}
 void CString::Format(const wchar_t* format, ...)
 {
     va_list args;
@@ -330,7 +354,10 @@ void CString::AppendFormat(const wchar_t* format, ...)
     va_end(args);
 }
 
-wchar_t* CString::GetBuffer() { return m_s.data(); }
+wchar_t* CString::GetBuffer()
+{
+    return m_s.data();
+}
 wchar_t* CString::GetBuffer(int minLength)
 {
     if (minLength > GetLength())

@@ -8,8 +8,14 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int)
     m_hImageList = reinterpret_cast<HANDLE>(this);
     return TRUE;
 }
-int CImageList::Add(HICON) { return m_hImageList ? m_count++ : -1; }
-int CImageList::Add(void*, COLORREF) { return m_hImageList ? m_count++ : -1; }
+int CImageList::Add(HICON)
+{
+    return m_hImageList ? m_count++ : -1;
+}
+int CImageList::Add(void*, COLORREF)
+{
+    return m_hImageList ? m_count++ : -1;
+}
 BOOL CImageList::DeleteImageList()
 {
     m_hImageList = nullptr;
@@ -146,8 +152,8 @@ HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCTW* insert)
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert)));
 }
 
-HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask,
-                                LPARAM param, HTREEITEM parent, HTREEITEM after)
+HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state,
+                                UINT stateMask, LPARAM param, HTREEITEM parent, HTREEITEM after)
 {
     TVINSERTSTRUCTW ins{};
     ins.hParent = parent;
@@ -169,7 +175,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
 
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after)
 {
-    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, selectedImage, 0, 0, 0, parent, after);
+    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, selectedImage, 0, 0, 0,
+                      parent, after);
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM item) const
@@ -281,7 +288,8 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const
 
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind)
 {
-    SendMessage(TVM_SETIMAGELIST, (WPARAM)kind, reinterpret_cast<LPARAM>(list ? list->m_hImageList : nullptr));
+    SendMessage(TVM_SETIMAGELIST, (WPARAM)kind,
+                reinterpret_cast<LPARAM>(list ? list->m_hImageList : nullptr));
     return nullptr;
 }
 

@@ -7,8 +7,14 @@
 #include <cstdio>
 #include <stdexcept>
 
-int DialogUnitsToPixelsX(int units) { return units * 6 / 4; }
-int DialogUnitsToPixelsY(int units) { return units * 13 / 8; }
+int DialogUnitsToPixelsX(int units)
+{
+    return units * 6 / 4;
+}
+int DialogUnitsToPixelsY(int units)
+{
+    return units * 13 / 8;
+}
 
 // ---- CDialog -----------------------------------------------------------------------
 
@@ -18,7 +24,10 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_nIDHelp(templateId), m_nIDTemplate(templateId) {}
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_pParentWnd(parent), m_nIDHelp(templateId), m_nIDTemplate(templateId)
+{
+}
 CDialog::~CDialog()
 {
     if (m_hWnd && ::IsWindow(m_hWnd))
@@ -55,10 +64,11 @@ BOOL CDialog::CreateFromTemplate(HWND owner)
         return FALSE;
     for (const auto& item : t->items)
     {
-        HWND c = ::CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
-                                   DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                                   DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), m_hWnd,
-                                   reinterpret_cast<HMENU>((INT_PTR)item.id), AfxGetInstanceHandle(), nullptr);
+        HWND c =
+            ::CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
+                              DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+                              DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), m_hWnd,
+                              reinterpret_cast<HMENU>((INT_PTR)item.id), AfxGetInstanceHandle(), nullptr);
         if (!c)
         {
             std::fprintf(stderr, "[dialog %u] control class %s is not registered\n", m_nIDTemplate,
@@ -160,7 +170,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int result)
 {
@@ -260,11 +273,13 @@ void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Pars
 
 void DDX_Text(CDataExchange* dx, int id, int& value)
 {
-    TextNumber(dx, id, value, L"%d", [](const wchar_t* s, wchar_t** e) { return (int)std::wcstol(s, e, 10); });
+    TextNumber(dx, id, value, L"%d",
+               [](const wchar_t* s, wchar_t** e) { return (int)std::wcstol(s, e, 10); });
 }
 void DDX_Text(CDataExchange* dx, int id, UINT& value)
 {
-    TextNumber(dx, id, value, L"%u", [](const wchar_t* s, wchar_t** e) { return (UINT)std::wcstoul(s, e, 10); });
+    TextNumber(dx, id, value, L"%u",
+               [](const wchar_t* s, wchar_t** e) { return (UINT)std::wcstoul(s, e, 10); });
 }
 void DDX_Text(CDataExchange* dx, int id, long& value)
 {
@@ -329,7 +344,8 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
     }
     else
     {
-        if (::SendMessageW(h, CB_SELECTSTRING, (WPARAM)-1, reinterpret_cast<LPARAM>(value.GetString())) == CB_ERR)
+        if (::SendMessageW(h, CB_SELECTSTRING, (WPARAM)-1, reinterpret_cast<LPARAM>(value.GetString())) ==
+            CB_ERR)
             ::SetWindowTextW(h, value);
     }
 }

@@ -50,9 +50,18 @@ void AfxThrowMemoryException()
     static CMemoryException simple(FALSE);
     throw &simple;
 }
-void AfxThrowUserException() { throw new CUserException; }
-void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
-void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
+void AfxThrowUserException()
+{
+    throw new CUserException;
+}
+void AfxThrowNotSupportedException()
+{
+    throw new CNotSupportedException;
+}
+void AfxThrowInvalidArgException()
+{
+    throw new CInvalidArgException;
+}
 void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName)
 {
     throw new CFileException(cause, osError, fileName);

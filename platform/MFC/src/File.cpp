@@ -81,7 +81,9 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         return FALSE;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
     {
         ::close(fd);
@@ -146,7 +148,7 @@ void CFile::Write(const void* buffer, UINT count)
             if (errno == EINTR)
                 continue;
             AfxThrowFileException(CauseOf(errno) == CFileException::diskFull ? CFileException::diskFull
-                                                                                : CFileException::hardIO,
+                                                                             : CFileException::hardIO,
                                   errno, m_strFileName);
         }
         done += (size_t)r;
@@ -164,7 +166,9 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 
 ULONGLONG CFile::GetLength() const
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (m_fd < 0 || fstat(m_fd, &st) != 0)
         return 0;
     return (ULONGLONG)st.st_size;
@@ -200,9 +204,15 @@ void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
         AfxThrowFileException(CauseOf(errno), errno, oldName);
 }
 
-CMemFile::CMemFile(BYTE* buffer, UINT size, UINT growBytes) { Attach(buffer, size, growBytes); }
+CMemFile::CMemFile(BYTE* buffer, UINT size, UINT growBytes)
+{
+    Attach(buffer, size, growBytes);
+}
 
-CMemFile::~CMemFile() { Close(); }
+CMemFile::~CMemFile()
+{
+    Close();
+}
 
 void CMemFile::Close()
 {

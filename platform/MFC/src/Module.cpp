@@ -57,17 +57,27 @@ CDynLinkLibrary::~CDynLinkLibrary()
     chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
 }
 
-HINSTANCE AfxGetInstanceHandle() { return State().appInstance; }
-HINSTANCE AfxGetResourceHandle() { return State().resource ? State().resource : State().appInstance; }
-void AfxSetResourceHandle(HINSTANCE resource) { State().resource = resource; }
+HINSTANCE AfxGetInstanceHandle()
+{
+    return State().appInstance;
+}
+HINSTANCE AfxGetResourceHandle()
+{
+    return State().resource ? State().resource : State().appInstance;
+}
+void AfxSetResourceHandle(HINSTANCE resource)
+{
+    State().resource = resource;
+}
 
 HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type)
 {
-    auto has = [&](HINSTANCE h) -> bool {
+    auto has = [&](HINSTANCE h) -> bool
+    {
         auto rc = MFC::ResourcesOf(h);
         if (!rc)
             return false;
-        UINT id = IS_INTRESOURCE(name) ? (UINT)reinterpret_cast<ULONG_PTR>(name) : 0;
+        UINT id = IS_INTRESOURCE(name) ? (UINT) reinterpret_cast<ULONG_PTR>(name) : 0;
         if (type == RT_STRING)
             return rc->String(id) != nullptr;
         if (type == RT_DIALOG)
@@ -121,9 +131,18 @@ BOOL CString::LoadString(UINT id)
 
 namespace MFC
 {
-void SetAppInstance(HINSTANCE instance) { State().appInstance = instance; }
-void SetAppName(const CString& name) { State().appName = name; }
-CString GetAppName() { return State().appName; }
+void SetAppInstance(HINSTANCE instance)
+{
+    State().appInstance = instance;
+}
+void SetAppName(const CString& name)
+{
+    State().appName = name;
+}
+CString GetAppName()
+{
+    return State().appName;
+}
 std::vector<HMODULE> LinkedLibraries()
 {
     std::vector<HMODULE> out;

@@ -17,51 +17,158 @@ namespace
 const std::map<std::string, long>& BuiltinSymbols()
 {
     static const std::map<std::string, long> s = {
-        {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7},
-        {"IDCLOSE", 8}, {"IDHELP", 9}, {"IDC_STATIC", -1},
-        {"WS_OVERLAPPED", 0}, {"WS_POPUP", (long)0x80000000L}, {"WS_CHILD", 0x40000000L},
-        {"WS_MINIMIZE", 0x20000000L}, {"WS_VISIBLE", 0x10000000L}, {"WS_DISABLED", 0x08000000L},
-        {"WS_CLIPSIBLINGS", 0x04000000L}, {"WS_CLIPCHILDREN", 0x02000000L}, {"WS_MAXIMIZE", 0x01000000L},
-        {"WS_CAPTION", 0x00C00000L}, {"WS_BORDER", 0x00800000L}, {"WS_DLGFRAME", 0x00400000L},
-        {"WS_VSCROLL", 0x00200000L}, {"WS_HSCROLL", 0x00100000L}, {"WS_SYSMENU", 0x00080000L},
-        {"WS_THICKFRAME", 0x00040000L}, {"WS_GROUP", 0x00020000L}, {"WS_TABSTOP", 0x00010000L},
-        {"WS_MINIMIZEBOX", 0x00020000L}, {"WS_MAXIMIZEBOX", 0x00010000L},
+        {"IDOK", 1},
+        {"IDCANCEL", 2},
+        {"IDABORT", 3},
+        {"IDRETRY", 4},
+        {"IDIGNORE", 5},
+        {"IDYES", 6},
+        {"IDNO", 7},
+        {"IDCLOSE", 8},
+        {"IDHELP", 9},
+        {"IDC_STATIC", -1},
+        {"WS_OVERLAPPED", 0},
+        {"WS_POPUP", (long)0x80000000L},
+        {"WS_CHILD", 0x40000000L},
+        {"WS_MINIMIZE", 0x20000000L},
+        {"WS_VISIBLE", 0x10000000L},
+        {"WS_DISABLED", 0x08000000L},
+        {"WS_CLIPSIBLINGS", 0x04000000L},
+        {"WS_CLIPCHILDREN", 0x02000000L},
+        {"WS_MAXIMIZE", 0x01000000L},
+        {"WS_CAPTION", 0x00C00000L},
+        {"WS_BORDER", 0x00800000L},
+        {"WS_DLGFRAME", 0x00400000L},
+        {"WS_VSCROLL", 0x00200000L},
+        {"WS_HSCROLL", 0x00100000L},
+        {"WS_SYSMENU", 0x00080000L},
+        {"WS_THICKFRAME", 0x00040000L},
+        {"WS_GROUP", 0x00020000L},
+        {"WS_TABSTOP", 0x00010000L},
+        {"WS_MINIMIZEBOX", 0x00020000L},
+        {"WS_MAXIMIZEBOX", 0x00010000L},
         {"WS_OVERLAPPEDWINDOW", 0x00CF0000L},
-        {"WS_EX_DLGMODALFRAME", 0x1}, {"WS_EX_TOPMOST", 0x8}, {"WS_EX_TRANSPARENT", 0x20},
-        {"WS_EX_TOOLWINDOW", 0x80}, {"WS_EX_WINDOWEDGE", 0x100}, {"WS_EX_CLIENTEDGE", 0x200},
-        {"WS_EX_CONTEXTHELP", 0x400}, {"WS_EX_STATICEDGE", 0x20000}, {"WS_EX_APPWINDOW", 0x40000},
-        {"DS_ABSALIGN", 0x1}, {"DS_SYSMODAL", 0x2}, {"DS_3DLOOK", 0x4}, {"DS_FIXEDSYS", 0x8},
-        {"DS_SETFONT", 0x40}, {"DS_MODALFRAME", 0x80}, {"DS_SETFOREGROUND", 0x200}, {"DS_CONTROL", 0x400},
-        {"DS_CENTER", 0x800}, {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x48},
-        {"BS_PUSHBUTTON", 0}, {"BS_DEFPUSHBUTTON", 1}, {"BS_CHECKBOX", 2}, {"BS_AUTOCHECKBOX", 3},
-        {"BS_RADIOBUTTON", 4}, {"BS_3STATE", 5}, {"BS_AUTO3STATE", 6}, {"BS_GROUPBOX", 7},
-        {"BS_AUTORADIOBUTTON", 9}, {"BS_OWNERDRAW", 0xB}, {"BS_LEFTTEXT", 0x20}, {"BS_LEFT", 0x100},
-        {"BS_RIGHT", 0x200}, {"BS_CENTER", 0x300}, {"BS_TOP", 0x400}, {"BS_BOTTOM", 0x800},
-        {"BS_VCENTER", 0xC00}, {"BS_MULTILINE", 0x2000}, {"BS_FLAT", 0x8000},
-        {"SS_LEFT", 0}, {"SS_CENTER", 1}, {"SS_RIGHT", 2}, {"SS_ICON", 3}, {"SS_BLACKRECT", 4},
-        {"SS_GRAYRECT", 5}, {"SS_WHITERECT", 6}, {"SS_BLACKFRAME", 7}, {"SS_GRAYFRAME", 8},
-        {"SS_ETCHEDFRAME", 0x12}, {"SS_ETCHEDHORZ", 0x10}, {"SS_NOTIFY", 0x100}, {"SS_CENTERIMAGE", 0x200},
-        {"SS_SUNKEN", 0x1000}, {"SS_LEFTNOWORDWRAP", 0xC}, {"SS_BITMAP", 0xE},
-        {"ES_LEFT", 0}, {"ES_CENTER", 1}, {"ES_RIGHT", 2}, {"ES_MULTILINE", 4}, {"ES_UPPERCASE", 8},
-        {"ES_LOWERCASE", 0x10}, {"ES_PASSWORD", 0x20}, {"ES_AUTOVSCROLL", 0x40}, {"ES_AUTOHSCROLL", 0x80},
-        {"ES_NOHIDESEL", 0x100}, {"ES_READONLY", 0x800}, {"ES_WANTRETURN", 0x1000}, {"ES_NUMBER", 0x2000},
-        {"CBS_SIMPLE", 1}, {"CBS_DROPDOWN", 2}, {"CBS_DROPDOWNLIST", 3}, {"CBS_OWNERDRAWFIXED", 0x10},
-        {"CBS_AUTOHSCROLL", 0x40}, {"CBS_SORT", 0x100}, {"CBS_HASSTRINGS", 0x200},
+        {"WS_EX_DLGMODALFRAME", 0x1},
+        {"WS_EX_TOPMOST", 0x8},
+        {"WS_EX_TRANSPARENT", 0x20},
+        {"WS_EX_TOOLWINDOW", 0x80},
+        {"WS_EX_WINDOWEDGE", 0x100},
+        {"WS_EX_CLIENTEDGE", 0x200},
+        {"WS_EX_CONTEXTHELP", 0x400},
+        {"WS_EX_STATICEDGE", 0x20000},
+        {"WS_EX_APPWINDOW", 0x40000},
+        {"DS_ABSALIGN", 0x1},
+        {"DS_SYSMODAL", 0x2},
+        {"DS_3DLOOK", 0x4},
+        {"DS_FIXEDSYS", 0x8},
+        {"DS_SETFONT", 0x40},
+        {"DS_MODALFRAME", 0x80},
+        {"DS_SETFOREGROUND", 0x200},
+        {"DS_CONTROL", 0x400},
+        {"DS_CENTER", 0x800},
+        {"DS_CENTERMOUSE", 0x1000},
+        {"DS_CONTEXTHELP", 0x2000},
+        {"DS_SHELLFONT", 0x48},
+        {"BS_PUSHBUTTON", 0},
+        {"BS_DEFPUSHBUTTON", 1},
+        {"BS_CHECKBOX", 2},
+        {"BS_AUTOCHECKBOX", 3},
+        {"BS_RADIOBUTTON", 4},
+        {"BS_3STATE", 5},
+        {"BS_AUTO3STATE", 6},
+        {"BS_GROUPBOX", 7},
+        {"BS_AUTORADIOBUTTON", 9},
+        {"BS_OWNERDRAW", 0xB},
+        {"BS_LEFTTEXT", 0x20},
+        {"BS_LEFT", 0x100},
+        {"BS_RIGHT", 0x200},
+        {"BS_CENTER", 0x300},
+        {"BS_TOP", 0x400},
+        {"BS_BOTTOM", 0x800},
+        {"BS_VCENTER", 0xC00},
+        {"BS_MULTILINE", 0x2000},
+        {"BS_FLAT", 0x8000},
+        {"SS_LEFT", 0},
+        {"SS_CENTER", 1},
+        {"SS_RIGHT", 2},
+        {"SS_ICON", 3},
+        {"SS_BLACKRECT", 4},
+        {"SS_GRAYRECT", 5},
+        {"SS_WHITERECT", 6},
+        {"SS_BLACKFRAME", 7},
+        {"SS_GRAYFRAME", 8},
+        {"SS_ETCHEDFRAME", 0x12},
+        {"SS_ETCHEDHORZ", 0x10},
+        {"SS_NOTIFY", 0x100},
+        {"SS_CENTERIMAGE", 0x200},
+        {"SS_SUNKEN", 0x1000},
+        {"SS_LEFTNOWORDWRAP", 0xC},
+        {"SS_BITMAP", 0xE},
+        {"ES_LEFT", 0},
+        {"ES_CENTER", 1},
+        {"ES_RIGHT", 2},
+        {"ES_MULTILINE", 4},
+        {"ES_UPPERCASE", 8},
+        {"ES_LOWERCASE", 0x10},
+        {"ES_PASSWORD", 0x20},
+        {"ES_AUTOVSCROLL", 0x40},
+        {"ES_AUTOHSCROLL", 0x80},
+        {"ES_NOHIDESEL", 0x100},
+        {"ES_READONLY", 0x800},
+        {"ES_WANTRETURN", 0x1000},
+        {"ES_NUMBER", 0x2000},
+        {"CBS_SIMPLE", 1},
+        {"CBS_DROPDOWN", 2},
+        {"CBS_DROPDOWNLIST", 3},
+        {"CBS_OWNERDRAWFIXED", 0x10},
+        {"CBS_AUTOHSCROLL", 0x40},
+        {"CBS_SORT", 0x100},
+        {"CBS_HASSTRINGS", 0x200},
         {"CBS_NOINTEGRALHEIGHT", 0x400},
-        {"LBS_NOTIFY", 1}, {"LBS_SORT", 2}, {"LBS_MULTIPLESEL", 8}, {"LBS_HASSTRINGS", 0x40},
-        {"LBS_NOINTEGRALHEIGHT", 0x100}, {"LBS_EXTENDEDSEL", 0x800}, {"LBS_STANDARD", 0xA00003},
-        {"LVS_ICON", 0}, {"LVS_REPORT", 1}, {"LVS_SMALLICON", 2}, {"LVS_LIST", 3}, {"LVS_SINGLESEL", 4},
-        {"LVS_SHOWSELALWAYS", 8}, {"LVS_SORTASCENDING", 0x10}, {"LVS_SORTDESCENDING", 0x20},
-        {"LVS_NOLABELWRAP", 0x80}, {"LVS_AUTOARRANGE", 0x100}, {"LVS_EDITLABELS", 0x200},
-        {"LVS_ALIGNLEFT", 0x800}, {"LVS_NOSCROLL", 0x2000}, {"LVS_NOCOLUMNHEADER", 0x4000},
+        {"LBS_NOTIFY", 1},
+        {"LBS_SORT", 2},
+        {"LBS_MULTIPLESEL", 8},
+        {"LBS_HASSTRINGS", 0x40},
+        {"LBS_NOINTEGRALHEIGHT", 0x100},
+        {"LBS_EXTENDEDSEL", 0x800},
+        {"LBS_STANDARD", 0xA00003},
+        {"LVS_ICON", 0},
+        {"LVS_REPORT", 1},
+        {"LVS_SMALLICON", 2},
+        {"LVS_LIST", 3},
+        {"LVS_SINGLESEL", 4},
+        {"LVS_SHOWSELALWAYS", 8},
+        {"LVS_SORTASCENDING", 0x10},
+        {"LVS_SORTDESCENDING", 0x20},
+        {"LVS_NOLABELWRAP", 0x80},
+        {"LVS_AUTOARRANGE", 0x100},
+        {"LVS_EDITLABELS", 0x200},
+        {"LVS_ALIGNLEFT", 0x800},
+        {"LVS_NOSCROLL", 0x2000},
+        {"LVS_NOCOLUMNHEADER", 0x4000},
         {"LVS_NOSORTHEADER", 0x8000},
-        {"TVS_HASBUTTONS", 1}, {"TVS_HASLINES", 2}, {"TVS_LINESATROOT", 4}, {"TVS_EDITLABELS", 8},
-        {"TVS_DISABLEDRAGDROP", 0x10}, {"TVS_SHOWSELALWAYS", 0x20}, {"TVS_CHECKBOXES", 0x100},
-        {"TVS_TRACKSELECT", 0x200}, {"TVS_SINGLEEXPAND", 0x400}, {"TVS_FULLROWSELECT", 0x1000},
-        {"TCS_TABS", 0}, {"TCS_BUTTONS", 0x100}, {"TCS_MULTILINE", 0x200}, {"TCS_FIXEDWIDTH", 0x400},
-        {"PBS_SMOOTH", 1}, {"PBS_VERTICAL", 4},
-        {"SBS_HORZ", 0}, {"SBS_VERT", 1},
-        {"UDS_WRAP", 1}, {"UDS_SETBUDDYINT", 2}, {"UDS_ALIGNRIGHT", 4}, {"UDS_ARROWKEYS", 0x20},
+        {"TVS_HASBUTTONS", 1},
+        {"TVS_HASLINES", 2},
+        {"TVS_LINESATROOT", 4},
+        {"TVS_EDITLABELS", 8},
+        {"TVS_DISABLEDRAGDROP", 0x10},
+        {"TVS_SHOWSELALWAYS", 0x20},
+        {"TVS_CHECKBOXES", 0x100},
+        {"TVS_TRACKSELECT", 0x200},
+        {"TVS_SINGLEEXPAND", 0x400},
+        {"TVS_FULLROWSELECT", 0x1000},
+        {"TCS_TABS", 0},
+        {"TCS_BUTTONS", 0x100},
+        {"TCS_MULTILINE", 0x200},
+        {"TCS_FIXEDWIDTH", 0x400},
+        {"PBS_SMOOTH", 1},
+        {"PBS_VERTICAL", 4},
+        {"SBS_HORZ", 0},
+        {"SBS_VERT", 1},
+        {"UDS_WRAP", 1},
+        {"UDS_SETBUDDYINT", 2},
+        {"UDS_ALIGNRIGHT", 4},
+        {"UDS_ARROWKEYS", 0x20},
     };
     return s;
 }
@@ -97,7 +204,10 @@ std::wstring ReadText(const std::wstring& path)
     return Win32::FromUtf8(bytes);
 }
 
-std::string Narrow(const std::wstring& s) { return Win32::ToUtf8(s); }
+std::string Narrow(const std::wstring& s)
+{
+    return Win32::ToUtf8(s);
+}
 
 class Parser
 {
@@ -140,7 +250,8 @@ private:
         }
     }
 
-    void Directive(const std::wstring& d, const fs::path& dir, int depth, const std::wstring& file, int lineNo)
+    void Directive(const std::wstring& d, const fs::path& dir, int depth, const std::wstring& file,
+                   int lineNo)
     {
         std::wistringstream in(d);
         std::wstring word;
@@ -290,7 +401,8 @@ private:
                                 while (k < 4 && i < n && std::iswxdigit(line[i]))
                                 {
                                     wchar_t h = line[i++];
-                                    v = v * 16 + (std::iswdigit(h) ? h - L'0' : (std::towlower(h) - L'a' + 10));
+                                    v = v * 16 +
+                                        (std::iswdigit(h) ? h - L'0' : (std::towlower(h) - L'a' + 10));
                                     ++k;
                                 }
                                 t.text += (wchar_t)v;
@@ -311,8 +423,8 @@ private:
                 while (j < n && (std::iswalnum(line[j])))
                     ++j;
                 std::wstring num = line.substr(i, j - i);
-                while (!num.empty() && (num.back() == L'L' || num.back() == L'l' || num.back() == L'U' ||
-                                        num.back() == L'u'))
+                while (!num.empty() &&
+                       (num.back() == L'L' || num.back() == L'l' || num.back() == L'U' || num.back() == L'u'))
                     num.pop_back();
                 t.number = (long)std::wcstoul(num.c_str(), nullptr, 0);
                 t.text = line.substr(i, j - i);
@@ -355,7 +467,10 @@ private:
         throw std::runtime_error(Narrow(m_path) + ":" + std::to_string(Peek().line) + ": " + what);
     }
     bool IsWord(const Token& t, const wchar_t* w) const { return t.kind == Tok::Ident && t.text == w; }
-    bool IsBegin(const Token& t) const { return IsWord(t, L"BEGIN") || (t.kind == Tok::Punct && t.text == L"{"); }
+    bool IsBegin(const Token& t) const
+    {
+        return IsWord(t, L"BEGIN") || (t.kind == Tok::Punct && t.text == L"{");
+    }
     bool IsEnd(const Token& t) const { return IsWord(t, L"END") || (t.kind == Tok::Punct && t.text == L"}"); }
     void Comma()
     {
@@ -878,7 +993,9 @@ std::shared_ptr<ResourceScript> ResourcesOfFile(const std::wstring& modulePath)
     if (modulePath.empty())
         return nullptr;
     std::wstring script = ScriptPathForModule(modulePath);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (stat(Win32::NativePath(script).c_str(), &st) != 0)
         return nullptr;
     long long mtime = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec + st.st_size;

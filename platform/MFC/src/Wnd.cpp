@@ -44,11 +44,16 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
     static const AFX_MSGMAP map = {nullptr, entries};
     return &map;
 }
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
-
-BOOL CCmdTarget::DispatchMapped(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result)
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    return GetThisMessageMap();
+}
+
+BOOL CCmdTarget::DispatchMapped(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
+                                LRESULT* result)
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
     {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->pfn; ++e)
         {
@@ -90,7 +95,10 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap()
     static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, entries};
     return &map;
 }
-const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
 CWnd::CWnd() = default;
 
@@ -181,7 +189,10 @@ HWND CWnd::UnsubclassWindow()
     return Detach();
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCTW&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCTW&)
+{
+    return TRUE;
+}
 
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                   void*)
@@ -197,20 +208,24 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
                     reinterpret_cast<HMENU>((UINT_PTR)id), param);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU idOrMenu, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, LPVOID param)
 {
-    CREATESTRUCTW cs{param, AfxGetInstanceHandle(), idOrMenu, parent, height, width, y, x, (LONG)style,
-                     windowName, className, exStyle};
+    CREATESTRUCTW cs{param,       AfxGetInstanceHandle(),
+                     idOrMenu,    parent,
+                     height,      width,
+                     y,           x,
+                     (LONG)style, windowName,
+                     className,   exStyle};
     if (!PreCreateWindow(cs))
     {
         PostNcDestroy();
         return FALSE;
     }
     Win32::SetCreateHook(&CWndCreateHook::Hook, this);
-    HWND hwnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass ? cs.lpszClass : L"Static", cs.lpszName,
-                                  (DWORD)cs.style, cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu,
-                                  cs.hInstance, cs.lpCreateParams);
+    HWND hwnd =
+        ::CreateWindowExW(cs.dwExStyle, cs.lpszClass ? cs.lpszClass : L"Static", cs.lpszName, (DWORD)cs.style,
+                          cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     Win32::SetCreateHook(nullptr, nullptr);
     if (!hwnd)
     {
@@ -346,7 +361,10 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     return FALSE;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 void CWnd::PostNcDestroy() {}
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
@@ -358,7 +376,10 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowTextW(m_hWnd, text); }
+void CWnd::SetWindowText(LPCTSTR text)
+{
+    ::SetWindowTextW(m_hWnd, text);
+}
 void CWnd::GetWindowText(CString& text) const
 {
     int n = ::GetWindowTextLengthW(m_hWnd);
@@ -366,16 +387,46 @@ void CWnd::GetWindowText(CString& text) const
     ::GetWindowTextW(m_hWnd, buf, n + 1);
     text.ReleaseBuffer();
 }
-int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const { return ::GetWindowTextW(m_hWnd, buffer, maxCount); }
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
-BOOL CWnd::ShowWindow(int cmd) { return ::ShowWindow(m_hWnd, cmd); }
-BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
-BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
-BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
-BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
-BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
-DWORD CWnd::GetStyle() const { return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_STYLE); }
-DWORD CWnd::GetExStyle() const { return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE); }
+int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
+{
+    return ::GetWindowTextW(m_hWnd, buffer, maxCount);
+}
+int CWnd::GetWindowTextLength() const
+{
+    return ::GetWindowTextLengthW(m_hWnd);
+}
+BOOL CWnd::ShowWindow(int cmd)
+{
+    return ::ShowWindow(m_hWnd, cmd);
+}
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    return ::EnableWindow(m_hWnd, enable);
+}
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
+}
+DWORD CWnd::GetStyle() const
+{
+    return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_STYLE);
+}
+DWORD CWnd::GetExStyle() const
+{
+    return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+}
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 {
     DWORD s = GetStyle();
@@ -385,8 +436,14 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
     ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (LONG_PTR)n);
     return TRUE;
 }
-int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-int CWnd::SetDlgCtrlID(int id) { return (int)::SetWindowLongPtrW(m_hWnd, GWLP_ID, id); }
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+int CWnd::SetDlgCtrlID(int id)
+{
+    return (int)::SetWindowLongPtrW(m_hWnd, GWLP_ID, id);
+}
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     ::MoveWindow(m_hWnd, x, y, width, height, repaint);
@@ -399,8 +456,14 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
 {
     return ::SetWindowPos(m_hWnd, after ? after->m_hWnd : nullptr, x, y, cx, cy, flags);
 }
-void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
-void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    ::GetWindowRect(m_hWnd, rect);
+}
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    ::GetClientRect(m_hWnd, rect);
+}
 
 namespace
 {
@@ -450,17 +513,47 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     int y = around.top + ((around.bottom - around.top) - h) / 2;
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
-void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
-void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
-void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
-BOOL CWnd::RedrawWindow(LPCRECT rect, void*, UINT) { return ::InvalidateRect(m_hWnd, rect, TRUE); }
-void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, (WPARAM)redraw, 0); }
-void CWnd::SetFont(CFont* font, BOOL redraw) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
-CFont* CWnd::GetFont() const { return reinterpret_cast<CFont*>(SendMessage(WM_GETFONT)); }
+void CWnd::Invalidate(BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, rect, erase);
+}
+void CWnd::UpdateWindow()
+{
+    ::UpdateWindow(m_hWnd);
+}
+BOOL CWnd::RedrawWindow(LPCRECT rect, void*, UINT)
+{
+    return ::InvalidateRect(m_hWnd, rect, TRUE);
+}
+void CWnd::SetRedraw(BOOL redraw)
+{
+    SendMessage(WM_SETREDRAW, (WPARAM)redraw, 0);
+}
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+CFont* CWnd::GetFont() const
+{
+    return reinterpret_cast<CFont*>(SendMessage(WM_GETFONT));
+}
 
-CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
-CWnd* CWnd::GetWindow(UINT cmd) const { return FromHandle(::GetWindow(m_hWnd, cmd)); }
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+CWnd* CWnd::GetWindow(UINT cmd) const
+{
+    return FromHandle(::GetWindow(m_hWnd, cmd));
+}
 CWnd* CWnd::GetTopLevelParent() const
 {
     HWND h = m_hWnd;
@@ -468,16 +561,40 @@ CWnd* CWnd::GetTopLevelParent() const
         h = ::GetParent(h);
     return FromHandle(h);
 }
-CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
-CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
-CWnd* CWnd::GetForegroundWindow() { return FromHandle(::GetForegroundWindow()); }
-CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
-BOOL CWnd::SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(::SetFocus(m_hWnd));
+}
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+CWnd* CWnd::GetActiveWindow()
+{
+    return FromHandle(::GetActiveWindow());
+}
+CWnd* CWnd::GetForegroundWindow()
+{
+    return FromHandle(::GetForegroundWindow());
+}
+CWnd* CWnd::SetActiveWindow()
+{
+    return FromHandle(::SetActiveWindow(m_hWnd));
+}
+BOOL CWnd::SetForegroundWindow()
+{
+    return ::SetForegroundWindow(m_hWnd);
+}
 void CWnd::BringWindowToTop() {}
-CMenu* CWnd::GetSystemMenu(BOOL revert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)); }
+CMenu* CWnd::GetSystemMenu(BOOL revert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
+}
 
-void CWnd::SetDlgItemText(int id, LPCTSTR text) { ::SetWindowTextW(::GetDlgItem(m_hWnd, id), text); }
+void CWnd::SetDlgItemText(int id, LPCTSTR text)
+{
+    ::SetWindowTextW(::GetDlgItem(m_hWnd, id), text);
+}
 int CWnd::GetDlgItemText(int id, CString& text) const
 {
     text.Empty();
@@ -511,14 +628,26 @@ UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL) const
         *translated = ok ? TRUE : FALSE;
     return ok ? (UINT)_wtoi(t) : 0;
 }
-void CWnd::CheckDlgButton(int id, UINT check) { SendDlgItemMessage(id, 0x00F1 /*BM_SETCHECK*/, check, 0); }
-UINT CWnd::IsDlgButtonChecked(int id) const { return (UINT)SendDlgItemMessage(id, 0x00F0 /*BM_GETCHECK*/, 0, 0); }
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    SendDlgItemMessage(id, 0x00F1 /*BM_SETCHECK*/, check, 0);
+}
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    return (UINT)SendDlgItemMessage(id, 0x00F0 /*BM_GETCHECK*/, 0, 0);
+}
 LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::SendMessageW(::GetDlgItem(m_hWnd, id), message, wParam, lParam);
 }
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) { return ::SetTimer(m_hWnd, id, elapse, proc); }
-BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc)
+{
+    return ::SetTimer(m_hWnd, id, elapse, proc);
+}
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    return ::KillTimer(m_hWnd, id);
+}
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
 {
     return ::MessageBoxW(m_hWnd, text, caption ? caption : MFC::GetAppName().GetString(), type);
@@ -572,11 +701,20 @@ CWinApp*& TheApp()
 }
 } // namespace
 
-CWinApp::CWinApp() { TheApp() = this; }
+CWinApp::CWinApp()
+{
+    TheApp() = this;
+}
 CWinApp::~CWinApp()
 {
     if (TheApp() == this)
         TheApp() = nullptr;
 }
-CWinApp* AfxGetApp() { return TheApp(); }
-CWnd* AfxGetMainWnd() { return TheApp() ? TheApp()->GetMainWnd() : nullptr; }
+CWinApp* AfxGetApp()
+{
+    return TheApp();
+}
+CWnd* AfxGetMainWnd()
+{
+    return TheApp() ? TheApp()->GetMainWnd() : nullptr;
+}

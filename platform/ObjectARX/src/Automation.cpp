@@ -8,7 +8,8 @@
 
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-const IID IID_IAcadApplication = {0x2959C1CC, 0x8577, 0x4EDB, {0xAD, 0xDC, 0x6E, 0xBB, 0xAB, 0x14, 0x79, 0x26}};
+const IID IID_IAcadApplication = {
+    0x2959C1CC, 0x8577, 0x4EDB, {0xAD, 0xDC, 0x6E, 0xBB, 0xAB, 0x14, 0x79, 0x26}};
 // the stand-in's own number for its document interface
 const IID IID_IAcadDocument = {0x7A3D0F52, 0x1C4B, 0x4E0A, {0x9B, 0x61, 0x5A, 0x20, 0x7E, 0x31, 0xC4, 0x08}};
 
@@ -92,7 +93,8 @@ public:
         AcApDocument* doc = Doc();
         if (!doc)
             return E_FAIL;
-        return doc->database()->saveAs(doc->fileName(), true, AcDb::kDHL_CURRENT) == Acad::eOk ? S_OK : E_FAIL;
+        return doc->database()->saveAs(doc->fileName(), true, AcDb::kDHL_CURRENT) == Acad::eOk ? S_OK
+                                                                                               : E_FAIL;
     }
     HRESULT Close(VARIANT saveChanges, VARIANT fileName) override
     {
@@ -114,7 +116,8 @@ public:
             return E_FAIL;
         if (saveChanges.vt == VT_BOOL && saveChanges.boolVal != VARIANT_FALSE)
         {
-            const wchar_t* target = fileName.vt == VT_BSTR && fileName.bstrVal ? fileName.bstrVal : doc->fileName();
+            const wchar_t* target =
+                fileName.vt == VT_BSTR && fileName.bstrVal ? fileName.bstrVal : doc->fileName();
             if (doc->database()->saveAs(target, true, AcDb::kDHL_CURRENT) != Acad::eOk)
                 return E_FAIL;
         }
@@ -188,5 +191,8 @@ IDispatch* CAcadWinApp::GetIDispatch(BOOL bAddRef)
 
 namespace ArxHost
 {
-int OutstandingAutomationReferences() { return State().automationRefs; }
+int OutstandingAutomationReferences()
+{
+    return State().automationRefs;
+}
 } // namespace ArxHost

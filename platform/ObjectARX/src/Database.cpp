@@ -113,7 +113,10 @@ AcRxClass* AcDbObjectId::objectClass() const
     return s && s->object ? s->object->isA() : nullptr;
 }
 
-AcDbStub::AcDbStub() : serial(NextSerial()) { Registry()[serial] = this; }
+AcDbStub::AcDbStub() : serial(NextSerial())
+{
+    Registry()[serial] = this;
+}
 
 AcDbStub::~AcDbStub()
 {
@@ -169,7 +172,8 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 namespace
 {
 // Classes are found by name when a drawing is read: register them at load.
-const bool s_classesRegistered = [] {
+const bool s_classesRegistered = []
+{
     AcDbObject::desc();
     AcDbEntity::desc();
     AcDbLine::desc();
@@ -193,8 +197,14 @@ AcDbObject::~AcDbObject()
     assert(!m_pStub && "a database-resident object was deleted; close it instead");
 }
 
-AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId::fromStub(m_pStub); }
-AcDbObjectId AcDbObject::ownerId() const { return m_ownerId; }
+AcDbObjectId AcDbObject::objectId() const
+{
+    return AcDbObjectId::fromStub(m_pStub);
+}
+AcDbObjectId AcDbObject::ownerId() const
+{
+    return m_ownerId;
+}
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
 {
@@ -203,19 +213,37 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
     return Acad::eOk;
 }
 
-AcDbDatabase* AcDbObject::database() const { return m_pStub ? m_pStub->db : nullptr; }
+AcDbDatabase* AcDbObject::database() const
+{
+    return m_pStub ? m_pStub->db : nullptr;
+}
 
 void AcDbObject::getAcDbHandle(AcDbHandle& handle) const
 {
     handle = m_pStub ? m_pStub->handle : AcDbHandle();
 }
 
-bool AcDbObject::isErased() const { return m_pStub && m_pStub->erased; }
-bool AcDbObject::isReadEnabled() const { return !m_pStub || m_pStub->readers > 0 || m_pStub->writer; }
-bool AcDbObject::isWriteEnabled() const { return !m_pStub || m_pStub->writer; }
+bool AcDbObject::isErased() const
+{
+    return m_pStub && m_pStub->erased;
+}
+bool AcDbObject::isReadEnabled() const
+{
+    return !m_pStub || m_pStub->readers > 0 || m_pStub->writer;
+}
+bool AcDbObject::isWriteEnabled() const
+{
+    return !m_pStub || m_pStub->writer;
+}
 
-void AcDbObject::assertWriteEnabled() const { assert(isWriteEnabled() && "the object is not open for write"); }
-void AcDbObject::assertReadEnabled() const { assert(isReadEnabled() && "the object is not open"); }
+void AcDbObject::assertWriteEnabled() const
+{
+    assert(isWriteEnabled() && "the object is not open for write");
+}
+void AcDbObject::assertReadEnabled() const
+{
+    assert(isReadEnabled() && "the object is not open");
+}
 
 Acad::ErrorStatus AcDbObject::erase(bool erasing)
 {
@@ -276,8 +304,14 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) { return filer->filerStatus(); }
-Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const { return filer->filerStatus(); }
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
+{
+    return filer->filerStatus();
+}
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    return filer->filerStatus();
+}
 
 AcDbEntity::AcDbEntity() = default;
 
@@ -363,7 +397,10 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const
 
 // A proxy keeps, after the fields of its base that the host knows, the bytes of the
 // fields that only its own application can read.
-Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) { return AcDbEntity::dwgInFields(filer); }
+Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    return AcDbEntity::dwgInFields(filer);
+}
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
 {
@@ -373,7 +410,10 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) { return AcDbObject::dwgInFields(filer); }
+Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer)
+{
+    return AcDbObject::dwgInFields(filer);
+}
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const
 {
@@ -414,7 +454,8 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
     return Acad::eOk;
 }
 
-Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased)
 {
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
@@ -439,8 +480,14 @@ Adesk::Int16 acdbSetDbmod(AcDbDatabase* db, Adesk::Int16 newValue)
     return old;
 }
 
-AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const { return ArxHost::State().workingDatabase; }
-void AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* db) { ArxHost::State().workingDatabase = db; }
+AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const
+{
+    return ArxHost::State().workingDatabase;
+}
+void AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* db)
+{
+    ArxHost::State().workingDatabase = db;
+}
 
 AcDbHostApplicationServices* acdbHostApplicationServices()
 {
@@ -518,7 +565,10 @@ bool AcDbSymbolTable::has(const ACHAR* name) const
     return getAt(name, id) == Acad::eOk;
 }
 
-bool AcDbSymbolTable::has(AcDbObjectId id) const { return m_records.contains(id) && !id.isErased(); }
+bool AcDbSymbolTable::has(AcDbObjectId id) const
+{
+    return m_records.contains(id) && !id.isErased();
+}
 
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* record)
 {
@@ -806,9 +856,18 @@ int g_peakLiveDatabases = 0;
 
 namespace ArxHost
 {
-int LiveDatabases() { return g_liveDatabases; }
-int PeakLiveDatabases() { return g_peakLiveDatabases; }
-void ResetPeakLiveDatabases() { g_peakLiveDatabases = g_liveDatabases; }
+int LiveDatabases()
+{
+    return g_liveDatabases;
+}
+int PeakLiveDatabases()
+{
+    return g_peakLiveDatabases;
+}
+void ResetPeakLiveDatabases()
+{
+    g_peakLiveDatabases = g_liveDatabases;
+}
 } // namespace ArxHost
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_pImpl(std::make_unique<Impl>(this))
@@ -837,9 +896,18 @@ Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const
     return Acad::eOk;
 }
 
-int AcDbDatabase::lastSavedAsVersion() const { return m_pImpl->version; }
-AcDbObjectId AcDbDatabase::blockTableId() const { return m_pImpl->blockTable; }
-AcDbObjectId AcDbDatabase::layerTableId() const { return m_pImpl->layerTable; }
+int AcDbDatabase::lastSavedAsVersion() const
+{
+    return m_pImpl->version;
+}
+AcDbObjectId AcDbDatabase::blockTableId() const
+{
+    return m_pImpl->blockTable;
+}
+AcDbObjectId AcDbDatabase::layerTableId() const
+{
+    return m_pImpl->layerTable;
+}
 
 Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const
 {
@@ -851,8 +919,8 @@ Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::Open
     return acdbOpenObject(table, m_pImpl->layerTable, mode);
 }
 
-Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
-                                                Adesk::UInt32) const
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
+                                                const AcDbHandle& handle, Adesk::UInt32) const
 {
     if (createIfNotFound)
         return Acad::eInvalidInput;
@@ -865,7 +933,10 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
     return Acad::eOk;
 }
 
-AcDbHandle AcDbDatabase::handseed() const { return AcDbHandle(m_pImpl->handseed); }
+AcDbHandle AcDbDatabase::handseed() const
+{
+    return AcDbHandle(m_pImpl->handseed);
+}
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object)
 {
@@ -875,7 +946,10 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     return Acad::eOk;
 }
 
-bool AcDbDatabase::tilemode() const { return m_pImpl->tilemode; }
+bool AcDbDatabase::tilemode() const
+{
+    return m_pImpl->tilemode;
+}
 
 Acad::ErrorStatus AcDbDatabase::setTilemode(bool modelSpace)
 {

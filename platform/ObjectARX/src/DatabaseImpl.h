@@ -60,8 +60,7 @@ namespace ArxDb
 std::wstring FoldName(const std::wstring& name);
 // The object behind an id without opening it (nullptr when there is none).
 AcDbObject* Peek(AcDbObjectId id);
-template <class T>
-T* PeekAs(AcDbObjectId id)
+template <class T> T* PeekAs(AcDbObjectId id)
 {
     return T::cast(Peek(id));
 }

@@ -74,8 +74,9 @@ AcApDocument* AddDocument(const std::wstring& path, std::unique_ptr<AcDbDatabase
     if (st.frame)
     {
         impl.window = std::make_unique<CMDIChildWnd>();
-        impl.window->CreateEx(0, kDocWindowClass, impl.title.c_str(), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0,
-                              0, 1200, 700, st.frame->m_hWnd, nullptr);
+        impl.window->CreateEx(0, kDocWindowClass, impl.title.c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, 0, 1200, 700, st.frame->m_hWnd,
+                              nullptr);
     }
     AcApDocument* p = doc.get();
     st.documents.push_back(std::move(doc));
@@ -85,7 +86,8 @@ AcApDocument* AddDocument(const std::wstring& path, std::unique_ptr<AcDbDatabase
     {
         ++st.proxyNotices;
         CString text;
-        text.Format(_T("此图形包含 %d 个自定义对象, 创建它们的应用程序不可用。"), p->database()->numProxies());
+        text.Format(_T("此图形包含 %d 个自定义对象, 创建它们的应用程序不可用。"),
+                    p->database()->numProxies());
         ::MessageBoxW(st.frame ? st.frame->m_hWnd : nullptr, text, L"代理信息", MB_OK | MB_ICONINFORMATION);
     }
     return p;
@@ -168,12 +170,30 @@ int RunApplicationContextWork()
 
 // ---- what tests set and inspect ----------------------------------------------------
 
-void SetApplicationContext(bool applicationContext) { State().appContext = applicationContext; }
-void SetCommandRunning(bool running) { State().commandRunning = running; }
-bool IsCommandRunning() { return State().commandRunning; }
-size_t PendingApplicationContextWork() { return State().work.size(); }
-const std::vector<CommandLineRecord>& CommandLine() { return State().commandLine; }
-void ClearCommandLine() { State().commandLine.clear(); }
+void SetApplicationContext(bool applicationContext)
+{
+    State().appContext = applicationContext;
+}
+void SetCommandRunning(bool running)
+{
+    State().commandRunning = running;
+}
+bool IsCommandRunning()
+{
+    return State().commandRunning;
+}
+size_t PendingApplicationContextWork()
+{
+    return State().work.size();
+}
+const std::vector<CommandLineRecord>& CommandLine()
+{
+    return State().commandLine;
+}
+void ClearCommandLine()
+{
+    State().commandLine.clear();
+}
 
 AcApDocument* UserOpenDocument(const std::wstring& path, Acad::ErrorStatus* status)
 {
@@ -189,16 +209,43 @@ CMDIChildWnd* DocumentWindow(const AcApDocument* doc)
     return IsOpenDocument(doc) ? doc->impl().window.get() : nullptr;
 }
 
-int LockCount(const AcApDocument* doc) { return IsOpenDocument(doc) ? doc->impl().locks : 0; }
-int IteratorMisuses() { return State().iteratorMisuses; }
-int ProxyNoticesShown() { return State().proxyNotices; }
+int LockCount(const AcApDocument* doc)
+{
+    return IsOpenDocument(doc) ? doc->impl().locks : 0;
+}
+int IteratorMisuses()
+{
+    return State().iteratorMisuses;
+}
+int ProxyNoticesShown()
+{
+    return State().proxyNotices;
+}
 
-void FailNextDocumentOpen(Acad::ErrorStatus status) { State().failOpen = status; }
-void FailNextDocumentClose(Acad::ErrorStatus status) { State().failClose = status; }
-void FailNextDocumentLock(Acad::ErrorStatus status) { State().failLock = status; }
-void FailNextAutomationClose(HRESULT hr) { State().failAutomationClose = hr; }
-void ThrowOnNextAutomationClose(const std::wstring& description) { State().throwAutomationClose = description; }
-void FailNextAutomationSave(HRESULT hr) { State().failAutomationSave = hr; }
+void FailNextDocumentOpen(Acad::ErrorStatus status)
+{
+    State().failOpen = status;
+}
+void FailNextDocumentClose(Acad::ErrorStatus status)
+{
+    State().failClose = status;
+}
+void FailNextDocumentLock(Acad::ErrorStatus status)
+{
+    State().failLock = status;
+}
+void FailNextAutomationClose(HRESULT hr)
+{
+    State().failAutomationClose = hr;
+}
+void ThrowOnNextAutomationClose(const std::wstring& description)
+{
+    State().throwAutomationClose = description;
+}
+void FailNextAutomationSave(HRESULT hr)
+{
+    State().failAutomationSave = hr;
+}
 
 void HoldFile(const std::wstring& path, bool held)
 {
@@ -209,7 +256,10 @@ void HoldFile(const std::wstring& path, bool held)
         State().heldFiles.erase(native);
 }
 
-void InjectSaveFault(SaveStep step, FaultKind kind) { State().saveFault = SaveFault{step, kind}; }
+void InjectSaveFault(SaveStep step, FaultKind kind)
+{
+    State().saveFault = SaveFault{step, kind};
+}
 } // namespace ArxHost
 
 using ArxHost::State;
@@ -221,11 +271,26 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcApDocument, AcRxObject)
 AcApDocument::AcApDocument(HostKey) : m_pImpl(std::make_unique<Impl>()) {}
 AcApDocument::~AcApDocument() = default;
 
-const ACHAR* AcApDocument::fileName() const { return m_pImpl->fileName.c_str(); }
-const ACHAR* AcApDocument::docTitle() const { return m_pImpl->title.c_str(); }
-AcDbDatabase* AcApDocument::database() const { return m_pImpl->db.get(); }
-bool AcApDocument::isQuiescent() const { return !(State().commandRunning && State().current == this); }
-AcAp::DocLockMode AcApDocument::myLockMode() const { return m_pImpl->locks ? m_pImpl->lockMode : AcAp::kNotLocked; }
+const ACHAR* AcApDocument::fileName() const
+{
+    return m_pImpl->fileName.c_str();
+}
+const ACHAR* AcApDocument::docTitle() const
+{
+    return m_pImpl->title.c_str();
+}
+AcDbDatabase* AcApDocument::database() const
+{
+    return m_pImpl->db.get();
+}
+bool AcApDocument::isQuiescent() const
+{
+    return !(State().commandRunning && State().current == this);
+}
+AcAp::DocLockMode AcApDocument::myLockMode() const
+{
+    return m_pImpl->locks ? m_pImpl->lockMode : AcAp::kNotLocked;
+}
 
 // ---- the manager -------------------------------------------------------------------------
 
@@ -238,7 +303,10 @@ void AcApDocManager::pushResourceHandle(HINSTANCE resource)
     AfxSetResourceHandle(resource);
 }
 
-void AcApDocManager::pushAcadResourceHandle() { pushResourceHandle(acedGetAcadResourceInstance()); }
+void AcApDocManager::pushAcadResourceHandle()
+{
+    pushResourceHandle(acedGetAcadResourceInstance());
+}
 
 bool AcApDocManager::popResourceHandle()
 {
@@ -249,9 +317,18 @@ bool AcApDocManager::popResourceHandle()
     return true;
 }
 
-AcApDocument* AcApDocManager::curDocument() const { return State().current; }
-AcApDocument* AcApDocManager::mdiActiveDocument() const { return State().current; }
-int AcApDocManager::documentCount() const { return (int)State().documents.size(); }
+AcApDocument* AcApDocManager::curDocument() const
+{
+    return State().current;
+}
+AcApDocument* AcApDocManager::mdiActiveDocument() const
+{
+    return State().current;
+}
+int AcApDocManager::documentCount() const
+{
+    return (int)State().documents.size();
+}
 
 AcApDocument* AcApDocManager::document(const AcDbDatabase* db) const
 {
@@ -270,8 +347,8 @@ AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator()
     return it;
 }
 
-Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode mode, const ACHAR*, const ACHAR*,
-                                               bool)
+Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode mode, const ACHAR*,
+                                               const ACHAR*, bool)
 {
     auto& st = State();
     if (!ArxHost::IsOpenDocument(doc))
@@ -305,7 +382,10 @@ Acad::ErrorStatus AcApDocManager::activateDocument(AcApDocument* doc, bool)
     return Acad::eOk;
 }
 
-bool AcApDocManager::isApplicationContext() const { return State().appContext; }
+bool AcApDocManager::isApplicationContext() const
+{
+    return State().appContext;
+}
 
 Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName)
 {
@@ -355,7 +435,8 @@ bool AcApDocManager::sendModelessInterrupt(AcApDocument* doc)
     auto& st = State();
     if (!ArxHost::IsOpenDocument(doc))
         return false;
-    ArxHost::CommandLineRecord r{ArxHost::CommandLineRecord::Interrupt, doc->fileName(), L"", false, false, false};
+    ArxHost::CommandLineRecord r{
+        ArxHost::CommandLineRecord::Interrupt, doc->fileName(), L"", false, false, false};
     st.commandLine.push_back(r);
     if (st.current == doc)
         st.commandRunning = false;
@@ -369,13 +450,20 @@ Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const A
         return Acad::eNoDocument;
     if (!ArxHost::IsOpenDocument(doc))
         return Acad::eInvalidInput;
-    ArxHost::CommandLineRecord r{ArxHost::CommandLineRecord::Sent, doc->fileName(), text ? text : L"", activate,
-                                 bWrapUpInactiveDoc, bEchoString};
+    ArxHost::CommandLineRecord r{ArxHost::CommandLineRecord::Sent,
+                                 doc->fileName(),
+                                 text ? text : L"",
+                                 activate,
+                                 bWrapUpInactiveDoc,
+                                 bEchoString};
     State().commandLine.push_back(r);
     return Acad::eOk;
 }
 
-AcApDocManager* acDocManagerPtr() { return State().docManager.get(); }
+AcApDocManager* acDocManagerPtr()
+{
+    return State().docManager.get();
+}
 
 // ---- the iterator ----------------------------------------------------------------------
 
@@ -395,7 +483,10 @@ bool Stale(unsigned generation)
 }
 } // namespace
 
-bool AcApDocumentIterator::done() const { return Stale(m_generation) || m_index >= State().documents.size(); }
+bool AcApDocumentIterator::done() const
+{
+    return Stale(m_generation) || m_index >= State().documents.size();
+}
 
 void AcApDocumentIterator::step()
 {
@@ -412,14 +503,20 @@ AcApDocument* AcApDocumentIterator::document()
 
 // ---- the scoped lock ---------------------------------------------------------------------
 
-AcAxDocLock::AcAxDocLock() { Lock(acDocManager ? acDocManager->curDocument() : nullptr); }
+AcAxDocLock::AcAxDocLock()
+{
+    Lock(acDocManager ? acDocManager->curDocument() : nullptr);
+}
 
 AcAxDocLock::AcAxDocLock(const AcDbObjectId& id, DocLockType)
 {
     Lock(acDocManager ? acDocManager->document(id.database()) : nullptr);
 }
 
-AcAxDocLock::AcAxDocLock(AcDbDatabase* db, DocLockType) { Lock(acDocManager ? acDocManager->document(db) : nullptr); }
+AcAxDocLock::AcAxDocLock(AcDbDatabase* db, DocLockType)
+{
+    Lock(acDocManager ? acDocManager->document(db) : nullptr);
+}
 
 void AcAxDocLock::Lock(AcApDocument* doc)
 {
@@ -445,8 +542,12 @@ bool acedPostCommand(const ACHAR* text)
 {
     auto& st = State();
     std::wstring t = text ? text : L"";
-    ArxHost::CommandLineRecord r{ArxHost::CommandLineRecord::Posted, st.current ? st.current->fileName() : L"", t,
-                                 false, false, false};
+    ArxHost::CommandLineRecord r{ArxHost::CommandLineRecord::Posted,
+                                 st.current ? st.current->fileName() : L"",
+                                 t,
+                                 false,
+                                 false,
+                                 false};
     st.commandLine.push_back(r);
     if (t.find(L'\x1b') != std::wstring::npos)
         st.commandRunning = false;

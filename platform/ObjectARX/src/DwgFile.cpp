@@ -43,7 +43,8 @@ constexpr unsigned char kFlagEntity = 2;
 
 Adesk::UInt32 Crc32(const unsigned char* data, size_t size)
 {
-    static const std::array<Adesk::UInt32, 256> table = [] {
+    static const std::array<Adesk::UInt32, 256> table = []
+    {
         std::array<Adesk::UInt32, 256> t{};
         for (Adesk::UInt32 i = 0; i < 256; ++i)
         {
@@ -138,7 +139,10 @@ class MemoryFiler : public AcDbDwgFiler
 {
 public:
     explicit MemoryFiler(AcDbDatabase* db) : m_db(db), m_reader(nullptr, 0) {}
-    MemoryFiler(AcDbDatabase* db, const unsigned char* data, size_t size) : m_db(db), m_reader(data, size), m_in(true) {}
+    MemoryFiler(AcDbDatabase* db, const unsigned char* data, size_t size)
+        : m_db(db), m_reader(data, size), m_in(true)
+    {
+    }
 
     const std::string& bytes() const { return m_out; }
     ByteReader& reader() { return m_reader; }
@@ -297,7 +301,8 @@ std::string Serialize(const AcDbDatabase& db, int version)
         PutStr(rec, className);
         PutU64(rec, s->handle);
         PutU64(rec, obj->ownerId().handle());
-        rec.push_back((char)((s->erased ? kFlagErased : 0) | (obj->isKindOf(AcDbEntity::desc()) ? kFlagEntity : 0)));
+        rec.push_back(
+            (char)((s->erased ? kFlagErased : 0) | (obj->isKindOf(AcDbEntity::desc()) ? kFlagEntity : 0)));
         rec += filer.bytes();
         PutU32(out, (Adesk::UInt32)rec.size());
         out += rec;
@@ -314,7 +319,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int& err)
         err = errno;
         return false;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
     {
         err = S_ISDIR(st.st_mode) ? EISDIR : errno;
@@ -469,8 +476,14 @@ Acad::ErrorStatus Recorded(const ACHAR* fileName, int shareMode, Acad::ErrorStat
 
 namespace ArxHost
 {
-const std::vector<DwgReadRecord>& DwgReads() { return State().dwgReads; }
-void ClearDwgReads() { State().dwgReads.clear(); }
+const std::vector<DwgReadRecord>& DwgReads()
+{
+    return State().dwgReads;
+}
+void ClearDwgReads()
+{
+    State().dwgReads.clear();
+}
 } // namespace ArxHost
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shareMode, bool allowCPConversion,
@@ -506,8 +519,8 @@ Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const
 
 namespace
 {
-using ArxHost::SaveStep;
 using ArxHost::FaultKind;
+using ArxHost::SaveStep;
 
 // A step of the save: false when it fails, on its own or by an injected fault (a crash
 // stops the save on the spot and leaves its files as they are).
@@ -540,8 +553,8 @@ bool WriteAll(int fd, const char* data, size_t size)
 }
 
 // A file with the bytes, flushed, under a temporary name in the folder; "" on failure.
-std::string WriteTemp(const std::string& folder, const std::string& stem, const std::string& bytes, SaveRun& run,
-                      bool faultSteps)
+std::string WriteTemp(const std::string& folder, const std::string& stem, const std::string& bytes,
+                      SaveRun& run, bool faultSteps)
 {
     std::string pattern = folder + "/." + stem + ".zvtmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -587,7 +600,8 @@ std::string BackupPath(const std::string& target)
 }
 } // namespace
 
-Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename, int version, const SecurityParams*)
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename, int version,
+                                       const SecurityParams*)
 {
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
@@ -609,13 +623,16 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     std::string temp = WriteTemp(folder, stem, bytes, run, true);
     if (temp.empty())
         return Acad::eFileAccessErr;
-    auto drop = [&] {
+    auto drop = [&]
+    {
         if (!run.crashed)
             ::unlink(temp.c_str());
         return Acad::eFileAccessErr;
     };
 
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (bakAndRename && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
     {
         if (run.Faulted(SaveStep::Backup))

@@ -45,8 +45,8 @@ void Start(const Options& options)
     wc.hInstance = st.hostInstance;
     wc.lpszClassName = L"AcadMainFrame";
     AfxRegisterClass(&wc);
-    st.frame->CreateEx(0, L"AcadMainFrame", options.appName, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1600, 900,
-                       nullptr, nullptr);
+    st.frame->CreateEx(0, L"AcadMainFrame", options.appName, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1600,
+                       900, nullptr, nullptr);
     st.app->m_pMainWnd = st.frame.get();
     st.docManager = std::make_unique<AcApDocManager>();
     st.ResetDocumentState();
@@ -87,9 +87,18 @@ void Stop()
     st.running = false;
 }
 
-bool IsRunning() { return State().running; }
-const Options& CurrentOptions() { return State().options; }
-HINSTANCE HostInstance() { return State().hostInstance; }
+bool IsRunning()
+{
+    return State().running;
+}
+const Options& CurrentOptions()
+{
+    return State().options;
+}
+HINSTANCE HostInstance()
+{
+    return State().hostInstance;
+}
 
 HINSTANCE LoadApplication(const std::wstring& path, std::wstring* error)
 {
@@ -102,7 +111,8 @@ HINSTANCE LoadApplication(const std::wstring& path, std::wstring* error)
             *error = Win32::FromUtf8(dlerror());
         return nullptr;
     }
-    auto entry = reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(dlsym(lib, "acrxEntryPoint"));
+    auto entry =
+        reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(dlsym(lib, "acrxEntryPoint"));
     if (!entry)
     {
         if (error)
@@ -121,7 +131,8 @@ HINSTANCE LoadApplication(const std::wstring& path, std::wstring* error)
         }
     }
     HINSTANCE instance = Win32::ModuleFromAddress(reinterpret_cast<const void*>(entry));
-    auto known = std::find_if(st.apps.begin(), st.apps.end(), [&](const LoadedApp& a) { return a.instance == instance; });
+    auto known = std::find_if(st.apps.begin(), st.apps.end(),
+                              [&](const LoadedApp& a) { return a.instance == instance; });
     if (known != st.apps.end())
     {
         dlclose(lib); // already loaded: the host sends nothing again
@@ -145,7 +156,8 @@ bool UnloadApplication(HINSTANCE app)
     auto& st = State();
     // Work the application handed over runs before it goes: its callbacks live in it.
     RunApplicationContextWork();
-    auto it = std::find_if(st.apps.begin(), st.apps.end(), [&](const LoadedApp& a) { return a.instance == app; });
+    auto it =
+        std::find_if(st.apps.begin(), st.apps.end(), [&](const LoadedApp& a) { return a.instance == app; });
     if (it == st.apps.end())
         return false;
     LoadedApp a = *it;
@@ -179,9 +191,18 @@ int Pump()
 }
 } // namespace ArxHost
 
-CMDIFrameWnd* acedGetAcadFrame() { return ArxHost::State().frame.get(); }
-CAcadWinApp* acedGetAcadWinApp() { return ArxHost::State().app.get(); }
-HINSTANCE acedGetAcadResourceInstance() { return ArxHost::State().hostInstance; }
+CMDIFrameWnd* acedGetAcadFrame()
+{
+    return ArxHost::State().frame.get();
+}
+CAcadWinApp* acedGetAcadWinApp()
+{
+    return ArxHost::State().app.get();
+}
+HINSTANCE acedGetAcadResourceInstance()
+{
+    return ArxHost::State().hostInstance;
+}
 
 bool acedRegisterFilterWinMsg(AcedFilterWinMsgFn filter)
 {
@@ -227,5 +248,11 @@ void CAcExtensionModule::DetachInstance()
     }
 }
 
-void InitAcUiDLL() { ++ArxHost::State().acUiInits; }
-int AcUiInitCount() { return ArxHost::State().acUiInits; }
+void InitAcUiDLL()
+{
+    ++ArxHost::State().acUiInits;
+}
+int AcUiInitCount()
+{
+    return ArxHost::State().acUiInits;
+}

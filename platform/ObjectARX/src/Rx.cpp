@@ -83,7 +83,10 @@ bool AcRxDynamicLinker::lockApplication(void* appId)
     return true;
 }
 
-bool AcRxDynamicLinker::isApplicationLocked(const wchar_t*) const { return false; }
+bool AcRxDynamicLinker::isApplicationLocked(const wchar_t*) const
+{
+    return false;
+}
 
 bool AcRxDynamicLinker::registerAppMDIAware(void* appId)
 {
@@ -111,11 +114,15 @@ const AcRxAppInfo* AcRxDynamicLinker::appInfo(void* appId) const
     return it == m_apps.end() ? nullptr : &it->second;
 }
 
-void AcRxDynamicLinker::forget(void* appId) { m_apps.erase(appId); }
+void AcRxDynamicLinker::forget(void* appId)
+{
+    m_apps.erase(appId);
+}
 
 AcRxDictionary* acrxSysRegistry()
 {
-    static AcRxDictionary* reg = [] {
+    static AcRxDictionary* reg = []
+    {
         auto* d = new AcRxDictionary;
         d->atPut(L"DynamicLinker", new AcRxDynamicLinker);
         return d;
@@ -123,14 +130,13 @@ AcRxDictionary* acrxSysRegistry()
     return reg;
 }
 
-
 const wchar_t* acadErrorStatusText(Acad::ErrorStatus status)
 {
     using namespace Acad;
     switch (status)
     {
-#define ZV_ES(x)                                                                                                 \
-    case x:                                                                                                      \
+#define ZV_ES(x)                                                                                             \
+    case x:                                                                                                  \
         return L## #x;
         ZV_ES(eOk)
         ZV_ES(eNotImplementedYet)

@@ -21,7 +21,8 @@ namespace ArxHost
 void ResetSystemVariables(HostState& st)
 {
     st.sysvars.clear();
-    auto shortVar = [&](const wchar_t* n, short v) {
+    auto shortVar = [&](const wchar_t* n, short v)
+    {
         SysVar s;
         s.type = RTSHORT;
         s.number = v;

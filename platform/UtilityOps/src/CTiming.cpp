@@ -24,5 +24,11 @@ CTiming::~CTiming()
         Store().erase(Store().begin(), Store().begin() + 50000); // a long session keeps the recent ones
 }
 
-std::vector<CTiming::Record> CTiming::Records() { return Store(); }
-void CTiming::ClearRecords() { Store().clear(); }
+std::vector<CTiming::Record> CTiming::Records()
+{
+    return Store();
+}
+void CTiming::ClearRecords()
+{
+    Store().clear();
+}

@@ -13,7 +13,10 @@
 
 namespace
 {
-DWORD Style(HWND hwnd) { return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE); }
+DWORD Style(HWND hwnd)
+{
+    return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE);
+}
 
 LRESULT NotifyParent(HWND hwnd, NMHDR& hdr)
 {
@@ -132,7 +135,8 @@ LRESULT ListMouse(HWND hwnd, ListView& lv, UINT msg, LPARAM lParam)
             if (hit.flags == LVHT_ONITEMSTATEICON && msg == WM_LBUTTONDOWN)
             {
                 UINT st = lv.rows[(size_t)hit.iItem].state & LVIS_STATEIMAGEMASK;
-                UINT next = st == INDEXTOSTATEIMAGEMASK(2) ? INDEXTOSTATEIMAGEMASK(1) : INDEXTOSTATEIMAGEMASK(2);
+                UINT next =
+                    st == INDEXTOSTATEIMAGEMASK(2) ? INDEXTOSTATEIMAGEMASK(1) : INDEXTOSTATEIMAGEMASK(2);
                 SetRowState(hwnd, lv, hit.iItem, next, LVIS_STATEIMAGEMASK);
             }
             else
@@ -163,7 +167,8 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
     ListView& lv = Lists()[hwnd];
-    auto row = [&](int i) -> ListRow* { return i >= 0 && (size_t)i < lv.rows.size() ? &lv.rows[(size_t)i] : nullptr; };
+    auto row = [&](int i) -> ListRow*
+    { return i >= 0 && (size_t)i < lv.rows.size() ? &lv.rows[(size_t)i] : nullptr; };
     switch (msg)
     {
     case LVM_INSERTCOLUMNW:
@@ -273,8 +278,8 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         else
         {
             if (it->mask & LVIF_TEXT)
-                CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"", it->pszText,
-                        it->cchTextMax);
+                CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"",
+                        it->pszText, it->cchTextMax);
             if (it->mask & LVIF_PARAM)
                 it->lParam = r->param;
             if (it->mask & LVIF_IMAGE)
@@ -301,8 +306,8 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         ListRow* r = row((int)wParam);
         if (!r || !it)
             return 0;
-        return CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"", it->pszText,
-                       it->cchTextMax);
+        return CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"",
+                       it->pszText, it->cchTextMax);
     }
     case LVM_GETITEMCOUNT:
         return (LRESULT)lv.rows.size();
@@ -348,7 +353,8 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return -1;
     }
     case LVM_GETSELECTEDCOUNT:
-        return std::count_if(lv.rows.begin(), lv.rows.end(), [](const ListRow& r) { return r.state & LVIS_SELECTED; });
+        return std::count_if(lv.rows.begin(), lv.rows.end(),
+                             [](const ListRow& r) { return r.state & LVIS_SELECTED; });
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
     {
         DWORD old = lv.exStyle;
@@ -407,8 +413,14 @@ std::map<HWND, TreeView>& Trees()
     return m;
 }
 
-HTREEITEM H(uintptr_t id) { return reinterpret_cast<HTREEITEM>(id); }
-uintptr_t Id(HTREEITEM h) { return reinterpret_cast<uintptr_t>(h); }
+HTREEITEM H(uintptr_t id)
+{
+    return reinterpret_cast<HTREEITEM>(id);
+}
+uintptr_t Id(HTREEITEM h)
+{
+    return reinterpret_cast<uintptr_t>(h);
+}
 
 std::vector<uintptr_t>& Siblings(TreeView& tv, uintptr_t parent)
 {
@@ -585,7 +597,8 @@ LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
     TreeView& tv = Trees()[hwnd];
-    auto node = [&](HTREEITEM h) -> TreeNode* {
+    auto node = [&](HTREEITEM h) -> TreeNode*
+    {
         auto it = tv.nodes.find(Id(h));
         return it == tv.nodes.end() ? nullptr : &it->second;
     };
@@ -623,9 +636,10 @@ LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             sib.insert(sib.begin(), id);
         else if (after == TVI_SORT)
         {
-            auto pos = std::find_if(sib.begin(), sib.end(), [&](uintptr_t o) {
-                return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) > 0;
-            });
+            auto pos =
+                std::find_if(sib.begin(), sib.end(),
+                             [&](uintptr_t o)
+                             { return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) > 0; });
             sib.insert(pos, id);
         }
         else
@@ -684,7 +698,8 @@ LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             auto& sib = Siblings(tv, n->parent);
             auto pos = std::find(sib.begin(), sib.end(), Id(h));
             if ((UINT)wParam == TVGN_NEXT)
-                return (pos != sib.end() && pos + 1 != sib.end()) ? reinterpret_cast<LRESULT>(H(*(pos + 1))) : 0;
+                return (pos != sib.end() && pos + 1 != sib.end()) ? reinterpret_cast<LRESULT>(H(*(pos + 1)))
+                                                                  : 0;
             return (pos != sib.begin() && pos != sib.end()) ? reinterpret_cast<LRESULT>(H(*(pos - 1))) : 0;
         }
         case TVGN_FIRSTVISIBLE:
@@ -775,9 +790,9 @@ LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     {
         HTREEITEM h = reinterpret_cast<HTREEITEM>(lParam);
         auto& sib = (!h || h == TVI_ROOT) ? tv.roots : (node(h) ? node(h)->children : tv.roots);
-        std::stable_sort(sib.begin(), sib.end(), [&](uintptr_t a, uintptr_t b) {
-            return _wcsicmp(tv.nodes[a].text.c_str(), tv.nodes[b].text.c_str()) < 0;
-        });
+        std::stable_sort(sib.begin(), sib.end(),
+                         [&](uintptr_t a, uintptr_t b)
+                         { return _wcsicmp(tv.nodes[a].text.c_str(), tv.nodes[b].text.c_str()) < 0; });
         return TRUE;
     }
     case TVM_GETITEMRECT:

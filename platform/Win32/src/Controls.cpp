@@ -15,10 +15,14 @@ void Notify(HWND hwnd, UINT code)
 {
     HWND parent = GetParent(hwnd);
     if (parent)
-        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
+                     reinterpret_cast<LPARAM>(hwnd));
 }
 
-DWORD Style(HWND hwnd) { return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE); }
+DWORD Style(HWND hwnd)
+{
+    return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE);
+}
 
 int CopyText(const std::wstring& text, LPARAM buffer)
 {
@@ -29,7 +33,10 @@ int CopyText(const std::wstring& text, LPARAM buffer)
     return (int)text.size();
 }
 
-bool LessNoCase(const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; }
+bool LessNoCase(const std::wstring& a, const std::wstring& b)
+{
+    return _wcsicmp(a.c_str(), b.c_str()) < 0;
+}
 
 // ---- buttons ----
 std::map<HWND, int>& Checks()
@@ -109,8 +116,9 @@ int AddItem(ListState& st, const std::wstring& text, bool sorted, int at)
     ListItem item{text, 0, false};
     if (sorted)
     {
-        auto pos = std::upper_bound(st.items.begin(), st.items.end(), item,
-                                    [](const ListItem& a, const ListItem& b) { return LessNoCase(a.text, b.text); });
+        auto pos =
+            std::upper_bound(st.items.begin(), st.items.end(), item,
+                             [](const ListItem& a, const ListItem& b) { return LessNoCase(a.text, b.text); });
         int idx = (int)(pos - st.items.begin());
         st.items.insert(pos, item);
         if (st.cur >= idx)
@@ -145,7 +153,8 @@ int FindItem(const ListState& st, int start, const wchar_t* text, bool exact)
     return -1;
 }
 
-LRESULT ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lParam, bool combo, bool& handled)
+LRESULT ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lParam, bool combo,
+                   bool& handled)
 {
     handled = true;
     bool sorted = (Style(hwnd) & (combo ? CBS_SORT : LBS_SORT)) != 0;
@@ -202,10 +211,12 @@ LRESULT ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lPa
             break;
         }
     }
-    auto syncText = [&]() {
+    auto syncText = [&]()
+    {
         if (combo)
-            DefWindowProcW(hwnd, WM_SETTEXT, 0,
-                           reinterpret_cast<LPARAM>(st.cur >= 0 ? st.items[(size_t)st.cur].text.c_str() : L""));
+            DefWindowProcW(
+                hwnd, WM_SETTEXT, 0,
+                reinterpret_cast<LPARAM>(st.cur >= 0 ? st.items[(size_t)st.cur].text.c_str() : L""));
     };
     switch (m)
     {
@@ -306,7 +317,8 @@ LRESULT ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lPa
                 return err;
             return st.items[wParam].selected ? 1 : 0;
         case LB_GETSELCOUNT:
-            return std::count_if(st.items.begin(), st.items.end(), [](const ListItem& i) { return i.selected; });
+            return std::count_if(st.items.begin(), st.items.end(),
+                                 [](const ListItem& i) { return i.selected; });
         case LB_GETSELITEMS:
         {
             auto* out = reinterpret_cast<int*>(lParam);
@@ -372,7 +384,8 @@ LRESULT ZvEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     EditState& st = Edits()[hwnd];
     bool multiline = (Style(hwnd) & ES_MULTILINE) != 0;
-    auto replaceSelection = [&](const std::wstring& with) -> bool {
+    auto replaceSelection = [&](const std::wstring& with) -> bool
+    {
         std::wstring text = TextOf(hwnd);
         int a = std::clamp(std::min(st.selStart, st.selEnd), 0, (int)text.size());
         int b = std::clamp(std::max(st.selStart, st.selEnd), 0, (int)text.size());
@@ -513,7 +526,8 @@ LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg)
     {
     case WM_CLOSE:
-        SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+        SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0),
+                     reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
         return 0;
     case DM_GETDEFID:
         return MAKELONG(IDOK, 0x534B /*DC_HASDEFID*/);
@@ -526,7 +540,10 @@ LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-LRESULT ZvDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefDlgProcW(hwnd, msg, wParam, lParam); }
+LRESULT ZvDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefDlgProcW(hwnd, msg, wParam, lParam);
+}
 
 BOOL EndDialog(HWND dialog, INT_PTR result)
 {
@@ -546,7 +563,10 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check)
     return TRUE;
 }
 
-UINT IsDlgButtonChecked(HWND dialog, int id) { return (UINT)SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
+UINT IsDlgButtonChecked(HWND dialog, int id)
+{
+    return (UINT)SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0);
+}
 
 namespace Win32
 {
@@ -559,5 +579,8 @@ bool DialogEnded(HWND dialog, INT_PTR* result)
         *result = it->second;
     return true;
 }
-void ResetDialogEnd(HWND dialog) { Ended().erase(dialog); }
+void ResetDialogEnd(HWND dialog)
+{
+    Ended().erase(dialog);
+}
 } // namespace Win32

@@ -27,7 +27,10 @@ std::wstring Trim(const std::wstring& s)
     return s.substr(b, e - b);
 }
 
-bool SameNoCase(const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) == 0; }
+bool SameNoCase(const std::wstring& a, const std::wstring& b)
+{
+    return _wcsicmp(a.c_str(), b.c_str()) == 0;
+}
 
 bool ReadLines(const std::wstring& file, std::vector<std::wstring>& lines)
 {

@@ -100,15 +100,33 @@ DWORD GetTickCount()
     return (DWORD)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-DWORD GetLastError() { return g_lastError; }
-void SetLastError(DWORD error) { g_lastError = error; }
+void Sleep(DWORD ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+DWORD GetLastError()
+{
+    return g_lastError;
+}
+void SetLastError(DWORD error)
+{
+    g_lastError = error;
+}
 
 namespace Win32
 {
-void SetLocalTimeOverride(std::optional<SYSTEMTIME> time) { g_timeOverride = time; }
-void SetApplicationFolder(const std::wstring& folder) { g_appFolder = folder; }
-std::wstring GetApplicationFolder() { return g_appFolder; }
+void SetLocalTimeOverride(std::optional<SYSTEMTIME> time)
+{
+    g_timeOverride = time;
+}
+void SetApplicationFolder(const std::wstring& folder)
+{
+    g_appFolder = folder;
+}
+std::wstring GetApplicationFolder()
+{
+    return g_appFolder;
+}
 
 HINSTANCE ModuleFromAddress(const void* address)
 {
@@ -177,7 +195,9 @@ HMODULE GetModuleHandleW(LPCWSTR name)
 
 DWORD GetFileAttributesW(LPCWSTR path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!path || stat(Win32::NativePath(path).c_str(), &st) != 0)
     {
         SetLastError(ERROR_FILE_NOT_FOUND);
@@ -199,8 +219,14 @@ BOOL CreateDirectoryW(LPCWSTR path, void*)
     return FALSE;
 }
 
-BOOL RemoveDirectoryW(LPCWSTR path) { return path && rmdir(Win32::NativePath(path).c_str()) == 0; }
-BOOL DeleteFileW(LPCWSTR path) { return path && unlink(Win32::NativePath(path).c_str()) == 0; }
+BOOL RemoveDirectoryW(LPCWSTR path)
+{
+    return path && rmdir(Win32::NativePath(path).c_str()) == 0;
+}
+BOOL DeleteFileW(LPCWSTR path)
+{
+    return path && unlink(Win32::NativePath(path).c_str()) == 0;
+}
 
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists)
 {
@@ -212,7 +238,9 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists)
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags)
 {
     std::string f = Win32::NativePath(from), t = Win32::NativePath(to);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!(flags & MOVEFILE_REPLACE_EXISTING) && stat(t.c_str(), &st) == 0)
     {
         SetLastError(ERROR_ALREADY_EXISTS);

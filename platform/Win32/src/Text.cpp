@@ -78,13 +78,19 @@ std::wstring BytesToWide(const std::string& bytes)
 
 namespace Win32
 {
-void SetAnsiCodePage(UINT codePage) { g_ansiCodePage = codePage; }
-UINT GetAnsiCodePage() { return g_ansiCodePage; }
+void SetAnsiCodePage(UINT codePage)
+{
+    g_ansiCodePage = codePage;
+}
+UINT GetAnsiCodePage()
+{
+    return g_ansiCodePage;
+}
 
 std::string ToUtf8(const std::wstring& text)
 {
-    return Convert("WCHAR_T", "UTF-8", reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t),
-                   sizeof(wchar_t), nullptr);
+    return Convert("WCHAR_T", "UTF-8", reinterpret_cast<const char*>(text.data()),
+                   text.size() * sizeof(wchar_t), sizeof(wchar_t), nullptr);
 }
 std::wstring FromUtf8(const std::string& text)
 {
@@ -116,8 +122,14 @@ std::string NativePath(const std::wstring& path)
     }
     return ToUtf8(out);
 }
-std::string NativePath(const wchar_t* path) { return NativePath(std::wstring(path ? path : L"")); }
-std::wstring FromNative(const std::string& path) { return FromUtf8(path); }
+std::string NativePath(const wchar_t* path)
+{
+    return NativePath(std::wstring(path ? path : L""));
+}
+std::wstring FromNative(const std::string& path)
+{
+    return FromUtf8(path);
+}
 } // namespace Win32
 
 int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR src, int srcLen, LPWSTR dst, int dstLen)
@@ -143,8 +155,8 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR src, int srcLen, LPSTR dst
     size_t len = srcLen < 0 ? std::wcslen(src) + 1 : (size_t)srcLen;
     UINT cp = codePage == CP_ACP ? g_ansiCodePage : codePage;
     bool lost = false;
-    std::string s = Convert("WCHAR_T", IconvName(cp), reinterpret_cast<const char*>(src), len * sizeof(wchar_t),
-                            sizeof(wchar_t), &lost);
+    std::string s = Convert("WCHAR_T", IconvName(cp), reinterpret_cast<const char*>(src),
+                            len * sizeof(wchar_t), sizeof(wchar_t), &lost);
     if (usedDefault)
         *usedDefault = lost ? TRUE : FALSE;
     if (dstLen == 0)
@@ -178,8 +190,14 @@ long long _wtoi64(const wchar_t* text)
         v = v * 10 + (*t++ - L'0');
     return neg ? -v : v;
 }
-int _wtoi(const wchar_t* text) { return (int)_wtoi64(text); }
-long _wtol(const wchar_t* text) { return (long)_wtoi64(text); }
+int _wtoi(const wchar_t* text)
+{
+    return (int)_wtoi64(text);
+}
+long _wtol(const wchar_t* text)
+{
+    return (long)_wtoi64(text);
+}
 double _wtof(const wchar_t* text)
 {
     if (!text)

@@ -197,8 +197,8 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance)
     return S().classes.erase({instance, Lower(className)}) ? TRUE : FALSE;
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
     EnsureSystemClasses();
     const ClassRecord* cls = FindClass(instance, className);
@@ -233,7 +233,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     }
     if (st.createHook)
         st.createHook(hwnd, st.createHookContext);
-    CREATESTRUCTW cs{param, instance, menuOrId, parent, height, width, y, x, (LONG)style, windowName, className, exStyle};
+    CREATESTRUCTW cs{param, instance, menuOrId,    parent,     height,    width,
+                     y,     x,        (LONG)style, windowName, className, exStyle};
     if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) && W(hwnd) &&
         W(hwnd)->proc != DefWindowProcW)
     {
@@ -288,13 +289,17 @@ BOOL DestroyWindow(HWND hwnd)
         st.active = nullptr;
     if (st.foreground == hwnd)
         st.foreground = nullptr;
-    st.queue.erase(std::remove_if(st.queue.begin(), st.queue.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
-                   st.queue.end());
+    st.queue.erase(
+        std::remove_if(st.queue.begin(), st.queue.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+        st.queue.end());
     st.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return W(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd)
+{
+    return W(hwnd) ? TRUE : FALSE;
+}
 HWND GetParent(HWND hwnd)
 {
     WindowData* w = W(hwnd);
@@ -573,8 +578,14 @@ BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL)
     return TRUE;
 }
 
-BOOL UpdateWindow(HWND hwnd) { return W(hwnd) ? TRUE : FALSE; }
-HWND GetDesktopWindow() { return nullptr; }
+BOOL UpdateWindow(HWND hwnd)
+{
+    return W(hwnd) ? TRUE : FALSE;
+}
+HWND GetDesktopWindow()
+{
+    return nullptr;
+}
 
 HWND SetFocus(HWND hwnd)
 {
@@ -592,8 +603,14 @@ HWND SetFocus(HWND hwnd)
     return old;
 }
 
-HWND GetFocus() { return S().focus; }
-HWND GetActiveWindow() { return S().active; }
+HWND GetFocus()
+{
+    return S().focus;
+}
+HWND GetActiveWindow()
+{
+    return S().active;
+}
 
 HWND SetActiveWindow(HWND hwnd)
 {
@@ -605,7 +622,10 @@ HWND SetActiveWindow(HWND hwnd)
     return old;
 }
 
-HWND GetForegroundWindow() { return S().foreground; }
+HWND GetForegroundWindow()
+{
+    return S().foreground;
+}
 BOOL SetForegroundWindow(HWND hwnd)
 {
     if (hwnd && !W(hwnd))
@@ -673,7 +693,10 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-void PostQuitMessage(int exitCode) { PostMessageW(nullptr, WM_QUIT, (WPARAM)exitCode, 0); }
+void PostQuitMessage(int exitCode)
+{
+    PostMessageW(nullptr, WM_QUIT, (WPARAM)exitCode, 0);
+}
 
 BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg)
 {
@@ -693,7 +716,10 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*)
+{
+    return FALSE;
+}
 
 LRESULT DispatchMessageW(const MSG* msg)
 {
@@ -727,7 +753,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 BOOL KillTimer(HWND hwnd, UINT_PTR id)
 {
     auto& t = S().timers;
-    auto it = std::find_if(t.begin(), t.end(), [&](const TimerRecord& r) { return r.hwnd == hwnd && r.id == id; });
+    auto it =
+        std::find_if(t.begin(), t.end(), [&](const TimerRecord& r) { return r.hwnd == hwnd && r.id == id; });
     if (it == t.end())
         return FALSE;
     t.erase(it);
@@ -736,7 +763,10 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id)
 
 namespace
 {
-HCURSOR SystemCursor(LPCWSTR id) { return reinterpret_cast<HCURSOR>(0x70000 + reinterpret_cast<uintptr_t>(id)); }
+HCURSOR SystemCursor(LPCWSTR id)
+{
+    return reinterpret_cast<HCURSOR>(0x70000 + reinterpret_cast<uintptr_t>(id));
+}
 } // namespace
 
 HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name)
@@ -825,8 +855,14 @@ int GetMenuItemCount(HMENU menu)
     return m ? (int)m->items.size() : -1;
 }
 
-HBRUSH GetSysColorBrush(int index) { return reinterpret_cast<HBRUSH>((uintptr_t)(0x80000 + index)); }
-DWORD GetSysColor(int index) { return (DWORD)(0x00C0C0C0 + index); }
+HBRUSH GetSysColorBrush(int index)
+{
+    return reinterpret_cast<HBRUSH>((uintptr_t)(0x80000 + index));
+}
+DWORD GetSysColor(int index)
+{
+    return (DWORD)(0x00C0C0C0 + index);
+}
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
@@ -853,19 +889,31 @@ namespace Win32
 int DefaultMessageBoxResult(UINT type)
 {
     int def = (int)((type & MB_DEFMASK) >> 8); // 0, 1 or 2
-    static const int buttons[6][3] = {{IDOK, IDOK, IDOK},         {IDOK, IDCANCEL, IDCANCEL},
+    static const int buttons[6][3] = {{IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL},
                                       {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
-                                      {IDYES, IDNO, IDNO},         {IDRETRY, IDCANCEL, IDCANCEL}};
+                                      {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL}};
     UINT kind = type & MB_TYPEMASK;
     if (kind > 5)
         kind = 0;
     return buttons[kind][def > 2 ? 0 : def];
 }
 
-void SetUserAgent(IUserAgent* agent) { S().agent = agent; }
-IUserAgent* GetUserAgent() { return S().agent; }
-const std::vector<MessageBoxRecord>& MessageBoxLog() { return S().boxes; }
-void ClearMessageBoxLog() { S().boxes.clear(); }
+void SetUserAgent(IUserAgent* agent)
+{
+    S().agent = agent;
+}
+IUserAgent* GetUserAgent()
+{
+    return S().agent;
+}
+const std::vector<MessageBoxRecord>& MessageBoxLog()
+{
+    return S().boxes;
+}
+void ClearMessageBoxLog()
+{
+    S().boxes.clear();
+}
 
 int InvalidateCount(HWND hwnd)
 {
@@ -873,7 +921,10 @@ int InvalidateCount(HWND hwnd)
     return w ? w->invalidates : 0;
 }
 
-std::vector<HWND> TopLevelWindows() { return S().topLevel; }
+std::vector<HWND> TopLevelWindows()
+{
+    return S().topLevel;
+}
 
 void DestroyAllWindows()
 {
@@ -882,9 +933,18 @@ void DestroyAllWindows()
         DestroyWindow(*it);
 }
 
-size_t PendingMessages() { return S().queue.size(); }
-void ClearMessageQueue() { S().queue.clear(); }
-void SetMessageFilter(MessageFilter filter) { S().filter = filter; }
+size_t PendingMessages()
+{
+    return S().queue.size();
+}
+void ClearMessageQueue()
+{
+    S().queue.clear();
+}
+void SetMessageFilter(MessageFilter filter)
+{
+    S().filter = filter;
+}
 
 int PumpMessages()
 {
@@ -932,7 +992,10 @@ void SetCreateHook(CreateHook hook, void* context)
     S().createHookContext = context;
 }
 
-void InjectRegisterClassFailure(const std::wstring& className) { S().failRegistration.insert(Lower(className.c_str())); }
+void InjectRegisterClassFailure(const std::wstring& className)
+{
+    S().failRegistration.insert(Lower(className.c_str()));
+}
 } // namespace Win32
 
 namespace Win32
@@ -971,4 +1034,7 @@ BOOL SetCursorPos(int x, int y)
     g_mouse = POINT{x, y};
     return TRUE;
 }
-DWORD GetMessagePos() { return (DWORD)MAKELONG((short)g_mouse.x, (short)g_mouse.y); }
+DWORD GetMessagePos()
+{
+    return (DWORD)MAKELONG((short)g_mouse.x, (short)g_mouse.y);
+}

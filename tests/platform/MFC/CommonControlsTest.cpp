@@ -12,7 +12,10 @@ using namespace zvtest;
 
 namespace
 {
-HINSTANCE TestModule() { return Win32::ModuleFromAddress(reinterpret_cast<const void*>(&TestModule)); }
+HINSTANCE TestModule()
+{
+    return Win32::ModuleFromAddress(reinterpret_cast<const void*>(&TestModule));
+}
 
 class ControlsDialog : public CDialog
 {
@@ -79,7 +82,8 @@ protected:
     }
     void OnListDblClk(NMHDR* hdr, LRESULT*)
     {
-        m_events.push_back(L"row " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(hdr)->iItem) + L" opened");
+        m_events.push_back(L"row " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(hdr)->iItem) +
+                           L" opened");
     }
     void OnTabChanged(NMHDR*, LRESULT*) { m_events.push_back(L"tab " + std::to_wstring(m_tab.GetCurSel())); }
     DECLARE_MESSAGE_MAP()
@@ -99,25 +103,28 @@ TEST(CommonControls, ClicksReachTheDialogAsTheirNotifications)
     AfxSetResourceHandle(TestModule());
     ControlsDialog dlg;
     ScriptedUser user;
-    user.ExpectDialog(IDD_CONTROLS, [&](DialogDriver& d) {
-        EXPECT_EQ(d.TreeTexts(IDC_TREE), (std::vector<std::wstring>{L"全部楼层", L"  首层", L"  2层"}));
-        EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE), (std::vector<std::wstring>{L"2层"}));
-        d.TreeClickCheckBox(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"首层"}));
-        d.TreeClickCheckBox(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"2层"}));
-        d.TreeClick(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"2层"}));
-        EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE), (std::vector<std::wstring>{L"首层"}));
+    user.ExpectDialog(
+        IDD_CONTROLS,
+        [&](DialogDriver& d)
+        {
+            EXPECT_EQ(d.TreeTexts(IDC_TREE), (std::vector<std::wstring>{L"全部楼层", L"  首层", L"  2层"}));
+            EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE), (std::vector<std::wstring>{L"2层"}));
+            d.TreeClickCheckBox(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"首层"}));
+            d.TreeClickCheckBox(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"2层"}));
+            d.TreeClick(IDC_TREE, d.TreeItem(IDC_TREE, {L"全部楼层", L"2层"}));
+            EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE), (std::vector<std::wstring>{L"首层"}));
 
-        EXPECT_EQ(d.ListColumns(IDC_LIST), (std::vector<std::wstring>{L"楼层", L"错误"}));
-        EXPECT_EQ(d.ListRows(IDC_LIST)[2], (std::vector<std::wstring>{L"3", L"错误3"}));
-        d.ListClick(IDC_LIST, 1, 1);
-        d.ListDoubleClick(IDC_LIST, 2);
-        d.SelectTab(IDC_TAB, 1);
-        d.PressOK();
-    });
+            EXPECT_EQ(d.ListColumns(IDC_LIST), (std::vector<std::wstring>{L"楼层", L"错误"}));
+            EXPECT_EQ(d.ListRows(IDC_LIST)[2], (std::vector<std::wstring>{L"3", L"错误3"}));
+            d.ListClick(IDC_LIST, 1, 1);
+            d.ListDoubleClick(IDC_LIST, 2);
+            d.SelectTab(IDC_TAB, 1);
+            d.PressOK();
+        });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_checkedAtClick, (std::vector<int>{0, 1}));
     EXPECT_EQ(dlg.m_events,
-              (std::vector<std::wstring>{L"tree click", L"tree click", L"tree selection", L"tree click", L"row 1 selected",
-                                         L"row 2 selected", L"row 2 opened", L"tab 1"}));
+              (std::vector<std::wstring>{L"tree click", L"tree click", L"tree selection", L"tree click",
+                                         L"row 1 selected", L"row 2 selected", L"row 2 opened", L"tab 1"}));
     AfxSetResourceHandle(nullptr);
 }

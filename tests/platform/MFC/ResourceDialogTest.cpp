@@ -13,7 +13,10 @@ using namespace zvtest;
 
 namespace
 {
-HINSTANCE TestModule() { return Win32::ModuleFromAddress(reinterpret_cast<const void*>(&TestModule)); }
+HINSTANCE TestModule()
+{
+    return Win32::ModuleFromAddress(reinterpret_cast<const void*>(&TestModule));
+}
 
 class SampleDialog : public CDialog
 {
@@ -111,17 +114,19 @@ TEST_F(Resources, ModalDialogIsDrivenByTheUserAndExchangesItsData)
 {
     SampleDialog dlg;
     ScriptedUser user;
-    user.ExpectDialog(IDD_SAMPLE, [&](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), L"示例对话框");
-        EXPECT_EQ(d.Text(IDC_NAME), L"初始");
-        EXPECT_TRUE(d.IsChecked(IDC_ALL));
-        EXPECT_EQ(d.ComboItems(IDC_KIND), (std::vector<std::wstring>{L"方形", L"圆形"}));
-        d.Type(IDC_NAME, L"KZ-1");
-        d.SetCheck(IDC_ALL, false);
-        d.SelectCombo(IDC_KIND, L"圆形");
-        d.Type(IDC_COUNT, L"12x"); // the number field takes digits only
-        d.PressOK();
-    });
+    user.ExpectDialog(IDD_SAMPLE,
+                      [&](DialogDriver& d)
+                      {
+                          EXPECT_EQ(d.Caption(), L"示例对话框");
+                          EXPECT_EQ(d.Text(IDC_NAME), L"初始");
+                          EXPECT_TRUE(d.IsChecked(IDC_ALL));
+                          EXPECT_EQ(d.ComboItems(IDC_KIND), (std::vector<std::wstring>{L"方形", L"圆形"}));
+                          d.Type(IDC_NAME, L"KZ-1");
+                          d.SetCheck(IDC_ALL, false);
+                          d.SelectCombo(IDC_KIND, L"圆形");
+                          d.Type(IDC_COUNT, L"12x"); // the number field takes digits only
+                          d.PressOK();
+                      });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(std::wstring(dlg.m_name), L"KZ-1");
     EXPECT_EQ(dlg.m_all, 0);
@@ -138,10 +143,12 @@ TEST_F(Resources, CloseBoxAndNoUserBothCancel)
     {
         SampleDialog dlg;
         ScriptedUser user;
-        user.ExpectDialog(IDD_SAMPLE, [](DialogDriver& d) {
-            d.Type(IDC_NAME, L"changed");
-            d.Close();
-        });
+        user.ExpectDialog(IDD_SAMPLE,
+                          [](DialogDriver& d)
+                          {
+                              d.Type(IDC_NAME, L"changed");
+                              d.Close();
+                          });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         EXPECT_EQ(std::wstring(dlg.m_name), L"初始"); // cancel stores nothing
     }

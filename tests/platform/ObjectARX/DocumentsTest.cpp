@@ -62,7 +62,8 @@ TEST_F(Documents, OpenOnlyInApplicationContextWithTheHostsStatuses)
     auto* dm = acDocManager;
     EXPECT_EQ(dm->appContextOpenDocument(a.c_str()), Acad::eInvalidContext);
     ArxHost::SetApplicationContext(true);
-    EXPECT_EQ(dm->appContextOpenDocument((ModulePathText(dir.path()) + L"\\none.dwg").c_str()), Acad::eFileNotFound);
+    EXPECT_EQ(dm->appContextOpenDocument((ModulePathText(dir.path()) + L"\\none.dwg").c_str()),
+              Acad::eFileNotFound);
     ArxHost::FailNextDocumentOpen(Acad::eOutOfMemory);
     EXPECT_EQ(dm->appContextOpenDocument(a.c_str()), Acad::eOutOfMemory);
     EXPECT_EQ(dm->documentCount(), 0);
@@ -104,7 +105,10 @@ struct WorkLog
 {
     std::vector<bool> contexts;
 };
-void RecordContext(void* data) { static_cast<WorkLog*>(data)->contexts.push_back(acDocManager->isApplicationContext()); }
+void RecordContext(void* data)
+{
+    static_cast<WorkLog*>(data)->contexts.push_back(acDocManager->isApplicationContext());
+}
 void RequeueOnce(void* data)
 {
     auto* log = static_cast<WorkLog*>(data);

@@ -19,9 +19,15 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::wstring W(const fs::path& p) { return ModulePathText(p); }
+std::wstring W(const fs::path& p)
+{
+    return ModulePathText(p);
+}
 
-std::string WithCrc(const std::string& bytes) { return WithFormatChecksum(bytes); }
+std::string WithCrc(const std::string& bytes)
+{
+    return WithFormatChecksum(bytes);
+}
 
 void PutU32At(std::string& bytes, size_t at, unsigned v)
 {
@@ -100,12 +106,12 @@ void FillDrawing(TestDrawing& d)
     d.PaperSpaceActive();
 }
 
-template <class T>
-T* OpenAs(AcDbDatabase* db, const DrawnEntity& e)
+template <class T> T* OpenAs(AcDbDatabase* db, const DrawnEntity& e)
 {
     AcDbObjectId id;
     T* obj = nullptr;
-    if (db->getAcDbObjectId(id, false, e.handle) != Acad::eOk || acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
+    if (db->getAcDbObjectId(id, false, e.handle) != Acad::eOk ||
+        acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
         return nullptr;
     return obj;
 }
@@ -388,8 +394,10 @@ TEST(DwgFileSave, EveryRunLeavesTheOldDrawingOrTheNewOneWhole)
         bool backupMade;
     };
     const Case steps[] = {
-        {SaveStep::Write, "write", false, false},      {SaveStep::Flush, "flush", false, false},
-        {SaveStep::Backup, "backup", false, false},    {SaveStep::Rename, "rename", false, true},
+        {SaveStep::Write, "write", false, false},
+        {SaveStep::Flush, "flush", false, false},
+        {SaveStep::Backup, "backup", false, false},
+        {SaveStep::Rename, "rename", false, true},
         {SaveStep::FlushFolder, "flush folder", true, true},
     };
     for (FaultKind kind : {FaultKind::Fail, FaultKind::Crash})
@@ -403,7 +411,8 @@ TEST(DwgFileSave, EveryRunLeavesTheOldDrawingOrTheNewOneWhole)
             WriteText(file, oldBytes);
 
             ArxHost::InjectSaveFault(c.step, kind);
-            EXPECT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT), Acad::eFileAccessErr);
+            EXPECT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT),
+                      Acad::eFileAccessErr);
             EXPECT_EQ(ReadBytes(file), c.newInPlace ? newBytes : oldBytes);
             Acad::ErrorStatus es;
             auto drawn = ModelSpaceOfFile(file, &es);

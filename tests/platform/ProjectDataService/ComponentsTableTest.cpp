@@ -105,7 +105,8 @@ TEST_F(ComponentsTable, AComponentIsFoundByItsExactNameTypeAndFloor)
     {
         SCOPED_TRACE(Win32::ToUtf8(c.name) + " " + std::to_string(c.type) + " " + std::to_string(c.floorId));
         int comId = -7;
-        const bool found = CAccessProject_ComponentsTable().FindComponent_ComName(c.name, c.type, comId, c.floorId);
+        const bool found =
+            CAccessProject_ComponentsTable().FindComponent_ComName(c.name, c.type, comId, c.floorId);
         EXPECT_EQ(found, c.comId != 0);
         EXPECT_EQ(comId, c.comId ? c.comId : -7);
     }

@@ -43,9 +43,10 @@ protected:
 TEST_F(Profile, ReadsWithTheWin32Rules)
 {
     // ini files are in the 8-bit code page
-    WriteText(dir.path() / "rules.ini", Win32::ToAnsi(L"[Globe]\r\n  TemplateArea = 华东 \r\nQuoted=\"  a b  \"\r\n"
-                                                      L"Single='x'\r\nEmpty=\r\n[globe]\r\nTemplateArea=second\r\n"
-                                                      L"[Debug]\r\nbOpenForMDI=1\r\n"));
+    WriteText(dir.path() / "rules.ini",
+              Win32::ToAnsi(L"[Globe]\r\n  TemplateArea = 华东 \r\nQuoted=\"  a b  \"\r\n"
+                            L"Single='x'\r\nEmpty=\r\n[globe]\r\nTemplateArea=second\r\n"
+                            L"[Debug]\r\nbOpenForMDI=1\r\n"));
     struct Case
     {
         const wchar_t* section;
@@ -67,7 +68,8 @@ TEST_F(Profile, ReadsWithTheWin32Rules)
         EXPECT_EQ(Get(c.section, c.key, c.def, file), c.expected) << Win32::ToUtf8(c.key);
     EXPECT_EQ(GetPrivateProfileIntW(L"debug", L"BOPENFORMDI", 7, file.c_str()), 1u);
     EXPECT_EQ(GetPrivateProfileIntW(L"debug", L"missing", 7, file.c_str()), 7u);
-    EXPECT_EQ(List(L"globe", file), (std::vector<std::wstring>{L"TemplateArea", L"Quoted", L"Single", L"Empty"}));
+    EXPECT_EQ(List(L"globe", file),
+              (std::vector<std::wstring>{L"TemplateArea", L"Quoted", L"Single", L"Empty"}));
     EXPECT_EQ(Get(L"Globe", L"TemplateArea", L"d", dir.wpath() + L"\\none.ini"), L"d");
 }
 
@@ -102,5 +104,6 @@ TEST_F(Profile, WritesCreateUpdateAndDeleteInTheCodePage)
     ASSERT_TRUE(WritePrivateProfileStringW(L"Project", nullptr, nullptr, file.c_str()));
     EXPECT_EQ(Get(L"Project", L"TemplateName", L"gone", file), L"gone");
     EXPECT_EQ(Get(L"Second", L"K", L"", file), L"v");
-    EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K", L"v", (dir.wpath() + L"\\no\\such\\dir.ini").c_str()));
+    EXPECT_FALSE(
+        WritePrivateProfileStringW(L"S", L"K", L"v", (dir.wpath() + L"\\no\\such\\dir.ini").c_str()));
 }

@@ -15,8 +15,8 @@ public:
 
     // Closes what it held, then opens the object of id. The status of the open; on
     // failure obj is left as it was and the log gets "file(line): ..." with the status.
-    Acad::ErrorStatus OpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
-                                 const CString& file = _T(""), int line = 0);
+    Acad::ErrorStatus OpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased = false, const CString& file = _T(""), int line = 0);
     // Closes the object it holds, if any.
     void CloseAction();
     AcDbObject* GetObject() const { return m_pObject; }

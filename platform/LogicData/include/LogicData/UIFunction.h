@@ -21,9 +21,9 @@ public:
     static int UnRegistBuildOwnGanJinVectorCallBack();
     static BuildOwnGanJinVectorFun GetBuildOwnGanJinVectorCallBack();
     // Draws an own rebar schematic through the registered callback; 0 when none is registered.
-    static int BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges, int closed,
-                                    const CStringArray& segmentTexts, const CStringArray& bendTexts,
-                                    CMemFile* out);
+    static int BuildOwnGanJinVector(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
+                                    int closed, const CStringArray& segmentTexts,
+                                    const CStringArray& bendTexts, CMemFile* out);
 
 private:
     static BuildOwnGanJinVectorFun s_pBuildOwnGanJinVector;

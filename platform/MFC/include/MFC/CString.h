@@ -14,7 +14,10 @@ public:
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
     CString(const wchar_t* text) : m_s(text ? text : L"") {}
-    CString(const wchar_t* text, int length) : m_s(text ? std::wstring(text, (size_t)(length < 0 ? 0 : length)) : L"") {}
+    CString(const wchar_t* text, int length)
+        : m_s(text ? std::wstring(text, (size_t)(length < 0 ? 0 : length)) : L"")
+    {
+    }
     CString(wchar_t ch, int repeat = 1) : m_s((size_t)(repeat < 0 ? 0 : repeat), ch) {}
     CString(const char* ansi); // from the 8-bit code page
     CString(const std::wstring& text) : m_s(text) {}

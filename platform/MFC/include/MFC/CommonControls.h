@@ -37,12 +37,18 @@ public:
     int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column) { return (BOOL)SendMessage(LVM_DELETECOLUMN, (WPARAM)column); }
     int GetColumnWidth(int column) const { return (int)SendMessage(LVM_GETCOLUMNWIDTH, (WPARAM)column); }
-    BOOL SetColumnWidth(int column, int cx) { return (BOOL)SendMessage(LVM_SETCOLUMNWIDTH, (WPARAM)column, MAKELPARAM(cx, 0)); }
+    BOOL SetColumnWidth(int column, int cx)
+    {
+        return (BOOL)SendMessage(LVM_SETCOLUMNWIDTH, (WPARAM)column, MAKELPARAM(cx, 0));
+    }
     CHeaderCtrl* GetHeaderCtrl();
 
     int InsertItem(int item, LPCTSTR text);
     int InsertItem(int item, LPCTSTR text, int image);
-    int InsertItem(const LVITEMW* item) { return (int)SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item)); }
+    int InsertItem(const LVITEMW* item)
+    {
+        return (int)SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item));
+    }
     BOOL SetItemText(int item, int subItem, LPCTSTR text);
     CString GetItemText(int item, int subItem) const;
     int GetItemCount() const { return (int)SendMessage(LVM_GETITEMCOUNT); }
@@ -51,19 +57,37 @@ public:
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);
-    UINT GetItemState(int item, UINT mask) const { return (UINT)SendMessage(LVM_GETITEMSTATE, (WPARAM)item, (LPARAM)mask); }
+    UINT GetItemState(int item, UINT mask) const
+    {
+        return (UINT)SendMessage(LVM_GETITEMSTATE, (WPARAM)item, (LPARAM)mask);
+    }
     BOOL GetCheck(int item) const;
     BOOL SetCheck(int item, BOOL check = TRUE);
-    DWORD SetExtendedStyle(DWORD style) { return (DWORD)SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)style); }
+    DWORD SetExtendedStyle(DWORD style)
+    {
+        return (DWORD)SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)style);
+    }
     DWORD GetExtendedStyle() const { return (DWORD)SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE); }
-    int GetNextItem(int item, int flags) const { return (int)SendMessage(LVM_GETNEXTITEM, (WPARAM)item, MAKELPARAM(flags, 0)); }
+    int GetNextItem(int item, int flags) const
+    {
+        return (int)SendMessage(LVM_GETNEXTITEM, (WPARAM)item, MAKELPARAM(flags, 0));
+    }
     UINT GetSelectedCount() const { return (UINT)SendMessage(LVM_GETSELECTEDCOUNT); }
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& pos) const;
-    BOOL EnsureVisible(int item, BOOL partialOK) { return (BOOL)SendMessage(LVM_ENSUREVISIBLE, (WPARAM)item, partialOK); }
-    int HitTest(LVHITTESTINFO* info) const { return (int)SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)); }
+    BOOL EnsureVisible(int item, BOOL partialOK)
+    {
+        return (BOOL)SendMessage(LVM_ENSUREVISIBLE, (WPARAM)item, partialOK);
+    }
+    int HitTest(LVHITTESTINFO* info) const
+    {
+        return (int)SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info));
+    }
     int HitTest(CPoint point, UINT* flags = nullptr) const;
-    int SubItemHitTest(LVHITTESTINFO* info) { return (int)SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)); }
+    int SubItemHitTest(LVHITTESTINFO* info)
+    {
+        return (int)SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info));
+    }
 
 private:
     CHeaderCtrl m_header;
@@ -78,12 +102,16 @@ public:
     HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                          HTREEITEM after = TVI_LAST);
-    BOOL DeleteItem(HTREEITEM item) { return (BOOL)SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)); }
+    BOOL DeleteItem(HTREEITEM item)
+    {
+        return (BOOL)SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
+    }
     BOOL DeleteAllItems() { return (BOOL)SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)); }
     UINT GetCount() const { return (UINT)SendMessage(TVM_GETCOUNT); }
     HTREEITEM GetNextItem(HTREEITEM item, UINT code) const
     {
-        return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+        return reinterpret_cast<HTREEITEM>(
+            SendMessage(TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
     }
     HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
     HTREEITEM GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
@@ -93,10 +121,22 @@ public:
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
     HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
     HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
-    BOOL SelectItem(HTREEITEM item) { return (BOOL)SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)); }
-    BOOL Expand(HTREEITEM item, UINT code) { return (BOOL)SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)); }
-    BOOL EnsureVisible(HTREEITEM item) { return (BOOL)SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)); }
-    BOOL SortChildren(HTREEITEM item) { return (BOOL)SendMessage(TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(item)); }
+    BOOL SelectItem(HTREEITEM item)
+    {
+        return (BOOL)SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    }
+    BOOL Expand(HTREEITEM item, UINT code)
+    {
+        return (BOOL)SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item));
+    }
+    BOOL EnsureVisible(HTREEITEM item)
+    {
+        return (BOOL)SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    }
+    BOOL SortChildren(HTREEITEM item)
+    {
+        return (BOOL)SendMessage(TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(item));
+    }
     CString GetItemText(HTREEITEM item) const;
     BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     DWORD_PTR GetItemData(HTREEITEM item) const;
@@ -126,8 +166,14 @@ public:
     int GetItemCount() const { return (int)SendMessage(TCM_GETITEMCOUNT); }
     int GetCurSel() const { return (int)SendMessage(TCM_GETCURSEL); }
     int SetCurSel(int item) { return (int)SendMessage(TCM_SETCURSEL, (WPARAM)item); }
-    BOOL GetItem(int item, TCITEMW* info) const { return (BOOL)SendMessage(TCM_GETITEMW, (WPARAM)item, reinterpret_cast<LPARAM>(info)); }
-    BOOL SetItem(int item, TCITEMW* info) { return (BOOL)SendMessage(TCM_SETITEMW, (WPARAM)item, reinterpret_cast<LPARAM>(info)); }
+    BOOL GetItem(int item, TCITEMW* info) const
+    {
+        return (BOOL)SendMessage(TCM_GETITEMW, (WPARAM)item, reinterpret_cast<LPARAM>(info));
+    }
+    BOOL SetItem(int item, TCITEMW* info)
+    {
+        return (BOOL)SendMessage(TCM_SETITEMW, (WPARAM)item, reinterpret_cast<LPARAM>(info));
+    }
 };
 
 class CProgressCtrl : public CWnd

@@ -25,7 +25,10 @@ public:
         SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
         start = (int)a, end = (int)b;
     }
-    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text)); }
+    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE)
+    {
+        SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
+    }
     void SetLimitText(UINT max) { SendMessage(EM_LIMITTEXT, max); }
     void LimitText(int max = 0) { SendMessage(EM_LIMITTEXT, (WPARAM)max); }
     UINT GetLimitText() const { return (UINT)SendMessage(EM_GETLIMITTEXT); }
@@ -61,7 +64,10 @@ public:
         return (int)SendMessage(CB_SELECTSTRING, (WPARAM)start, reinterpret_cast<LPARAM>(text));
     }
     DWORD_PTR GetItemData(int index) const { return (DWORD_PTR)SendMessage(CB_GETITEMDATA, (WPARAM)index); }
-    int SetItemData(int index, DWORD_PTR data) { return (int)SendMessage(CB_SETITEMDATA, (WPARAM)index, (LPARAM)data); }
+    int SetItemData(int index, DWORD_PTR data)
+    {
+        return (int)SendMessage(CB_SETITEMDATA, (WPARAM)index, (LPARAM)data);
+    }
 };
 
 class CListBox : public CWnd
@@ -91,5 +97,8 @@ public:
         return (int)SendMessage(LB_FINDSTRINGEXACT, (WPARAM)start, reinterpret_cast<LPARAM>(text));
     }
     DWORD_PTR GetItemData(int index) const { return (DWORD_PTR)SendMessage(LB_GETITEMDATA, (WPARAM)index); }
-    int SetItemData(int index, DWORD_PTR data) { return (int)SendMessage(LB_SETITEMDATA, (WPARAM)index, (LPARAM)data); }
+    int SetItemData(int index, DWORD_PTR data)
+    {
+        return (int)SendMessage(LB_SETITEMDATA, (WPARAM)index, (LPARAM)data);
+    }
 };

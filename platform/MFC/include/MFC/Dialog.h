@@ -10,7 +10,9 @@ class CDialog;
 class CDataExchange
 {
 public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+    {
+    }
     HWND PrepareCtrl(int id);
     HWND PrepareEditCtrl(int id) { return PrepareCtrl(id); }
     [[noreturn]] void Fail();

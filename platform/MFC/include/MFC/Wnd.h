@@ -256,77 +256,88 @@ private:
 void AfxDeleteTempMap();
 
 // ---- message-map macros -----------------------------------------------------------
-#define DECLARE_MESSAGE_MAP()                                                                                    \
-protected:                                                                                                       \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                                \
+#define DECLARE_MESSAGE_MAP()                                                                                \
+protected:                                                                                                   \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                            \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                   \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                            \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                              \
-    {                                                                                                            \
-        typedef theClass ThisClass;                                                                              \
-        typedef baseClass TheBaseClass;                                                                          \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                        \
+    {                                                                                                        \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                          \
+    {                                                                                                        \
+        typedef theClass ThisClass;                                                                          \
+        typedef baseClass TheBaseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                                                        \
-    {0, 0, 0, 0, nullptr}                                                                                        \
-    }                                                                                                            \
-    ;                                                                                                            \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};               \
-    return &messageMap;                                                                                          \
+#define END_MESSAGE_MAP()                                                                                    \
+    {                                                                                                        \
+        0, 0, 0, 0, nullptr                                                                                  \
+    }                                                                                                        \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};            \
+    return &messageMap;                                                                                      \
     }
 
-#define ZV_MSG_ENTRY(msg, code, id, lastId, body)                                                                \
-    {(UINT)(msg), (UINT)(code), (UINT)(id), (UINT)(lastId),                                                      \
-     [](CCmdTarget* zvTarget, UINT zvId, WPARAM wParam, LPARAM lParam, LRESULT* zvResult) -> BOOL {             \
-         ThisClass* self = static_cast<ThisClass*>(zvTarget);                                                    \
-         (void)self, (void)zvId, (void)wParam, (void)lParam, (void)zvResult;                                     \
-         body                                                                                                    \
+#define ZV_MSG_ENTRY(msg, code, id, lastId, body)                                                            \
+    {(UINT)(msg), (UINT)(code), (UINT)(id), (UINT)(lastId),                                                  \
+     [](CCmdTarget* zvTarget, UINT zvId, WPARAM wParam, LPARAM lParam, LRESULT* zvResult) -> BOOL            \
+     {                                                                                                       \
+         ThisClass* self = static_cast<ThisClass*>(zvTarget);                                                \
+         (void)self, (void)zvId, (void)wParam, (void)lParam, (void)zvResult;                                 \
+         body                                                                                                \
      }},
 
-#define ON_WM_CREATE()                                                                                           \
-    ZV_MSG_ENTRY(WM_CREATE, 0, 0, 0, *zvResult = self->OnCreate(reinterpret_cast<LPCREATESTRUCTW>(lParam));     \
+#define ON_WM_CREATE()                                                                                       \
+    ZV_MSG_ENTRY(WM_CREATE, 0, 0, 0, *zvResult = self->OnCreate(reinterpret_cast<LPCREATESTRUCTW>(lParam));  \
                  return TRUE;)
 #define ON_WM_DESTROY() ZV_MSG_ENTRY(WM_DESTROY, 0, 0, 0, self->OnDestroy(); return TRUE;)
 #define ON_WM_CLOSE() ZV_MSG_ENTRY(WM_CLOSE, 0, 0, 0, self->OnClose(); return TRUE;)
 #define ON_WM_PAINT() ZV_MSG_ENTRY(WM_PAINT, 0, 0, 0, self->OnPaint(); return TRUE;)
-#define ON_WM_SIZE()                                                                                             \
-    ZV_MSG_ENTRY(WM_SIZE, 0, 0, 0, self->OnSize((UINT)wParam, (short)LOWORD(lParam), (short)HIWORD(lParam));     \
+#define ON_WM_SIZE()                                                                                         \
+    ZV_MSG_ENTRY(WM_SIZE, 0, 0, 0, self->OnSize((UINT)wParam, (short)LOWORD(lParam), (short)HIWORD(lParam)); \
                  return TRUE;)
 #define ON_WM_TIMER() ZV_MSG_ENTRY(WM_TIMER, 0, 0, 0, self->OnTimer((UINT_PTR)wParam); return TRUE;)
-#define ON_WM_SHOWWINDOW()                                                                                       \
+#define ON_WM_SHOWWINDOW()                                                                                   \
     ZV_MSG_ENTRY(WM_SHOWWINDOW, 0, 0, 0, self->OnShowWindow((BOOL)wParam, (UINT)lParam); return TRUE;)
-#define ON_WM_SETFOCUS()                                                                                         \
-    ZV_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, self->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));       \
+#define ON_WM_SETFOCUS()                                                                                     \
+    ZV_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, self->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));   \
                  return TRUE;)
-#define ON_WM_KILLFOCUS()                                                                                        \
-    ZV_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0, self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));     \
+#define ON_WM_KILLFOCUS()                                                                                    \
+    ZV_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0, self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); \
                  return TRUE;)
-#define ZV_MOUSE_ENTRY(msg, fn) ZV_MSG_ENTRY(msg, 0, 0, 0, self->fn((UINT)wParam, CPoint(lParam)); return TRUE;)
+#define ZV_MOUSE_ENTRY(msg, fn)                                                                              \
+    ZV_MSG_ENTRY(msg, 0, 0, 0, self->fn((UINT)wParam, CPoint(lParam)); return TRUE;)
 #define ON_WM_LBUTTONDOWN() ZV_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() ZV_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() ZV_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() ZV_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() ZV_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() ZV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
-#define ON_WM_MOUSEWHEEL()                                                                                       \
-    ZV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                                         \
-                 *zvResult = self->OnMouseWheel(LOWORD(wParam), (short)HIWORD(wParam), CPoint(lParam));         \
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    ZV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                                     \
+                 *zvResult = self->OnMouseWheel(LOWORD(wParam), (short)HIWORD(wParam), CPoint(lParam));      \
                  return TRUE;)
-#define ON_WM_KEYDOWN()                                                                                          \
-    ZV_MSG_ENTRY(WM_KEYDOWN, 0, 0, 0, self->OnKeyDown((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); return TRUE;)
-#define ON_WM_CHAR()                                                                                             \
+#define ON_WM_KEYDOWN()                                                                                      \
+    ZV_MSG_ENTRY(WM_KEYDOWN, 0, 0, 0, self->OnKeyDown((UINT)wParam, LOWORD(lParam), HIWORD(lParam));         \
+                 return TRUE;)
+#define ON_WM_CHAR()                                                                                         \
     ZV_MSG_ENTRY(WM_CHAR, 0, 0, 0, self->OnChar((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); return TRUE;)
-#define ON_WM_SYSCOMMAND()                                                                                       \
+#define ON_WM_SYSCOMMAND()                                                                                   \
     ZV_MSG_ENTRY(WM_SYSCOMMAND, 0, 0, 0, self->OnSysCommand((UINT)wParam, lParam); return TRUE;)
-#define ON_WM_ERASEBKGND() ZV_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0, *zvResult = self->OnEraseBkgnd(nullptr); return TRUE;)
-#define ON_MESSAGE(msg, memberFxn) ZV_MSG_ENTRY(msg, 0, 0, 0, *zvResult = self->memberFxn(wParam, lParam); return TRUE;)
+#define ON_WM_ERASEBKGND()                                                                                   \
+    ZV_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0, *zvResult = self->OnEraseBkgnd(nullptr); return TRUE;)
+#define ON_MESSAGE(msg, memberFxn)                                                                           \
+    ZV_MSG_ENTRY(msg, 0, 0, 0, *zvResult = self->memberFxn(wParam, lParam); return TRUE;)
 #define ON_COMMAND(id, memberFxn) ZV_MSG_ENTRY(WM_COMMAND, 0, id, id, self->memberFxn(); return TRUE;)
-#define ON_COMMAND_RANGE(id, lastId, memberFxn)                                                                  \
+#define ON_COMMAND_RANGE(id, lastId, memberFxn)                                                              \
     ZV_MSG_ENTRY(WM_COMMAND, 0, id, lastId, self->memberFxn(zvId); return TRUE;)
-#define ON_CONTROL(code, id, memberFxn) ZV_MSG_ENTRY(WM_COMMAND, code, id, id, self->memberFxn(); return TRUE;)
-#define ON_CONTROL_RANGE(code, id, lastId, memberFxn)                                                            \
+#define ON_CONTROL(code, id, memberFxn)                                                                      \
+    ZV_MSG_ENTRY(WM_COMMAND, code, id, id, self->memberFxn(); return TRUE;)
+#define ON_CONTROL_RANGE(code, id, lastId, memberFxn)                                                        \
     ZV_MSG_ENTRY(WM_COMMAND, code, id, lastId, self->memberFxn(zvId); return TRUE;)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
@@ -343,20 +354,23 @@ protected:                                                                      
 #define ON_CBN_DBLCLK(id, memberFxn) ON_CONTROL(CBN_DBLCLK, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
-#define ON_NOTIFY(code, id, memberFxn)                                                                           \
-    ZV_MSG_ENTRY(WM_NOTIFY, code, id, id, self->memberFxn(reinterpret_cast<NMHDR*>(lParam), zvResult); return TRUE;)
-#define ON_NOTIFY_RANGE(code, id, lastId, memberFxn)                                                             \
-    ZV_MSG_ENTRY(WM_NOTIFY, code, id, lastId, self->memberFxn(zvId, reinterpret_cast<NMHDR*>(lParam), zvResult); \
+#define ON_NOTIFY(code, id, memberFxn)                                                                       \
+    ZV_MSG_ENTRY(WM_NOTIFY, code, id, id, self->memberFxn(reinterpret_cast<NMHDR*>(lParam), zvResult);       \
                  return TRUE;)
-#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                       \
-    ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                                                        \
-                 self->memberFxn(reinterpret_cast<NMHDR*>(lParam), zvResult); return TRUE;)
-#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                    \
-    ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                                                        \
+#define ON_NOTIFY_RANGE(code, id, lastId, memberFxn)                                                         \
+    ZV_MSG_ENTRY(WM_NOTIFY, code, id, lastId,                                                                \
+                 self->memberFxn(zvId, reinterpret_cast<NMHDR*>(lParam), zvResult);                          \
+                 return TRUE;)
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                   \
+    ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                                                    \
+                 self->memberFxn(reinterpret_cast<NMHDR*>(lParam), zvResult);                                \
+                 return TRUE;)
+#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                \
+    ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                                                    \
                  return self->memberFxn(reinterpret_cast<NMHDR*>(lParam), zvResult);)
-#define ON_CONTROL_REFLECT(code, memberFxn)                                                                      \
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                  \
     ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, self->memberFxn(); return TRUE;)
-#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                                   \
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                               \
     ZV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return self->memberFxn();)
 
 // The application object of the process (the host's).

@@ -5,8 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-template <class T>
-class AcArray
+template <class T> class AcArray
 {
 public:
     AcArray() = default;
@@ -66,7 +65,10 @@ public:
         m_data.erase(it);
         return true;
     }
-    bool contains(const T& value) const { return std::find(m_data.begin(), m_data.end(), value) != m_data.end(); }
+    bool contains(const T& value) const
+    {
+        return std::find(m_data.begin(), m_data.end(), value) != m_data.end();
+    }
     bool find(const T& value, int& index, int start = 0) const
     {
         for (int i = std::max(start, 0); i < length(); ++i)

@@ -347,7 +347,8 @@ public:
     bool done() const;
     void step(bool forward = true, bool skipDeleted = true);
     Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
-    Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode, bool openErasedEntity = false) const;
+    Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                bool openErasedEntity = false) const;
 
 private:
     friend class AcDbBlockTableRecord;
@@ -419,8 +420,8 @@ public:
     // Replaces the content with the drawing of the file. eFileNotFound, eFileSharingViolation
     // (another program holds it), eInvalidDwgVersion (not a drawing of this host or a newer
     // one), eFilerError (damaged); on failure the database is left empty.
-    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR, bool allowCPConversion = false,
-                                  const ACHAR* password = nullptr);
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
+                                  bool allowCPConversion = false, const ACHAR* password = nullptr);
     // Writes the drawing to the file without ever damaging what the file held: a temporary
     // file in the same folder, flushed, the previous file kept as "<name>.bak" when asked,
     // then renamed into place and the folder flushed. eFileAccessErr when a step failed
@@ -461,7 +462,8 @@ public:
     Impl& impl() const { return *m_pImpl; }
 
 private:
-    Acad::ErrorStatus ReadFile(const ACHAR* fileName, int shareMode, bool allowCPConversion, const ACHAR* password);
+    Acad::ErrorStatus ReadFile(const ACHAR* fileName, int shareMode, bool allowCPConversion,
+                               const ACHAR* password);
     std::unique_ptr<Impl> m_pImpl;
 };
 

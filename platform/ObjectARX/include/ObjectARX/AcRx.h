@@ -72,25 +72,29 @@ public:
 };
 
 // Declares desc(), isA() and cast() of a runtime class; ACRX_*_DEFINE_MEMBERS defines them.
-#define ACRX_DECLARE_MEMBERS(CLASS_NAME)                                                                         \
-    static AcRxClass* desc();                                                                                    \
-    AcRxClass* isA() const override { return desc(); }                                                           \
-    static CLASS_NAME* cast(const AcRxObject* obj)                                                               \
-    {                                                                                                            \
-        return (obj && obj->isKindOf(CLASS_NAME::desc())) ? const_cast<CLASS_NAME*>(static_cast<const CLASS_NAME*>(obj)) \
-                                                          : nullptr;                                             \
+#define ACRX_DECLARE_MEMBERS(CLASS_NAME)                                                                     \
+    static AcRxClass* desc();                                                                                \
+    AcRxClass* isA() const override                                                                          \
+    {                                                                                                        \
+        return desc();                                                                                       \
+    }                                                                                                        \
+    static CLASS_NAME* cast(const AcRxObject* obj)                                                           \
+    {                                                                                                        \
+        return (obj && obj->isKindOf(CLASS_NAME::desc()))                                                    \
+                   ? const_cast<CLASS_NAME*>(static_cast<const CLASS_NAME*>(obj))                            \
+                   : nullptr;                                                                                \
     }
 
-#define ACRX_DEFINE_MEMBERS_WITH_CTOR(CLASS_NAME, PARENT_CLASS, CTOR)                                            \
-    AcRxClass* CLASS_NAME::desc()                                                                                \
-    {                                                                                                            \
-        static AcRxClass cls(L## #CLASS_NAME, PARENT_CLASS::desc(), CTOR);                                       \
-        return &cls;                                                                                             \
+#define ACRX_DEFINE_MEMBERS_WITH_CTOR(CLASS_NAME, PARENT_CLASS, CTOR)                                        \
+    AcRxClass* CLASS_NAME::desc()                                                                            \
+    {                                                                                                        \
+        static AcRxClass cls(L## #CLASS_NAME, PARENT_CLASS::desc(), CTOR);                                   \
+        return &cls;                                                                                         \
     }
-#define ACRX_NO_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS)                                                    \
+#define ACRX_NO_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS)                                                \
     ACRX_DEFINE_MEMBERS_WITH_CTOR(CLASS_NAME, PARENT_CLASS, nullptr)
-#define ACRX_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS)                                                       \
-    ACRX_DEFINE_MEMBERS_WITH_CTOR(CLASS_NAME, PARENT_CLASS,                                                      \
+#define ACRX_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS)                                                   \
+    ACRX_DEFINE_MEMBERS_WITH_CTOR(CLASS_NAME, PARENT_CLASS,                                                  \
                                   []() -> AcRxObject* { return new CLASS_NAME(); })
 
 class AcRxDictionary : public AcRxObject
@@ -108,8 +112,8 @@ private:
 struct AcRxAppInfo
 {
     void* appId = nullptr;
-    bool unlocked = false;  // may be unloaded
-    bool mdiAware = false;  // works with several documents open
+    bool unlocked = false; // may be unloaded
+    bool mdiAware = false; // works with several documents open
 };
 
 class AcRxDynamicLinker : public AcRxObject

@@ -49,7 +49,8 @@ enum VARENUM
 struct VARIANT
 {
     VARTYPE vt = VT_EMPTY;
-    union {
+    union
+    {
         long lVal;
         short iVal;
         VARIANT_BOOL boolVal;

@@ -30,7 +30,8 @@ struct resbuf
 {
     resbuf* rbnext = nullptr;
     short restype = RTNONE;
-    union {
+    union
+    {
         ads_real rreal;
         ads_real rpoint[3];
         short rint;

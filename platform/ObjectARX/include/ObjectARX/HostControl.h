@@ -24,9 +24,9 @@ struct CommandLineRecord
 {
     enum Kind
     {
-        Posted,    // acedPostCommand
-        Sent,      // sendStringToExecute
-        Interrupt  // sendModelessInterrupt
+        Posted,   // acedPostCommand
+        Sent,     // sendStringToExecute
+        Interrupt // sendModelessInterrupt
     } kind;
     std::wstring document; // the document's file name ("" for none)
     std::wstring text;
@@ -53,10 +53,10 @@ int ProxyNoticesShown();
 int OutstandingAutomationReferences();
 
 // ---- failures the host answers with (each applies to the next such call only) ----
-void FailNextDocumentOpen(Acad::ErrorStatus status);  // appContextOpenDocument, acedSyncFileOpen
-void FailNextDocumentClose(Acad::ErrorStatus status); // appContextCloseDocument
-void FailNextDocumentLock(Acad::ErrorStatus status);  // lockDocument
-void FailNextAutomationClose(HRESULT hr);              // the document stays open
+void FailNextDocumentOpen(Acad::ErrorStatus status);              // appContextOpenDocument, acedSyncFileOpen
+void FailNextDocumentClose(Acad::ErrorStatus status);             // appContextCloseDocument
+void FailNextDocumentLock(Acad::ErrorStatus status);              // lockDocument
+void FailNextAutomationClose(HRESULT hr);                         // the document stays open
 void ThrowOnNextAutomationClose(const std::wstring& description); // a COleDispatchException*
 void FailNextAutomationSave(HRESULT hr);
 

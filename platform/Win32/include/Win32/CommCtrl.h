@@ -12,7 +12,6 @@
 #define NM_SETFOCUS (NM_FIRST - 7)
 #define NM_KILLFOCUS (NM_FIRST - 8)
 
-
 // ---- list view ----
 #define WC_LISTVIEWW L"SysListView32"
 #define LVS_ICON 0x0000

@@ -20,7 +20,7 @@ std::wstring FromUtf8(const std::string& text);
 // The 8-bit code page behind CP_ACP (936, GBK, by default).
 void SetAnsiCodePage(UINT codePage);
 UINT GetAnsiCodePage();
-std::string ToAnsi(const std::wstring& text);   // CP_ACP bytes
+std::string ToAnsi(const std::wstring& text);    // CP_ACP bytes
 std::wstring FromAnsi(const std::string& bytes); // CP_ACP bytes to text
 
 // Local time: the machine's clock unless a fixed time is set.
