@@ -151,7 +151,9 @@ TEST_F(DefaultQDFromTheApplication, TheOnlyComponentOfItsTypeOnAFloorGetsTheAppl
 {
     ScriptedUser user;
     const int column = Insert(201, 2, L"KZ1");
-    EXPECT_EQ(Cells(*CComsService::Instance()->GetQDDEData(column), {Q::id, Q::name, Q::RowType, Q::DEID}),
+    std::unique_ptr<CProject_QDDE_UITable> items(CComsService::Instance()->GetQDDEData(column));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(Cells(*items, {Q::id, Q::name, Q::RowType, Q::DEID}),
               (Rows{{"01", "体积", "1", "~"}, {"0101", "01", "2", "010502001"}}));
     // the application's defaults are those of floor 1: its beam on floor 2 does not serve
     const int beam = Insert(302, 1, L"KL1");
