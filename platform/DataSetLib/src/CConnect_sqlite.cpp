@@ -209,7 +209,7 @@ int CConnect_sqlite::GetChanges() const
 }
 CString CConnect_sqlite::GetLastErrorText() const
 {
-    return m_db ? CString(ToWide(m_db->lastError)) : CString(L"not open");
+    return m_db ? CString(FromUtf8(m_db->lastError)) : CString(L"not open");
 }
 
 CString CConnect_sqlite::QuoteIdentifier(LPCTSTR name)

@@ -36,7 +36,7 @@ CString CZVSQLTableCtrl::GetFieldName(int column) const
 {
     const char* name =
         column >= 0 && column < GetFieldCount() ? sqlite3_column_name(m_impl->stmt.get(), column) : nullptr;
-    return name ? CString(ToWide(name)) : CString();
+    return name ? CString(FromUtf8(name)) : CString();
 }
 
 int CZVSQLTableCtrl::GetColNum(LPCTSTR field) const
@@ -74,7 +74,7 @@ int CZVSQLTableCtrl::GetAsString(int column, CString& value) const
     }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
     int bytes = sqlite3_column_bytes(s, column);
-    value = CString(ToWide(std::string_view(text ? text : "", text ? (size_t)bytes : 0)));
+    value = CString(FromUtf8(std::string_view(text ? text : "", text ? (size_t)bytes : 0)));
     return 1;
 }
 
@@ -204,5 +204,5 @@ BOOL CZVSQLTableCtrl::HasError() const
 }
 CString CZVSQLTableCtrl::GetLastErrorText() const
 {
-    return CString(ToWide(m_impl->error));
+    return CString(FromUtf8(m_impl->error));
 }
