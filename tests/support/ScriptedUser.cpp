@@ -103,17 +103,33 @@ std::vector<std::wstring> DialogDriver::ListItems(int id) const
 
 void DialogDriver::RequireUsable(int id, const char* action) const
 {
+    if (!::IsWindow(m_dialog) || Win32::DialogEnded(m_dialog, nullptr))
+    {
+        ADD_FAILURE() << "the user cannot " << action << " control " << id << ": the dialog has closed";
+        return;
+    }
     HWND h = Control(id);
     if (h && (!::IsWindowEnabled(h) || !::IsWindowVisible(h)))
         ADD_FAILURE() << "the user cannot " << action << " control " << id << " of dialog " << TemplateId()
                       << ": it is " << (::IsWindowVisible(h) ? "disabled" : "hidden");
 }
 
+// Input goes through the queue, as the system delivers it, and the loop then runs.
+void DialogDriver::Post(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::PostMessageW(control, message, wParam, lParam);
+    Win32::PumpMessages();
+}
+
 void DialogDriver::Click(int id)
 {
     RequireUsable(id, "click");
     if (HWND h = Control(id))
-        ::SendMessageW(h, BM_CLICK, 0, 0);
+    {
+        RECT r{};
+        ::GetClientRect(h, &r);
+        MouseAt(h, POINT{r.right / 2, r.bottom / 2}, WM_LBUTTONDOWN);
+    }
 }
 
 void DialogDriver::SetCheck(int id, bool checked)
@@ -131,20 +147,27 @@ void DialogDriver::Type(int id, const std::wstring& text)
     ::SetFocus(h);
     ::SendMessageW(h, EM_SETSEL, 0, -1);
     if (text.empty())
-        ::SendMessageW(h, WM_CHAR, 8, 0);
+        Post(h, WM_CHAR, 8, 0);
     for (wchar_t c : text)
-        ::SendMessageW(h, WM_CHAR, (WPARAM)c, 0);
+        Post(h, WM_CHAR, (WPARAM)c, 0);
 }
 
+// A click opens the list, a click on the item chooses it.
 void DialogDriver::SelectCombo(int id, int index)
 {
     RequireUsable(id, "choose in");
     HWND h = Control(id);
     if (!h)
         return;
-    if (::SendMessageW(h, CB_SETCURSEL, (WPARAM)index, 0) == CB_ERR && index >= 0)
+    if (index < 0 || index >= (int)::SendMessageW(h, CB_GETCOUNT, 0, 0))
+    {
         ADD_FAILURE() << "combo " << id << " has no item " << index;
-    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+        return;
+    }
+    int field = (int)::SendMessageW(h, CB_GETITEMHEIGHT, (WPARAM)-1, 0);
+    int item = (int)::SendMessageW(h, CB_GETITEMHEIGHT, 0, 0);
+    MouseAt(h, POINT{4, field / 2}, WM_LBUTTONDOWN);
+    MouseAt(h, POINT{4, field + index * item + item / 2}, WM_LBUTTONDOWN);
 }
 
 void DialogDriver::SelectCombo(int id, const std::wstring& text)
@@ -167,13 +190,38 @@ void DialogDriver::SelectList(int id, int index)
     HWND h = Control(id);
     if (!h)
         return;
-    ::SendMessageW(h, LB_SETCURSEL, (WPARAM)index, 0);
-    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+    if (index < 0 || index >= (int)::SendMessageW(h, LB_GETCOUNT, 0, 0))
+    {
+        ADD_FAILURE() << "list " << id << " has no item " << index;
+        return;
+    }
+    int item = (int)::SendMessageW(h, LB_GETITEMHEIGHT, 0, 0);
+    MouseAt(h, POINT{4, index * item + item / 2}, WM_LBUTTONDOWN);
 }
 
 void DialogDriver::Close()
 {
-    ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Post(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogDriver::Wait(DWORD ms)
+{
+    Win32::AdvanceTimers(ms);
+}
+
+bool DialogDriver::WaitUntil(const std::function<bool()>& ready, const std::string& what, DWORD limit)
+{
+    if (Win32::AdvanceTimersUntil(ready, limit))
+        return true;
+    ADD_FAILURE() << "dialog " << TemplateId() << ": waited " << limit << " ms for " << what << " in vain";
+    return false;
+}
+
+bool DialogDriver::WaitUntilEnabled(int id, DWORD limit)
+{
+    HWND h = Control(id);
+    return h && WaitUntil([h] { return ::IsWindowEnabled(h) != FALSE; },
+                          "control " + std::to_string(id) + " to be enabled", limit);
 }
 
 // ---- trees, lists and tabs ----------------------------------------------------------
@@ -293,11 +341,13 @@ void DialogDriver::MouseAt(HWND control, POINT client, UINT message)
     POINT screen = client;
     CWnd::FromHandle(control)->ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
-    ::SendMessageW(control, message, 0, MAKELPARAM(client.x, client.y));
+    LPARAM at = MAKELPARAM(client.x, client.y);
+    ::PostMessageW(control, message, 0, at);
     if (message == WM_LBUTTONDOWN)
-        ::SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        ::PostMessageW(control, WM_LBUTTONUP, 0, at);
     else if (message == WM_RBUTTONDOWN)
-        ::SendMessageW(control, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        ::PostMessageW(control, WM_RBUTTONUP, 0, at);
+    Win32::PumpMessages();
 }
 
 void DialogDriver::TreeClickCheckBox(int id, HTREEITEM item)
