@@ -101,17 +101,21 @@ std::vector<std::wstring> DialogDriver::ListItems(int id) const
     return h ? Items(h, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT) : std::vector<std::wstring>{};
 }
 
-void DialogDriver::RequireUsable(int id, const char* action) const
+HWND DialogDriver::RequireUsable(int id, const char* action) const
 {
     if (!::IsWindow(m_dialog) || Win32::DialogEnded(m_dialog, nullptr))
     {
         ADD_FAILURE() << "the user cannot " << action << " control " << id << ": the dialog has closed";
-        return;
+        return nullptr;
     }
     HWND h = Control(id);
     if (h && (!::IsWindowEnabled(h) || !::IsWindowVisible(h)))
+    {
         ADD_FAILURE() << "the user cannot " << action << " control " << id << " of dialog " << TemplateId()
                       << ": it is " << (::IsWindowVisible(h) ? "disabled" : "hidden");
+        return nullptr;
+    }
+    return h;
 }
 
 // Input goes through the queue, as the system delivers it, and the loop then runs.
@@ -123,8 +127,7 @@ void DialogDriver::Post(HWND control, UINT message, WPARAM wParam, LPARAM lParam
 
 void DialogDriver::Click(int id)
 {
-    RequireUsable(id, "click");
-    if (HWND h = Control(id))
+    if (HWND h = RequireUsable(id, "click"))
     {
         RECT r{};
         ::GetClientRect(h, &r);
@@ -140,8 +143,7 @@ void DialogDriver::SetCheck(int id, bool checked)
 
 void DialogDriver::Type(int id, const std::wstring& text)
 {
-    RequireUsable(id, "type into");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "type into");
     if (!h)
         return;
     ::SetFocus(h);
@@ -155,8 +157,7 @@ void DialogDriver::Type(int id, const std::wstring& text)
 // A click opens the list, a click on the item chooses it.
 void DialogDriver::SelectCombo(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "choose in");
     if (!h)
         return;
     if (index < 0 || index >= (int)::SendMessageW(h, CB_GETCOUNT, 0, 0))
@@ -186,8 +187,7 @@ void DialogDriver::SelectCombo(int id, const std::wstring& text)
 
 void DialogDriver::SelectList(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "choose in");
     if (!h)
         return;
     if (index < 0 || index >= (int)::SendMessageW(h, LB_GETCOUNT, 0, 0))
@@ -352,22 +352,19 @@ void DialogDriver::MouseAt(HWND control, POINT client, UINT message)
 
 void DialogDriver::TreeClickCheckBox(int id, HTREEITEM item)
 {
-    RequireUsable(id, "click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "click"))
         MouseAt(tree, TreePoint(tree, item, true), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::TreeClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "click"))
         MouseAt(tree, TreePoint(tree, item, false), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::TreeDoubleClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "double-click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "double-click"))
     {
         POINT p = TreePoint(tree, item, false);
         MouseAt(tree, p, WM_LBUTTONDOWN);
@@ -377,8 +374,7 @@ void DialogDriver::TreeDoubleClick(int id, HTREEITEM item)
 
 void DialogDriver::TreeRightClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "right-click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "right-click"))
         MouseAt(tree, TreePoint(tree, item, false), WM_RBUTTONDOWN);
 }
 
@@ -436,15 +432,13 @@ POINT DialogDriver::ListPoint(HWND list, int row, int column) const
 
 void DialogDriver::ListClick(int id, int row, int column)
 {
-    RequireUsable(id, "click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "click"))
         MouseAt(list, ListPoint(list, row, column), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::ListDoubleClick(int id, int row, int column)
 {
-    RequireUsable(id, "double-click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "double-click"))
     {
         POINT p = ListPoint(list, row, column);
         MouseAt(list, p, WM_LBUTTONDOWN);
@@ -454,15 +448,13 @@ void DialogDriver::ListDoubleClick(int id, int row, int column)
 
 void DialogDriver::ListRightClick(int id, int row, int column)
 {
-    RequireUsable(id, "right-click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "right-click"))
         MouseAt(list, ListPoint(list, row, column), WM_RBUTTONDOWN);
 }
 
 void DialogDriver::SelectTab(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    if (HWND tab = Control(id))
+    if (HWND tab = RequireUsable(id, "choose in"))
         MouseAt(tab, POINT{index * ZV_TAB_WIDTH + ZV_TAB_WIDTH / 2, ZV_TAB_HEIGHT / 2}, WM_LBUTTONDOWN);
 }
 

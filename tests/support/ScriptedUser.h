@@ -73,7 +73,7 @@ public:
     bool WaitUntilEnabled(int id, DWORD limit = 60000);
 
 private:
-    void RequireUsable(int id, const char* action) const;
+    HWND RequireUsable(int id, const char* action) const; // the control, when the user can act on it
     void MouseAt(HWND control, POINT client, UINT message);
     void Post(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     POINT TreePoint(HWND tree, HTREEITEM item, bool checkBox) const;

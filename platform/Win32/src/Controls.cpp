@@ -11,6 +11,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZvControls
@@ -303,6 +304,7 @@ struct ComboBox : ListState
 };
 struct ListBox : ListState
 {
+    bool pressed = false; // the mouse went down on an item and is not yet up
 };
 
 bool LessNoCase(const std::wstring& a, const std::wstring& b)
@@ -611,34 +613,29 @@ LRESULT ComboMessage(HWND hwnd, ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lP
     }
 }
 
-// ---- list boxes: a click selects the item under the mouse ----
+// ---- list boxes: a press selects the item under the mouse, the release tells ----
 
-void ListBoxClick(HWND hwnd, ListBox& lb, POINT p, bool doubleClick)
+void ListBoxPress(HWND hwnd, ListBox& lb, POINT p)
 {
     if (!IsWindowEnabled(hwnd))
         return;
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
-    const bool notify = (StyleOf(hwnd) & LBS_NOTIFY) != 0;
     int i = p.y / kItemHeight;
     if (!InRange(lb, (WPARAM)i))
         return;
-    if (doubleClick)
-    {
-        if (notify)
-            NotifyCommand(hwnd, LBN_DBLCLK);
-        return;
-    }
-    bool changed = true;
     if (StyleOf(hwnd) & LBS_MULTIPLESEL)
         SetSelected(lb, !lb.items[(size_t)i].selected, i);
     else
-    {
-        changed = lb.cur != i || std::count_if(lb.items.begin(), lb.items.end(),
-                                               [](const ListItem& it) { return it.selected; }) != 1;
         SetCurrent(hwnd, lb, i, false);
-    }
-    if (changed && notify)
+    lb.pressed = true;
+}
+
+void ListBoxRelease(HWND hwnd, ListBox& lb)
+{
+    if (!std::exchange(lb.pressed, false))
+        return;
+    if (StyleOf(hwnd) & LBS_NOTIFY)
         NotifyCommand(hwnd, LBN_SELCHANGE);
 }
 
@@ -651,8 +648,15 @@ LRESULT ListBoxMessage(HWND hwnd, ListBox& lb, UINT msg, WPARAM wParam, LPARAM l
     case LB_GETITEMHEIGHT:
         return kItemHeight;
     case WM_LBUTTONDOWN:
+        ListBoxPress(hwnd, lb, MousePoint(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        ListBoxRelease(hwnd, lb);
+        return 0;
     case WM_LBUTTONDBLCLK:
-        ListBoxClick(hwnd, lb, MousePoint(lParam), msg == WM_LBUTTONDBLCLK);
+        if (IsWindowEnabled(hwnd) && (StyleOf(hwnd) & LBS_NOTIFY) &&
+            InRange(lb, (WPARAM)(MousePoint(lParam).y / kItemHeight)))
+            NotifyCommand(hwnd, LBN_DBLCLK);
         return 0;
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
