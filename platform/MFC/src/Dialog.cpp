@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 int DialogUnitsToPixelsX(int units)
 {
@@ -290,67 +290,54 @@ void ExchangeByMessage(CDataExchange* dx, int id, int& value, UINT get, UINT set
         ::SendMessageW(h, set, (WPARAM)value, 0);
 }
 
-// The number forms of data exchange. int, long and UINT are 32 bits wide on Windows, so
-// a whole number outside those bounds is refused as text that is not a number is.
-template <class T> bool ParseNumber(const CString& text, T& value)
+// What the user typed must be a whole number of the field's type: a value out of its
+// range (int, UINT and long are 32 bits wide on Windows) is refused like any other text,
+// and so is a sign in an unsigned field.
+std::optional<long long> WholeNumber(const CString& text, long long lowest, long long highest)
 {
-    if (text.IsEmpty())
-        return false;
+    const wchar_t* s = text.GetString();
+    if (!*s || (lowest >= 0 && *s == L'-'))
+        return std::nullopt;
     wchar_t* end = nullptr;
     errno = 0;
-    if constexpr (std::is_floating_point_v<T>)
-    {
-        double v = std::wcstod(text.GetString(), &end);
-        if (*end || errno == ERANGE)
-            return false;
-        value = (T)v;
-    }
-    else
-    {
-        constexpr long long low = std::is_signed_v<T> ? INT32_MIN : 0;
-        constexpr long long high = std::is_signed_v<T> ? INT32_MAX : UINT32_MAX;
-        long long v = std::wcstoll(text.GetString(), &end, 10);
-        if (*end || errno == ERANGE || v < low || v > high)
-            return false;
-        value = (T)v;
-    }
-    return true;
+    long long v = std::wcstoll(s, &end, 10);
+    if (*end || errno == ERANGE || v < lowest || v > highest)
+        return std::nullopt;
+    return v;
 }
 
-template <class T> CString NumberText(T value)
+std::optional<double> RealNumber(const CString& text)
 {
-    CString text;
-    if constexpr (std::is_floating_point_v<T>)
-        text.Format(L"%.15g", value);
-    else
-        text = std::to_wstring(value).c_str();
-    return text;
+    const wchar_t* s = text.GetString();
+    wchar_t* end = nullptr;
+    double v = std::wcstod(s, &end);
+    if (!*s || *end)
+        return std::nullopt;
+    return v;
 }
 
-template <class T> const wchar_t* NumberPrompt()
-{
-    if constexpr (std::is_floating_point_v<T>)
-        return L"请输入一个数字。";
-    else if constexpr (std::is_signed_v<T>)
-        return L"请输入一个整数。";
-    else
-        return L"请输入一个正整数。";
-}
-
-template <class T> void ExchangeNumber(CDataExchange* dx, int id, T& value)
+template <class T, class Parse>
+void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Parse parse)
 {
     HWND h = dx->PrepareCtrl(id);
-    if (!dx->m_bSaveAndValidate)
+    if (dx->m_bSaveAndValidate)
     {
-        ::SetWindowTextW(h, NumberText(value));
-        return;
+        CString t = ControlText(h);
+        t.Trim();
+        auto v = parse(t);
+        if (!v)
+        {
+            AfxMessageBox(_T("请输入一个数字。"), MB_ICONEXCLAMATION);
+            dx->Fail();
+            return;
+        }
+        value = (T)*v;
     }
-    CString text = ControlText(h);
-    text.Trim();
-    if (!ParseNumber(text, value))
+    else
     {
-        AfxMessageBox(NumberPrompt<T>(), MB_ICONEXCLAMATION);
-        dx->Fail();
+        CString t;
+        t.Format(format, value);
+        ::SetWindowTextW(h, t);
     }
 }
 } // namespace
@@ -366,19 +353,19 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 
 void DDX_Text(CDataExchange* dx, int id, int& value)
 {
-    ExchangeNumber(dx, id, value);
+    TextNumber(dx, id, value, L"%d", [](const CString& t) { return WholeNumber(t, INT32_MIN, INT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, UINT& value)
 {
-    ExchangeNumber(dx, id, value);
+    TextNumber(dx, id, value, L"%u", [](const CString& t) { return WholeNumber(t, 0, UINT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, long& value)
 {
-    ExchangeNumber(dx, id, value);
+    TextNumber(dx, id, value, L"%ld", [](const CString& t) { return WholeNumber(t, INT32_MIN, INT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, double& value)
 {
-    ExchangeNumber(dx, id, value);
+    TextNumber(dx, id, value, L"%.15g", RealNumber);
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
