@@ -279,7 +279,7 @@ std::vector<CLogFile::Entry> CLogFile::Read() const
         Entry e;
         e.time = CString(w.substr(0, a));
         e.code = std::wcstoul(w.substr(a + 1, b - a - 1).c_str(), nullptr, 10);
-        e.style = (int)std::wcstol(w.substr(b + 1, c - b - 1).c_str(), nullptr, 10);
+        e.style = _wtoi(w.substr(b + 1, c - b - 1).c_str());
         e.text = CString(Unescape(w.substr(c + 1)));
         out.push_back(e);
     }
