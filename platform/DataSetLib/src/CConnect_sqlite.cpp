@@ -82,7 +82,7 @@ CZVSqlValue::Value ColumnCell(sqlite3_stmt* s, int column)
     case SQLITE_TEXT:
     {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-        return ToWide(std::string_view(t, (size_t)sqlite3_column_bytes(s, column)));
+        return FromUtf8(std::string_view(t, (size_t)sqlite3_column_bytes(s, column)));
     }
     case SQLITE_BLOB:
     {
@@ -233,7 +233,7 @@ int CConnect_sqlite::GetChanges() const
 }
 CString CConnect_sqlite::GetLastErrorText() const
 {
-    return m_db ? CString(ToWide(m_db->lastError)) : CString(L"not open");
+    return m_db ? CString(FromUtf8(m_db->lastError)) : CString(L"not open");
 }
 
 CString CConnect_sqlite::QuoteIdentifier(LPCTSTR name)

@@ -37,7 +37,7 @@ bool ReadColumns(SqliteDb& db, const std::wstring& table, std::vector<TableColum
         auto text = [&](int c)
         {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), c));
-            return ToWide(t ? t : "");
+            return FromUtf8(t ? t : "");
         };
         out.push_back({text(1), text(2), sqlite3_column_int(s.get(), 5)});
     }
@@ -325,7 +325,7 @@ int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& para
     std::vector<TableColumn> columns;
     if (!ReadColumns(db, table, columns))
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
     if (GetFieldCount() == 0)
@@ -356,13 +356,13 @@ int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& para
     Statement s = db.Prepare(ToUtf8(sql));
     if (!s)
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
     for (size_t i = 0; i < params.size(); ++i)
         if (BindValue(s.get(), (int)i + 1, params[i]) != SQLITE_OK)
         {
-            m_lastError = ToWide(sqlite3_errmsg(db.db));
+            m_lastError = FromUtf8(sqlite3_errmsg(db.db));
             return 0;
         }
     std::vector<std::unique_ptr<Row>> rows;
@@ -380,7 +380,7 @@ int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& para
     }
     if (rc != SQLITE_DONE)
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0; // the set keeps what it had
     }
     d.ClearRows();
@@ -411,14 +411,14 @@ int CSQLDataSet::DoSqlUpdate()
     SqliteDb& db = *database;
     if (!db.Begin())
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
     ColumnMap map;
     WrittenIds ids;
     if (!WriteChanges(db, GetTableName().GetString(), d, changes, map, ids) || !db.Commit())
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         db.Rollback();
         return 0; // the set keeps its pending changes
     }

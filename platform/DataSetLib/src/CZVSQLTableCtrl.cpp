@@ -37,7 +37,7 @@ CString CZVSQLTableCtrl::GetFieldName(int column) const
 {
     const char* name =
         column >= 0 && column < GetFieldCount() ? sqlite3_column_name(m_impl->stmt.get(), column) : nullptr;
-    return name ? CString(ToWide(name)) : CString();
+    return name ? CString(FromUtf8(name)) : CString();
 }
 
 int CZVSQLTableCtrl::GetColNum(LPCTSTR field) const
@@ -176,5 +176,5 @@ BOOL CZVSQLTableCtrl::HasError() const
 }
 CString CZVSQLTableCtrl::GetLastErrorText() const
 {
-    return CString(ToWide(m_impl->error));
+    return CString(FromUtf8(m_impl->error));
 }
