@@ -582,10 +582,6 @@ BOOL UpdateWindow(HWND hwnd)
 {
     return W(hwnd) ? TRUE : FALSE;
 }
-HWND GetDesktopWindow()
-{
-    return nullptr;
-}
 
 HWND SetFocus(HWND hwnd)
 {
@@ -713,11 +709,6 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
             q.erase(it);
         return TRUE;
     }
-    return FALSE;
-}
-
-BOOL TranslateMessage(const MSG*)
-{
     return FALSE;
 }
 
