@@ -26,12 +26,15 @@ const bool s_classesRegistered = []
 }();
 
 // Each class writes a version before its fields, so that later fields can be added.
-constexpr Adesk::Int16 kFieldsVersion = 1;
+// Version 2 added the component entity's parent.
+constexpr Adesk::Int16 kFieldsVersion = 2;
 
-bool ReadVersion(AcDbDwgFiler* filer)
+bool ReadVersion(AcDbDwgFiler* filer, Adesk::Int16* version = nullptr)
 {
     Adesk::Int16 v = 0;
     filer->readInt16(&v);
+    if (version)
+        *version = v;
     return filer->filerStatus() == Acad::eOk && v >= 1 && v <= kFieldsVersion;
 }
 } // namespace
@@ -85,9 +88,17 @@ Acad::ErrorStatus CZvAcEntity::SetBasePoint(const AcGePoint3d& point)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus CZvAcEntity::SetParentId(AcDbObjectId parent)
+{
+    assertWriteEnabled();
+    m_parentId = parent;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (AcDbEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
+    Adesk::Int16 version = 0;
+    if (AcDbEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer, &version))
         return Acad::eFilerError;
     Adesk::Int32 type = 0, comId = 0;
     bool has = false;
@@ -96,6 +107,9 @@ Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)
     filer->readInt32(&comId);
     filer->readString(m_strName);
     filer->readPoint3d(&m_ptBase);
+    m_parentId.setNull();
+    if (version >= 2)
+        filer->readSoftPointerId(&m_parentId);
     m_nComType = type;
     m_bHasComId = has;
     m_nComId = has ? comId : 0;
@@ -111,6 +125,7 @@ Acad::ErrorStatus CZvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeInt32(m_nComId);
     filer->writeString(m_strName);
     filer->writePoint3d(m_ptBase);
+    filer->writeSoftPointerId(m_parentId);
     return filer->filerStatus();
 }
 
