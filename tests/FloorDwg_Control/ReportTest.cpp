@@ -14,11 +14,7 @@ const unsigned long kReportCode = 11;
 
 std::vector<std::wstring> ReportLines()
 {
-    std::vector<std::wstring> out;
-    for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
-        if (e.code == kReportCode)
-            out.push_back(e.text.GetString());
-    return out;
+    return LoggedTexts(kReportCode);
 }
 
 // Replaces the first "{h}" with the handle text.

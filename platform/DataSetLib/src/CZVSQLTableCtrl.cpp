@@ -100,7 +100,7 @@ int CZVSQLTableCtrl::GetAsInterger(int column, int& value) const
     long long v;
     if (!GetAsInt64(column, v))
         return 0;
-    value = (int)v;
+    value = SaturatedInt(v);
     return 1;
 }
 

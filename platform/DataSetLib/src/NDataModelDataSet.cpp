@@ -553,11 +553,11 @@ int NDataModelDataSet::SetAsString(int column, int row, LPCTSTR value)
 
 int NDataModelDataSet::GetAsInteger(LPCTSTR field, int row) const
 {
-    return (int)GetAsInt64(field, row);
+    return SaturatedInt(GetAsInt64(field, row));
 }
 int NDataModelDataSet::GetAsInteger(int column, int row) const
 {
-    return (int)GetAsInt64(column, row);
+    return SaturatedInt(GetAsInt64(column, row));
 }
 int NDataModelDataSet::SetAsInteger(LPCTSTR field, int row, int value)
 {

@@ -2,6 +2,7 @@
 
 #include "Win32/WinBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -150,6 +151,11 @@ long long LenientInt(const std::wstring& text)
 double LenientDouble(const std::wstring& text)
 {
     return _wtof(text.c_str());
+}
+int SaturatedInt(long long value)
+{
+    return (int)std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max());
 }
 
 namespace

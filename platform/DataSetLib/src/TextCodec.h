@@ -40,6 +40,9 @@ bool ParseDouble(std::string_view text, double& value);
 // Windows-style lenient parses of caller texts (_wtoi64, _wtof).
 long long LenientInt(const std::wstring& text);
 double LenientDouble(const std::wstring& text);
+// A 64-bit value read as an int: beyond the range of int, the nearest bound, as _wtoi
+// gives for the same number written as text.
+int SaturatedInt(long long value);
 
 void AppendBase64(std::string& out, const BYTE* data, size_t length);
 bool DecodeBase64(std::string_view text, std::vector<BYTE>& out);
