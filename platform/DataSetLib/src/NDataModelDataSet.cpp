@@ -110,7 +110,7 @@ std::wstring CellText(const Cell& cell)
     case 4:
     {
         const Blob& b = std::get<Blob>(cell);
-        return ToWide(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+        return FromUtf8(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     }
     default:
         return {};

@@ -15,7 +15,7 @@
 namespace DataSetLib::detail
 {
 struct SqliteDb;
-// Finalizes a statement, or hands one of a connection's cache back to it.
+// Finalizes a statement, or hands one of a connection's kept statements back to it.
 struct StatementDeleter
 {
     SqliteDb* owner = nullptr;
@@ -124,17 +124,19 @@ struct SqliteDb
         ++keptCount;
     }
 
-    // Runs a statement without rows to its end.
-    bool Run(std::string_view sql)
+    // Steps a statement to its end, past any rows it gives.
+    bool RunToEnd(sqlite3_stmt* s)
     {
-        Statement s = Prepare(sql);
-        if (!s)
-            return false;
         int rc;
-        while ((rc = Step(s.get())) == SQLITE_ROW)
+        while ((rc = Step(s)) == SQLITE_ROW)
         {
         }
         return rc == SQLITE_DONE;
+    }
+    bool Run(std::string_view sql)
+    {
+        Statement s = Prepare(sql);
+        return s && RunToEnd(s.get());
     }
 
     bool Begin();
@@ -150,6 +152,13 @@ inline void StatementDeleter::operator()(sqlite3_stmt* s) const
         sqlite3_finalize(s);
 }
 
-// Binds a value to parameter index (from 1); text and blobs are copied.
+// Binds a value to parameter index (from 1). With SQLITE_STATIC a text goes through
+// buffer as UTF-8, and buffer and a blob must both live until the statement has run;
+// with SQLITE_TRANSIENT SQLite copies them.
+int BindCell(sqlite3_stmt* s, int index, const CZVSqlValue::Value& value, std::string& buffer,
+             sqlite3_destructor_type lifetime);
+// Binds a copy of the value.
 int BindValue(sqlite3_stmt* s, int index, const CZVSqlValue& value);
+// The value of a column of the current row, as SQLite holds it.
+CZVSqlValue::Value ColumnCell(sqlite3_stmt* s, int column);
 } // namespace DataSetLib::detail

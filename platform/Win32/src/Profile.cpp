@@ -1,17 +1,15 @@
 // Profile (ini) files with the Win32 rules: sections and keys matched without regard
 // to case, blanks around keys and values trimmed, one pair of quotes around a value
 // removed, lines starting with ';' taken as comments, the file created on the first
-// write, values cut to the caller's buffer. The file is text in the 8-bit code page;
-// lines may end in CR LF, LF or CR alone, and a write ends every line in CR LF.
+// write, values cut to the caller's buffer. The file is text in the 8-bit code page (or
+// UTF-8 or UTF-16LE behind a byte-order mark); lines may end in CR LF, LF or CR alone, and
+// a write replaces the file whole, in the code page, ending every line in CR LF.
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
-#include <cstdio>
 #include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <unistd.h>
 
 namespace
 {
@@ -50,45 +48,16 @@ std::wstring JoinLines(const std::vector<std::wstring>& lines)
 
 bool ReadLines(const std::wstring& file, std::vector<std::wstring>& lines)
 {
-    std::ifstream in(Win32::NativePath(file), std::ios::binary);
-    if (!in)
-        return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
     std::wstring text;
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
-        (unsigned char)bytes[2] == 0xBF)
-        text = Win32::FromUtf8(bytes.substr(3));
-    else
-        text = Win32::FromAnsi(bytes);
+    if (!Win32::ReadTextFile(Win32::NativePath(file), text, Win32::TextEncoding::Ansi))
+        return false;
     lines = SplitLines(text);
     return true;
 }
 
 bool WriteLines(const std::wstring& file, const std::vector<std::wstring>& lines)
 {
-    std::string bytes = Win32::ToAnsi(JoinLines(lines));
-    std::string path = Win32::NativePath(file);
-    std::string tmp = path + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), (std::streamsize)bytes.size());
-        out.flush();
-        if (!out)
-        {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0)
-    {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return Win32::WriteWholeFile(Win32::NativePath(file), Win32::ToAnsi(JoinLines(lines)));
 }
 
 // ---- what a line says -------------------------------------------------------------------
