@@ -120,13 +120,8 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* object, A
 {
     if (!name || !*name)
         return Acad::eInvalidKey;
-    if (!object || object->isDatabaseResident())
-        return Acad::eInvalidInput;
-    AcDbDatabase* db = database();
-    if (!db)
-        return Acad::eNotInDatabase;
-    if (!isWriteEnabled())
-        return Acad::eNotOpenForWrite;
+    if (Acad::ErrorStatus es = ArxDb::CanTake(*this, object))
+        return es;
     int i = Find(name);
     if (i >= 0)
     {
@@ -138,7 +133,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* object, A
         }
         m_entries.erase(m_entries.begin() + i);
     }
-    id = db->impl().Add(object, objectId());
+    id = database()->impl().Add(object, objectId());
     m_entries.emplace_back(CString(name), id);
     return Acad::eOk;
 }
