@@ -1,7 +1,9 @@
 // Local time, last error, files and folders, file search, modules.
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -12,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -94,16 +95,6 @@ void GetLocalTime(LPSYSTEMTIME out)
     out->wMilliseconds = (WORD)ms;
 }
 
-DWORD GetTickCount()
-{
-    using namespace std::chrono;
-    return (DWORD)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Sleep(DWORD ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 DWORD GetLastError()
 {
     return g_lastError;
@@ -228,11 +219,35 @@ BOOL DeleteFileW(LPCWSTR path)
     return path && unlink(Win32::NativePath(path).c_str()) == 0;
 }
 
+// The copy replaces the target whole, so that a failed copy leaves the old file as it was.
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists)
 {
-    std::error_code ec;
-    auto opt = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(Win32::NativePath(from), Win32::NativePath(to), opt, ec) && !ec;
+    if (!from || !to)
+        return FALSE;
+    const std::string source = Win32::NativePath(from), target = Win32::NativePath(to);
+    struct stat st
+    {
+    };
+    if (failIfExists && stat(target.c_str(), &st) == 0)
+    {
+        SetLastError(ERROR_FILE_EXISTS);
+        return FALSE;
+    }
+    std::string bytes;
+    int error = 0;
+    if (!Win32::ReadWholeFile(source, bytes, &error))
+    {
+        SetLastError(error == ENOENT    ? ERROR_FILE_NOT_FOUND
+                     : error == ENOTDIR ? ERROR_PATH_NOT_FOUND
+                                        : ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (!Win32::WriteWholeFile(target, bytes, {}, &error))
+    {
+        SetLastError(error == ENOENT || error == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags)
