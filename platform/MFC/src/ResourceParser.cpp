@@ -170,6 +170,8 @@ private:
         const Token& t = Peek();
         ResName n;
         long v = 0;
+        if (t.kind == Tok::Punct && t.text != L"(" && t.text != L"-" && t.text != L"~")
+            Fail("expected a statement, found");
         if (t.kind == Tok::String || (t.kind == Tok::Ident && !BuiltinValue(Win32::ToUtf8(t.text), v)))
         {
             n.text = NameInCapitals(Next().text);
@@ -329,13 +331,7 @@ private:
     {
         DialogTemplate d;
         d.id = name.text.empty() ? (int)name.id : 0;
-        d.x = Int();
-        Comma();
-        d.y = Int();
-        Comma();
-        d.cx = Int();
-        Comma();
-        d.cy = Int();
+        Rectangle(d);
         if (Accept(L",")) // the help id
             Value();
         d.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
@@ -424,7 +420,7 @@ private:
         Comma();
         c.style = (DWORD)Value(WS_CHILD | WS_VISIBLE);
         Comma();
-        Rectangle(c, false);
+        Rectangle(c);
         ExtendedStyle(c);
     }
 
@@ -439,7 +435,7 @@ private:
         }
         c.id = Int();
         Comma();
-        Rectangle(c, kind.style == SS_ICON);
+        Rectangle(c, std::wstring(kind.word) == L"ICON");
         const DWORD defaults = WS_CHILD | WS_VISIBLE | kind.style;
         c.style = defaults;
         if (!Accept(L","))
@@ -451,17 +447,18 @@ private:
         ExtendedStyle(c);
     }
 
-    void Rectangle(DialogItemTemplate& c, bool sizeMayLack)
+    // x, y, cx, cy of a dialog or a control
+    template <class T> void Rectangle(T& r, bool sizeMayLack = false)
     {
-        c.x = Int();
+        r.x = Int();
         Comma();
-        c.y = Int();
+        r.y = Int();
         if (sizeMayLack && !Accept(L","))
             return;
         Comma();
-        c.cx = Int();
+        r.cx = Int();
         Comma();
-        c.cy = Int();
+        r.cy = Int();
     }
 
     void ExtendedStyle(DialogItemTemplate& c)

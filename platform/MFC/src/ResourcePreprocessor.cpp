@@ -236,11 +236,8 @@ private:
     // Decimal, octal (a leading 0) or hexadecimal (0x), with any of the suffixes U and L.
     Token Number()
     {
-        Token t = Start(Tok::Number);
-        size_t begin = m_i;
-        while (IsIdentChar(At(m_i)))
-            ++m_i;
-        t.text = m_text->substr(begin, m_i - begin);
+        Token t = Word(); // with its suffix, and what else clings to it
+        t.kind = Tok::Number;
         std::wstring digits = t.text;
         while (!digits.empty() && std::wstring(L"uUlL").find(digits.back()) != std::wstring::npos)
             digits.pop_back();
@@ -388,13 +385,10 @@ public:
             Predefine(name);
     }
 
-    Preprocessed Run(const std::wstring& path, const std::string* bytes)
+    Preprocessed Run(const std::wstring& path, const std::string& bytes)
     {
         m_mainFolder = fs::path(Win32::NativePath(path)).parent_path();
-        if (bytes)
-            ReadFile(path, *bytes, "");
-        else
-            ReadFile(path, ReadScript(path), Key(Win32::NativePath(path)));
+        ReadFile(path, bytes, Key(Win32::NativePath(path)));
         Token end;
         if (!m_out.tokens.empty())
             end.file = m_out.tokens.back().file, end.line = m_out.tokens.back().line;
@@ -412,14 +406,6 @@ private:
         bool sawElse;
         Token at;
     };
-
-    static std::string ReadScript(const std::wstring& path)
-    {
-        std::string bytes;
-        if (!Win32::ReadWholeFile(Win32::NativePath(path), bytes))
-            throw std::runtime_error("cannot open resource script " + Win32::NativePath(path));
-        return bytes;
-    }
 
     static std::string Key(const std::string& native)
     {
@@ -779,7 +765,7 @@ void Fail(const Files& files, const Token& at, const std::string& what)
     throw std::runtime_error(where + (at.kind == Tok::End ? " at the end of the script" : " " + Shown(at)));
 }
 
-Preprocessed Preprocess(Files& files, const std::wstring& path, const std::string* bytes)
+Preprocessed Preprocess(Files& files, const std::wstring& path, const std::string& bytes)
 {
     return Preprocessor(files).Run(path, bytes);
 }

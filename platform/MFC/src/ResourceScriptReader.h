@@ -54,8 +54,8 @@ struct Preprocessed
     std::map<std::string, long> values; // of the macros that stand for a number
 };
 
-// Reads the script at path (its bytes when given, else the file) with what it includes.
-Preprocessed Preprocess(Files& files, const std::wstring& path, const std::string* bytes);
+// Reads the script of these bytes, which stands at path, with what it includes.
+Preprocessed Preprocess(Files& files, const std::wstring& path, const std::string& bytes);
 
 // How far parentheses, blocks, macros and includes may nest, so that no script can
 // exhaust the stack.

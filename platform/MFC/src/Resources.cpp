@@ -3,6 +3,7 @@
 #include "MFC/Resources.h"
 #include "ResourceScriptReader.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -14,13 +15,6 @@ namespace
 {
 // The module's language, in which Windows would load its resources.
 const LANGID kModuleLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
-
-void Read(MFC::ResourceScript& rc, const std::wstring& path, const std::string* bytes)
-{
-    MFC::rcscript::Files files;
-    MFC::rcscript::Preprocessed pre = MFC::rcscript::Preprocess(files, path, bytes);
-    MFC::rcscript::Parse(rc, files, pre, kModuleLanguage);
-}
 
 template <class T> const T* Find(const std::map<std::wstring, T>& named, const std::wstring& name)
 {
@@ -44,10 +38,10 @@ namespace MFC
 {
 std::shared_ptr<ResourceScript> ResourceScript::Load(const std::wstring& path)
 {
-    auto rc = std::make_shared<ResourceScript>();
-    rc->m_path = path;
-    Read(*rc, path, nullptr);
-    return rc;
+    std::string bytes;
+    if (!Win32::ReadWholeFile(Win32::NativePath(path), bytes))
+        throw std::runtime_error("cannot open resource script " + Win32::NativePath(path));
+    return LoadFromMemory(bytes, path);
 }
 
 std::shared_ptr<ResourceScript> ResourceScript::LoadFromMemory(const std::string& bytes,
@@ -55,7 +49,9 @@ std::shared_ptr<ResourceScript> ResourceScript::LoadFromMemory(const std::string
 {
     auto rc = std::make_shared<ResourceScript>();
     rc->m_path = name;
-    Read(*rc, name, &bytes);
+    MFC::rcscript::Files files;
+    MFC::rcscript::Preprocessed pre = MFC::rcscript::Preprocess(files, name, bytes);
+    MFC::rcscript::Parse(*rc, files, pre, kModuleLanguage);
     return rc;
 }
 
