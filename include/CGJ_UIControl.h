@@ -3,6 +3,7 @@
 // schematic parameters, rebar note, default bill and quota items) and runs the
 // parameter and schematic steps again on existing components. A singleton, UI thread;
 // its schematic view is shared by all its members, which are therefore not reentrant.
+#include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
 #include "LogicData/CQDDE_FJCCManager.h"
@@ -12,12 +13,11 @@
 class CVectorViewParm_SLParms;
 class NDataModelDataSet;
 
-class CGJ_UIControl
+class CGJ_UIControl : public TZvSingleton<CGJ_UIControl>
 {
-public:
-    static CGJ_UIControl* Instance();
-    static void Release();
+    friend class TZvSingleton<CGJ_UIControl>;
 
+public:
     // The column-update hook of another module: called with the id of each new column
     // (types 200-299) after it was inserted; null when none is registered. Other modules
     // call it directly after they changed a column's schematic.
@@ -68,7 +68,6 @@ protected:
     virtual ~CGJ_UIControl();
     CGJ_UIControl(const CGJ_UIControl&) = delete;
     CGJ_UIControl& operator=(const CGJ_UIControl&) = delete;
-    static CGJ_UIControl* m_pInstance;
 
 private:
     int InsertGJ_Run(int comType, int floorId, const CString& name, int& comId, int resumBz,
