@@ -32,10 +32,7 @@ protected:
         path = Win32::FromNative((dir / "项目.db").string());
         ASSERT_EQ(db.OpenDataBase(path.c_str()), 1);
     }
-    void TearDown() override
-    {
-        db.CloseDataBase();
-    }
+    void TearDown() override { db.CloseDataBase(); }
     void CreateComponents()
     {
         ASSERT_EQ(
