@@ -652,12 +652,21 @@ void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
     m_colorIndex = color;
 }
 
+void AcDbLayerTableRecord::setIsOff(bool off)
+{
+    assertWriteEnabled();
+    m_bOff = off;
+}
+
 Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbSymbolTableRecord::dwgInFields(filer);
     Adesk::Int16 color = 7;
+    bool off = false;
     filer->readInt16(&color);
+    filer->readBool(&off);
     m_colorIndex = (Adesk::UInt16)color;
+    m_bOff = off;
     return filer->filerStatus();
 }
 
@@ -665,6 +674,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
+    filer->writeBool(m_bOff);
     return filer->filerStatus();
 }
 

@@ -374,11 +374,15 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     void setColorIndex(Adesk::UInt16 color);
+    // A layer that is off is not shown: its entities cannot be seen or picked.
+    bool isOff() const { return m_bOff; }
+    void setIsOff(bool off);
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
     Adesk::UInt16 m_colorIndex = 7;
+    bool m_bOff = false;
 };
 
 class AcDbLayerTable : public AcDbSymbolTable

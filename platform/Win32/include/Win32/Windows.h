@@ -3,3 +3,4 @@
 #include "WinDef.h"
 #include "WinBase.h"
 #include "WinUser.h"
+#include "WinGdi.h"
