@@ -64,20 +64,6 @@ protected:
         bt->close();
     }
     size_t EntitiesInFile(const wchar_t* name) { return ModelSpaceOfFile(project.File(name)).size(); }
-    static bool Traced(const CString& text, unsigned long code = 1001)
-    {
-        for (const auto& e : ZVERROR::Entries())
-            if (e.text == text && e.code == code)
-                return true;
-        return false;
-    }
-    static bool Logged(const CString& text, unsigned long code)
-    {
-        for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
-            if (e.text == text && e.code == code)
-                return true;
-        return false;
-    }
     static bool Timed(const CString& name)
     {
         for (const auto& r : CTiming::Records())

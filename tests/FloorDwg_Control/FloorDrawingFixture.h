@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "ScriptedUser.h"
 #include "TestDrawings.h"
+#include "TestLogs.h"
 #include "TestProject.h"
 
 #include "CadBase/CErrLog.h"
@@ -124,20 +125,6 @@ protected:
         for (const auto& e : ModelSpaceOfFile(project.File(name)))
             out.push_back(e.name);
         return out;
-    }
-    static bool Traced(const CString& text, unsigned long code)
-    {
-        for (const auto& e : ZVERROR::Entries())
-            if (e.text == text && e.code == code)
-                return true;
-        return false;
-    }
-    static bool Logged(const CString& text, unsigned long code)
-    {
-        for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
-            if (e.text == text && e.code == code)
-                return true;
-        return false;
     }
     // The entries of the quick component-id checks in the DialogKernel log.
     static std::vector<zvcommon::CLogFile::Entry> QuickCheckEntries()

@@ -6,6 +6,7 @@
 // it has one), and an insertion that does not complete leaves nothing of the component.
 #include "ComponentFixture.h"
 #include "ScriptedUser.h"
+#include "TestLogs.h"
 
 #include "CadBase/CErrLog.h"
 #include "DialogKernel/ZVERROR.h"
@@ -40,15 +41,6 @@ int Insert(int type, int floor, const wchar_t* name)
     int comId = 0;
     EXPECT_EQ(CComponentsContainer::InsertGJAllParm(type, floor, name, 1, comId), 1);
     return comId;
-}
-
-bool Logged(const std::vector<zvcommon::CLogFile::Entry>& entries, const std::wstring& text,
-            unsigned long code)
-{
-    for (const auto& e : entries)
-        if (e.code == code && std::wstring(e.text.GetString()) == text)
-            return true;
-    return false;
 }
 
 const Rows kColumnSchematic = {
@@ -100,7 +92,7 @@ TEST_P(InsertGJInRun, AColumnGetsItsDefaultsTheRebarTwinsParametersItsNoteAndThe
 
     CString line;
     line.Format(_T("pVectorParmDataSet GetRowCount\tComID %d\t4"), comId);
-    EXPECT_TRUE(Logged(ZVERROR::Entries(), line.GetString(), 1));
+    EXPECT_TRUE(zvtest::Traced(line, 1));
     bool probed = false;
     for (const auto& r : CTiming::Records())
         probed |= r.name == _T("CGJ_UIControl::InsertGJ") && r.group == _T("add component");
@@ -245,8 +237,7 @@ TEST_F(InsertGJFailure, WithoutASchematicRowTheComponentIsTakenOutAgain)
         EXPECT_EQ(CComponentsContainer::InsertGJAllParm(type, 1, _T("X"), 1, comId), -1) << type;
         EXPECT_EQ(Components(), 0);
         EXPECT_EQ(Count("comparmsset_comid", comId), 0u);
-        EXPECT_TRUE(
-            Logged(ZvCls::oth::CErrLog::Instance()->Entries(), L"在参数属性内，获取图形ID出错!", 1000));
+        EXPECT_TRUE(zvtest::Logged(L"在参数属性内，获取图形ID出错!", 1000));
     }
     EXPECT_TRUE(g_hookCalls.empty());
 }
@@ -261,7 +252,7 @@ TEST_F(InsertGJFailure, WhenTheParameterSetCannotBeReadTheComponentIsTakenOutAga
     EXPECT_EQ(Components(), 0);
     CString line;
     line.Format(_T("参数表 获取失败!%d %d"), comId, 201);
-    EXPECT_TRUE(Logged(ZVERROR::Entries(), line.GetString(), 1000));
+    EXPECT_TRUE(zvtest::Traced(line, 1000));
     EXPECT_TRUE(g_hookCalls.empty());
 }
 

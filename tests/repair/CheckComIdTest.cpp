@@ -158,7 +158,7 @@ TEST_F(ComIdCheck, ErrorsGatherAcrossDrawingsUntilTheNextReset)
     ASSERT_EQ(run.Errors().GetSize(), 1);
     EXPECT_EQ(run.Errors()[0].floorId, 3);
     EXPECT_TRUE(Traced(_T("comid检测开始(简洁模式),floorid=3"), 1001, 1));
-    EXPECT_TRUE(Traced(_T("共检测出:1个错误,"), 0));
+    EXPECT_TRUE(Traced(_T("共检测出:1个错误,"), 0, 0));
     EXPECT_TRUE(Traced(_T("comid检测结束"), 1001, 2));
     EXPECT_EQ(ResultWindow(), nullptr); // it shows nothing
     EXPECT_TRUE(CadErrors().empty());   // and writes no error lines
@@ -214,7 +214,7 @@ TEST_F(ComIdCheck, TheInteractiveCheckRunsOverTheChosenFloorsAndShowsOneListOfTh
         EXPECT_NE(log.find(Win32::ToAnsi(l) + " \r\n"), std::string::npos) << Utf8(l);
 
     EXPECT_TRUE(Traced(_T("comid检测开始"), 1001, 1));
-    EXPECT_TRUE(Traced(_T("共检测出:2个错误,修复:0个错误,"), 0));
+    EXPECT_TRUE(Traced(_T("共检测出:2个错误,修复:0个错误,"), 0, 0));
     EXPECT_TRUE(Traced(_T("comid检测结束"), 1001, 2));
     ASSERT_NE(ResultWindow(), nullptr);
     EXPECT_TRUE(::IsWindowVisible(ResultWindow()));

@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "ScriptedUser.h"
 #include "TestDrawings.h"
+#include "TestLogs.h"
 #include "TestProject.h"
 #include "repair/CDlgRepairResult.h"
 
@@ -80,21 +81,7 @@ protected:
     {
         return CRepairComId::m_pDlgRepairResult ? CRepairComId::m_pDlgRepairResult->m_hWnd : nullptr;
     }
-    static bool Traced(const CString& text, unsigned long code, int style = 0)
-    {
-        for (const auto& e : ZVERROR::Entries())
-            if (e.text == text && e.code == code && e.style == style)
-                return true;
-        return false;
-    }
-    static std::vector<std::wstring> CadErrors()
-    {
-        std::vector<std::wstring> out;
-        for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
-            if (e.code == 1111)
-                out.push_back(e.text.GetString());
-        return out;
-    }
+    static std::vector<std::wstring> CadErrors() { return LoggedTexts(1111); }
     static std::vector<std::wstring> ProgressTexts()
     {
         std::vector<std::wstring> out;

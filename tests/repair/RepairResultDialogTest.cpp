@@ -95,7 +95,7 @@ TEST_F(RepairResult, ACheckThatFindsNothingShowsAnEmptyList)
     DialogDriver d(ResultWindow());
     EXPECT_TRUE(d.ListRows(IDC_LIST_REPAIRRESULT).empty());
     EXPECT_EQ(d.Text(IDC_STATIC_REPAIRINFO), L"共检查到 0 个,修复 0 个");
-    EXPECT_TRUE(Traced(_T("共检测出:0个错误,修复:0个错误,"), 0));
+    EXPECT_TRUE(Traced(_T("共检测出:0个错误,修复:0个错误,"), 0, 0));
 }
 
 TEST_F(RepairResult, ALaterRunReusesTheDialogAndReplacesTheListAndBothCounts)

@@ -6,6 +6,7 @@
 #include "SL_UIFunction.h"
 #include "ScriptedUser.h"
 #include "TestDrawings.h"
+#include "TestLogs.h"
 #include "TestProject.h"
 
 #include "CadBase/CErrLog.h"
@@ -23,15 +24,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::vector<std::wstring> ErrLogTexts(unsigned long code)
-{
-    std::vector<std::wstring> out;
-    for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
-        if (e.code == code)
-            out.push_back(e.text.GetString());
-    return out;
-}
-
 AcDbObjectId IdOf(AcDbDatabase* db, const DrawnEntity& e)
 {
     AcDbObjectId id;
@@ -176,7 +168,7 @@ TEST_F(HostServices, HandleTextsNameTheSameEntityEveryTimeTheDrawingIsRead)
     CString lower = texts[0];
     lower.MakeLower();
     EXPECT_EQ(SL_UIFunction::sHandle2ObjectID(lower, id), 1);
-    EXPECT_TRUE(ErrLogTexts(1000).empty());
+    EXPECT_TRUE(LoggedTexts(1000).empty());
 }
 
 TEST_F(HostServices, NullErasedAndUnknownIdsAndTexts)
@@ -200,7 +192,7 @@ TEST_F(HostServices, NullErasedAndUnknownIdsAndTexts)
     AcDbObjectId id;
     EXPECT_EQ(SL_UIFunction::sHandle2ObjectID(erasedText, id), 0);
     EXPECT_EQ(id, erased);
-    EXPECT_TRUE(ErrLogTexts(1000).empty());
+    EXPECT_TRUE(LoggedTexts(1000).empty());
 
     EXPECT_EQ(SL_UIFunction::CheckObjectId(AcDbObjectId()), 0);
     EXPECT_EQ(SL_UIFunction::CheckObjectId(erased), 0);
@@ -222,7 +214,7 @@ TEST_F(HostServices, NullErasedAndUnknownIdsAndTexts)
         SCOPED_TRACE(Utf8(std::wstring(c.text)));
         ZvCls::oth::CErrLog::Instance()->Clear();
         EXPECT_EQ(SL_UIFunction::sHandle2ObjectID(c.text, id), 0);
-        EXPECT_EQ(ErrLogTexts(1000), (std::vector<std::wstring>{c.log}));
+        EXPECT_EQ(LoggedTexts(1000), (std::vector<std::wstring>{c.log}));
     }
     // an id of a drawing that is gone
     AcDbObjectId stale = Entity(0);
@@ -231,9 +223,9 @@ TEST_F(HostServices, NullErasedAndUnknownIdsAndTexts)
     EXPECT_EQ(SL_UIFunction::CheckObjectId(stale), 0);
     ZvCls::oth::CErrLog::Instance()->Clear();
     EXPECT_EQ(SL_UIFunction::ObjectID2sHandle(stale, text), 0);
-    EXPECT_TRUE(ErrLogTexts(1000).empty());
+    EXPECT_TRUE(LoggedTexts(1000).empty());
     EXPECT_EQ(SL_UIFunction::sHandle2ObjectID(erasedText, id), 0); // no working database
-    EXPECT_EQ(ErrLogTexts(1000), (std::vector<std::wstring>{L"ID转换出错!"}));
+    EXPECT_EQ(LoggedTexts(1000), (std::vector<std::wstring>{L"ID转换出错!"}));
 }
 
 TEST_F(HostServices, TheComponentIdOfAnEntityByType)
@@ -299,7 +291,7 @@ TEST_F(HostServices, ACommandRunsWithAProjectAndOnTheCurrentFloorsDrawing)
     }
     // floor 4 names "..\1F.dwg": no drawing of this folder, and logged
     bool logged = false;
-    for (const auto& t : ErrLogTexts(1000))
+    for (const auto& t : LoggedTexts(1000))
         logged = logged || t.find(L"..\\1F.dwg") != std::wstring::npos;
     EXPECT_TRUE(logged);
 

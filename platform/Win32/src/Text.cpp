@@ -1,111 +1,13 @@
-// Code-page conversion, native paths and Windows-style number parsing.
+// Native paths and Windows-style number parsing.
 #include "Win32/Platform.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
-#include <iconv.h>
-#include <mutex>
-
-namespace
-{
-UINT g_ansiCodePage = 936;
-
-const char* IconvName(UINT codePage)
-{
-    switch (codePage)
-    {
-    case 936:
-        return "GBK";
-    case 65001:
-        return "UTF-8";
-    case 1252:
-        return "CP1252";
-    case 950:
-        return "BIG5";
-    default:
-        return "GBK";
-    }
-}
-
-// Converts with iconv; characters that cannot be converted become '?' (or U+003F).
-std::string Convert(const char* from, const char* to, const char* data, size_t len, size_t unit, bool* lost)
-{
-    std::string out;
-    if (len == 0)
-        return out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == (iconv_t)-1)
-        return out;
-    std::string buffer(len * 4 + 16, '\0');
-    char* in = const_cast<char*>(data);
-    size_t inLeft = len;
-    while (inLeft > 0)
-    {
-        char* outPtr = buffer.data();
-        size_t outLeft = buffer.size();
-        size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer.data(), buffer.size() - outLeft);
-        if (r == (size_t)-1)
-        {
-            if (errno == E2BIG)
-                continue;
-            // invalid or incomplete input: skip one unit and put a replacement
-            if (lost)
-                *lost = true;
-            size_t skip = unit < inLeft ? unit : inLeft;
-            in += skip;
-            inLeft -= skip;
-            if (std::strcmp(to, "WCHAR_T") == 0)
-            {
-                wchar_t q = L'?';
-                out.append(reinterpret_cast<const char*>(&q), sizeof q);
-            }
-            else
-                out.push_back('?');
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
-
-std::wstring BytesToWide(const std::string& bytes)
-{
-    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
-}
-} // namespace
 
 namespace Win32
 {
-void SetAnsiCodePage(UINT codePage)
-{
-    g_ansiCodePage = codePage;
-}
-UINT GetAnsiCodePage()
-{
-    return g_ansiCodePage;
-}
-
-std::string ToUtf8(const std::wstring& text)
-{
-    return Convert("WCHAR_T", "UTF-8", reinterpret_cast<const char*>(text.data()),
-                   text.size() * sizeof(wchar_t), sizeof(wchar_t), nullptr);
-}
-std::wstring FromUtf8(const std::string& text)
-{
-    return BytesToWide(Convert("UTF-8", "WCHAR_T", text.data(), text.size(), 1, nullptr));
-}
-std::string ToAnsi(const std::wstring& text)
-{
-    return Convert("WCHAR_T", IconvName(g_ansiCodePage), reinterpret_cast<const char*>(text.data()),
-                   text.size() * sizeof(wchar_t), sizeof(wchar_t), nullptr);
-}
-std::wstring FromAnsi(const std::string& bytes)
-{
-    return BytesToWide(Convert(IconvName(g_ansiCodePage), "WCHAR_T", bytes.data(), bytes.size(), 1, nullptr));
-}
-
 std::string NativePath(const std::wstring& path)
 {
     std::wstring p = path;
@@ -131,41 +33,6 @@ std::wstring FromNative(const std::string& path)
     return FromUtf8(path);
 }
 } // namespace Win32
-
-int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR src, int srcLen, LPWSTR dst, int dstLen)
-{
-    if (!src)
-        return 0;
-    size_t len = srcLen < 0 ? std::strlen(src) + 1 : (size_t)srcLen;
-    UINT cp = codePage == CP_ACP ? g_ansiCodePage : codePage;
-    std::wstring w = BytesToWide(Convert(IconvName(cp), "WCHAR_T", src, len, 1, nullptr));
-    if (dstLen == 0)
-        return (int)w.size();
-    if ((int)w.size() > dstLen)
-        return 0;
-    std::wmemcpy(dst, w.data(), w.size());
-    return (int)w.size();
-}
-
-int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR src, int srcLen, LPSTR dst, int dstLen, LPCSTR,
-                        BOOL* usedDefault)
-{
-    if (!src)
-        return 0;
-    size_t len = srcLen < 0 ? std::wcslen(src) + 1 : (size_t)srcLen;
-    UINT cp = codePage == CP_ACP ? g_ansiCodePage : codePage;
-    bool lost = false;
-    std::string s = Convert("WCHAR_T", IconvName(cp), reinterpret_cast<const char*>(src),
-                            len * sizeof(wchar_t), sizeof(wchar_t), &lost);
-    if (usedDefault)
-        *usedDefault = lost ? TRUE : FALSE;
-    if (dstLen == 0)
-        return (int)s.size();
-    if ((int)s.size() > dstLen)
-        return 0;
-    std::memcpy(dst, s.data(), s.size());
-    return (int)s.size();
-}
 
 namespace
 {

@@ -2,9 +2,9 @@
 // close only in application context; work handed to the application context runs when
 // the host gets there, in that context; an iterator over the documents is never walked
 // after the list changed under it; every automation reference handed out can be released.
-#include "HostSession.h"
 #include "ScriptedUser.h"
 #include "TempDir.h"
+#include "TestHost.h"
 #include "TestDrawings.h"
 
 #include "ObjectARX/AcAp.h"
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-HostSession::Options NoModule()
-{
-    HostSession::Options o;
-    o.load = false;
-    return o;
-}
-
 void SetSDI(short value)
 {
     resbuf rb;
@@ -46,7 +39,7 @@ short GetShortVar(const wchar_t* name)
 class Documents : public ::testing::Test
 {
 protected:
-    HostSession host{NoModule()};
+    TestHost host;
     TempDir dir;
     std::wstring Drawing(const char* name, const std::wstring& entityName = L"KZ1")
     {

@@ -3,6 +3,7 @@
 // the Windows API.
 #include "WinBase.h"
 #include "WinUser.h"
+#include "ZvText.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,15 +14,6 @@ namespace Win32
 std::string NativePath(const wchar_t* path);
 std::string NativePath(const std::wstring& path);
 std::wstring FromNative(const std::string& path);
-
-std::string ToUtf8(const std::wstring& text);
-std::wstring FromUtf8(const std::string& text);
-
-// The 8-bit code page behind CP_ACP (936, GBK, by default).
-void SetAnsiCodePage(UINT codePage);
-UINT GetAnsiCodePage();
-std::string ToAnsi(const std::wstring& text);    // CP_ACP bytes
-std::wstring FromAnsi(const std::string& bytes); // CP_ACP bytes to text
 
 // Local time: the machine's clock unless a fixed time is set.
 void SetLocalTimeOverride(std::optional<SYSTEMTIME> time);

@@ -1,8 +1,8 @@
 #pragma once
 // A project folder in a fresh temporary directory: the project database with its floors
 // and components, and the project ini. It is opened (database connection 0) by Create()
-// and closed and removed at the end. Drawings and system data come from the fixtures of
-// the issues that need them (see the other files of this folder).
+// and closed and removed at the end. Drawings and system data come from their own
+// fixtures (TestDrawings.h, TestSystemData.h).
 #include "TempDir.h"
 
 #include "MFC/Afx.h"

@@ -1,11 +1,8 @@
 #pragma once
-// Starts the host with a fresh application folder, loads the module as the host does
-// and unloads it at the end.
-#include "TempDir.h"
+// The stand-in host with a fresh application folder, the module loaded as the host
+// loads it, and unloaded at the end.
+#include "TestHost.h"
 
-#include "ObjectARX/Host.h"
-
-#include <memory>
 #include <string>
 
 namespace zvtest
@@ -33,14 +30,14 @@ public:
     bool IsLoaded() const { return m_module != nullptr; }
     HINSTANCE Module() const { return m_module; }
     AcRx::AppRetCode Send(AcRx::AppMsgCode message);
-    int Pump() { return ArxHost::Pump(); }
+    int Pump() { return m_host.Pump(); }
 
-    const std::filesystem::path& AppFolder() const { return m_app.path(); }
-    std::filesystem::path SysDataFolder() const { return m_app.path() / "SysData"; }
-    std::filesystem::path LogFolder() const { return m_app.path() / "Log"; }
+    const std::filesystem::path& AppFolder() const { return m_host.AppFolder(); }
+    std::filesystem::path SysDataFolder() const { return m_host.SysDataFolder(); }
+    std::filesystem::path LogFolder() const { return m_host.LogFolder(); }
 
 private:
-    TempDir m_app;
+    TestHost m_host;
     std::wstring m_modulePath;
     HINSTANCE m_module = nullptr;
 };

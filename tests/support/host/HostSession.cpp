@@ -1,6 +1,5 @@
 #include "HostSession.h"
 #include "Win32/Platform.h"
-#include "Win32/UserAgent.h"
 
 #include "CadBase/CErrLog.h"
 
@@ -15,15 +14,9 @@ std::wstring ModulePath()
 
 HostSession::HostSession() : HostSession(Options{}) {}
 
-HostSession::HostSession(const Options& options) : m_app("zvapp")
+HostSession::HostSession(const Options& options)
 {
     m_modulePath = options.modulePath.empty() ? ModulePath() : options.modulePath;
-    std::filesystem::create_directories(m_app.path() / "SysData");
-    std::filesystem::create_directories(m_app.path() / "Log");
-    ArxHost::Options host;
-    host.applicationFolder = m_app.wpath();
-    ArxHost::Start(host);
-    Win32::ClearMessageBoxLog();
     if (options.load)
     {
         std::wstring error;
@@ -34,9 +27,9 @@ HostSession::HostSession(const Options& options) : m_app("zvapp")
 HostSession::~HostSession()
 {
     Unload();
-    ArxHost::Stop();
+    m_host.Stop();
+    // The error log belongs to the application folder that goes with the session.
     ZvCls::oth::CErrLog::Release();
-    Win32::SetApplicationFolder(L"");
 }
 
 bool HostSession::Load(std::wstring* error)
