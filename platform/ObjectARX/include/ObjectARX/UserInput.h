@@ -4,6 +4,7 @@
 // user) and is recorded with the answer it got. Everything here is reset when the host
 // starts, except the agent.
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AdsDefs.h"
 
 #include <string>
 #include <vector>
