@@ -106,8 +106,7 @@ int COwnDrawVector::CheckVector(AcArray<AcGePoint3d>& points, AcArray<double>& b
 
 int COwnDrawVector::ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges)
 {
-    std::unique_ptr<AcDbPolyline> polyline(
-        Zv3DOpr::CreatePolyline(points, bulges, AcGeVector3d(0, 0, 1), 1));
+    std::unique_ptr<AcDbPolyline> polyline(Zv3DOpr::CreatePolyline(points, bulges, AcGeVector3d(0, 0, 1), 1));
     if (!polyline)
         return 0;
     AcGeVector3d dir(0, 0, 1);

@@ -50,13 +50,14 @@ int COwnDrawVector::DrawPLine(AcArray<AcGePoint3d>& points, AcArray<double>& bul
     return 1;
 }
 
-void COwnDrawVector::DrawLine(AcGePoint3d p1, AcGePoint3d p2, Gdiplus::Color colour, CString text1, CString text2)
+void COwnDrawVector::DrawLine(AcGePoint3d p1, AcGePoint3d p2, Gdiplus::Color colour, CString text1,
+                              CString text2)
 {
     m_pView->AddLine(P2(p1), P2(p2), colour, text1, text2, 1, 0);
 }
 
-void COwnDrawVector::DrawArc(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, Gdiplus::Color colour, CString text1,
-                             CString text2)
+void COwnDrawVector::DrawArc(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, Gdiplus::Color colour,
+                             CString text1, CString text2)
 {
     m_pView->AddArc(P2(p1), P2(p2), P2(p3), colour, text1, text2, 1, 0);
 }
@@ -89,8 +90,8 @@ int COwnDrawVector::DoDrawLabel()
         const CDrawInfoX* e = m_arrInfoX[i];
         CString value;
         value.Format(_T("%f"), e->m_dTo - e->m_dFrom);
-        DrawXLabel(AcGePoint3d(e->m_dViewFrom, row, 0), AcGePoint3d(e->m_dViewTo, row, 0), e->m_strName, value,
-                   i % 2 == 1 ? 1 : 0);
+        DrawXLabel(AcGePoint3d(e->m_dViewFrom, row, 0), AcGePoint3d(e->m_dViewTo, row, 0), e->m_strName,
+                   value, i % 2 == 1 ? 1 : 0);
     }
     for (const CDrawInfoY* e : m_arrInfoY)
     {
@@ -167,7 +168,8 @@ CString COwnDrawVector::GetVectorBianInfo()
     case 105:
     case 106:
     case 111:
-        return _T("1$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;")
+        return _T("1$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;")
+               _T("做法4\\4;")
                _T("不参与计算\\5;");
     case 104:
     case 107:
@@ -205,7 +207,8 @@ CString COwnDrawVector::GetVectorBianInfo()
         return _T("3$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;")
                _T("做法4\\4;不参与计算\\5;");
     case 814:
-        return _T("4$1|上面(不计算模板)\\1;下面(计算模板)\\2;下面(不计算模板)\\3;侧面(计算模板)\\4;$做法1\\1;")
+        return _T("4$1|上面(不计算模板)\\1;下面(计算模板)\\2;下面(不计算模板)\\3;侧面(计算模板)\\4;$")
+               _T("做法1\\1;")
                _T("做法2\\2;做法3\\3;做法4\\4;不参与计算\\5;");
     default:
         return _T("");

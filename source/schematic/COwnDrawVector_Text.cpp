@@ -159,8 +159,8 @@ void COwnDrawVector::ReListXYArray(const AcArray<AcGePoint3d>& points, const AcA
 
 void COwnDrawVector::GetPointValue_Center(AcGePoint3d pt, AcGePoint3d insertPt, CString& out)
 {
-    out = LevelExpression(m_arrInfoX, insertPt.x, pt.x) + _T(",") + LevelExpression(m_arrInfoY, insertPt.y, pt.y) +
-          _T(",0;");
+    out = LevelExpression(m_arrInfoX, insertPt.x, pt.x) + _T(",") +
+          LevelExpression(m_arrInfoY, insertPt.y, pt.y) + _T(",0;");
 }
 
 CString COwnDrawVector::GetDimHeader()
@@ -239,8 +239,8 @@ CString COwnDrawVector::BuildInfoXml(const CString& edgeText)
     return xml;
 }
 
-int COwnDrawVector::DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
-                                      int checkArg, CString, CString& info)
+int COwnDrawVector::DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
+                                      AcGePoint3d insertPt, int checkArg, CString, CString& info)
 {
     if (!m_pView)
         return 0;
@@ -287,7 +287,8 @@ int COwnDrawVector::CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<do
 
     const int mode = CZVUI_Context::Instance()->GetSoftRunMode();
     int idA = 0, idB = 0;
-    CProject_ManageVectorGraph::InsertVector2Project(m_iComType, name, document, buffer, length, _T(""), idA, idB);
+    CProject_ManageVectorGraph::InsertVector2Project(m_iComType, name, document, buffer, length, _T(""), idA,
+                                                     idB);
     delete[] buffer;
     delete document;
 

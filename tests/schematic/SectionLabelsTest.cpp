@@ -29,7 +29,8 @@ void ExpectLine(const CDrawable* d, Line want, const char* what)
     EXPECT_EQ(line->GetColor().GetValue(), kWhite) << what;
 }
 
-void ExpectText(const CDrawable* d, double x, double y, const wchar_t* value, const wchar_t* name, double height)
+void ExpectText(const CDrawable* d, double x, double y, const wchar_t* value, const wchar_t* name,
+                double height)
 {
     const auto* text = dynamic_cast<const CTextParm*>(d);
     ASSERT_NE(text, nullptr) << Utf8(std::wstring(name));
@@ -76,7 +77,8 @@ TEST_F(SectionLabels, ASection500HighHasTheLabelSizesOf520)
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(outline->GetEdgeNames()[i], CString((L"A" + std::to_wstring(i + 1)).c_str()));
-        EXPECT_EQ(outline->GetEdgeOptions()[i], CString(L"1|做法1\\1;做法2\\2;做法3\\3;做法4\\4;不参与计算\\5"));
+        EXPECT_EQ(outline->GetEdgeOptions()[i],
+                  CString(L"1|做法1\\1;做法2\\2;做法3\\3;做法4\\4;不参与计算\\5"));
     }
 
     // s = 500 + 20: ticks and marks reach 41.6 from their line, texts are 69.333 high.
@@ -109,7 +111,10 @@ TEST_F(SectionLabels, EveryOtherWidthIsRaisedAndValuesShowWithoutTrailingZeros)
         const wchar_t* name;
         const wchar_t* value;
         double y;
-    } want[] = {{L"B1", L"100", 600 + h}, {L"B2", L"100", 600}, {L"B3", L"100", 600 + h}, {L"H1", L"200", 108},
+    } want[] = {{L"B1", L"100", 600 + h},
+                {L"B2", L"100", 600},
+                {L"B3", L"100", 600 + h},
+                {L"H1", L"200", 108},
                 {L"H2", L"300", 358}};
     for (size_t i = 0; i < texts.size(); ++i)
     {
@@ -129,20 +134,25 @@ TEST_F(SectionLabels, EveryOtherWidthIsRaisedAndValuesShowWithoutTrailingZeros)
 TEST_F(SectionLabels, EachTypeHasItsEdgeOptionListAndOtherTypesNone)
 {
     const std::pair<int, const wchar_t*> cases[] = {
-        {101, L"1$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
-              L"不参与计算\\5;"},
+        {101,
+         L"1$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
+         L"不参与计算\\5;"},
         {113, L"1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3"},
         {502, L"1|上面(不计算模板)\\1;下面(不计算模板)\\2;侧面(计算模板)\\3"},
         {606, L"1|其它\\1;底面\\2"},
-        {608, L"2|上面(计算粉刷不计算模板)\\1;上面(不计算粉刷与模板)\\2;下面(计算粉刷与模板)\\3;侧面(计算粉刷与模板)\\4;"},
+        {608, L"2|上面(计算粉刷不计算模板)\\1;上面(不计算粉刷与模板)\\2;下面(计算粉刷与模板)\\3;侧面("
+              L"计算粉刷与模板)\\4;"},
         {610, L"1|其它\\1;底面\\2;顶面\\3"},
         {802, L"1|靠墙\\1;栏杆\\2"},
         {805, L"1|做法1\\1;做法2\\2;做法3\\3;做法4\\4;做法5\\5;做法6\\6;做法7\\7;不参与计算\\8"},
-        {811, L"3$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
-              L"做法5\\5;做法6\\6;做法7\\7;不参与计算\\8"},
-        {813, L"3$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
-              L"不参与计算\\5;"},
-        {814, L"4$1|上面(不计算模板)\\1;下面(计算模板)\\2;下面(不计算模板)\\3;侧面(计算模板)\\4;$做法1\\1;做法2\\2;"
+        {811,
+         L"3$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
+         L"做法5\\5;做法6\\6;做法7\\7;不参与计算\\8"},
+        {813,
+         L"3$1|上面(不计算模板)\\1;下面(计算模板)\\2;侧面(计算模板)\\3;$做法1\\1;做法2\\2;做法3\\3;做法4\\4;"
+         L"不参与计算\\5;"},
+        {814, L"4$1|上面(不计算模板)\\1;下面(计算模板)\\2;下面(不计算模板)\\3;侧面(计算模板)\\4;$做法1\\1;"
+              L"做法2\\2;"
               L"做法3\\3;做法4\\4;不参与计算\\5;"},
         {202, L""},
         {607, L""},

@@ -18,8 +18,9 @@ protected:
         using Field = CProject_VectorBuildInfoTable::CFieldInfo;
         CProject_VectorBuildInfoTable set;
         set.InitFieldStr();
-        EXPECT_EQ(set.LoadDataSetXMLBuf(CString(info.substr(info.find(L'$') + 1).c_str()), DATASET_LOAD_REPLACE),
-                  1);
+        EXPECT_EQ(
+            set.LoadDataSetXMLBuf(CString(info.substr(info.find(L'$') + 1).c_str()), DATASET_LOAD_REPLACE),
+            1);
         EXPECT_EQ(set.GetRowCount(), 1);
         EXPECT_EQ(set.GetAsInteger(Field::id, 1), 1);
         EXPECT_EQ(set.GetAsString(Field::hzxx, 1), CString(L"JM"));
@@ -73,12 +74,13 @@ TEST_F(SectionText, AnArcEdgeAddsItsMidPointToTheLevelsAndIsWrittenThroughIt)
 TEST_F(SectionText, TheHeaderFollowsTheComponentType)
 {
     const std::pair<int, const wchar_t*> cases[] = {
-        {201, L"H1;B1;0;"}, {101, L"H1;B1;0;"}, {100, L"H1;B1;0;"}, {608, L"H1;B1;0;"}, {601, L"B1;H1;0;"},
-        {610, L"B1;H1;0;"}, {501, L"0;B1;H1;"}, {502, L"0;B1;H1;"}, {504, L"B1;H1;H;"}, {505, L"B1;H1;0;"},
-        {701, L"H1;B1;0;"}, {1201, L"H1;B1;0;"},
+        {201, L"H1;B1;0;"}, {101, L"H1;B1;0;"}, {100, L"H1;B1;0;"}, {608, L"H1;B1;0;"},
+        {601, L"B1;H1;0;"}, {610, L"B1;H1;0;"}, {501, L"0;B1;H1;"}, {502, L"0;B1;H1;"},
+        {504, L"B1;H1;H;"}, {505, L"B1;H1;0;"}, {701, L"H1;B1;0;"}, {1201, L"H1;B1;0;"},
     };
     for (const auto& [type, header] : cases)
-        EXPECT_EQ(Head(Draw(Rectangle(), P(0, 0), type)), std::wstring(header) + L"0;0;A1|A2|A3|A4|;$") << type;
+        EXPECT_EQ(Head(Draw(Rectangle(), P(0, 0), type)), std::wstring(header) + L"0;0;A1|A2|A3|A4|;$")
+            << type;
 }
 
 TEST_F(SectionText, LevelsNearerThanTheGapMakeNoEntryAndTheNextStartsAtTheSecond)
@@ -93,7 +95,8 @@ TEST_F(SectionText, LevelsNearerThanTheGapMakeNoEntryAndTheNextStartsAtTheSecond
 TEST_F(SectionText, ARejectedOutlineDrawsNothingAndLeavesTheText)
 {
     EXPECT_EQ(Draw(Outline({P(0, 0), P(100, 0)}, {0, 0}), P(0, 0)), L"<rejected>");
-    EXPECT_EQ(Draw(Outline({P(0, 0), P(100, 100), P(100, 0), P(0, 100)}, {0, 0, 0, 0}), P(0, 0)), L"<rejected>");
+    EXPECT_EQ(Draw(Outline({P(0, 0), P(100, 100), P(100, 0), P(0, 100)}, {0, 0, 0, 0}), P(0, 0)),
+              L"<rejected>");
     EXPECT_EQ(Drawn().GetSize(), 0);
     // Without a view nothing can be drawn.
     SectionProbe unbound;

@@ -195,7 +195,8 @@ private:
                 if (m_alive[e])
                     ++degree[(size_t)m_half[2 * e].from], ++degree[(size_t)m_half[2 * e].to];
             for (size_t e = 0; e < m_alive.size(); ++e)
-                if (m_alive[e] && (degree[(size_t)m_half[2 * e].from] < 2 || degree[(size_t)m_half[2 * e].to] < 2))
+                if (m_alive[e] &&
+                    (degree[(size_t)m_half[2 * e].from] < 2 || degree[(size_t)m_half[2 * e].to] < 2))
                     m_alive[e] = false, changed = true;
         }
     }
@@ -233,7 +234,8 @@ private:
         int first = 0;
         for (int i = 1; i < cycle.GetBorderCount(); ++i)
         {
-            const AcGePoint3d p = cycle.GetBorder(i)->GetStartPoint(), q = cycle.GetBorder(first)->GetStartPoint();
+            const AcGePoint3d p = cycle.GetBorder(i)->GetStartPoint(),
+                              q = cycle.GetBorder(first)->GetStartPoint();
             if (p.y < q.y - kSnap || (std::fabs(p.y - q.y) <= kSnap && p.x < q.x))
                 first = i;
         }

@@ -10,7 +10,8 @@ namespace
 CStringArray LayersOfKinds(const CUIntArray& kinds)
 {
     CStringArray layers;
-    std::unique_ptr<CProject_LayerInfoTable> rows(CAccessProject_LayerInfoTable().GetFloorID_DataSet(FLOOR_ID_NONE));
+    std::unique_ptr<CProject_LayerInfoTable> rows(
+        CAccessProject_LayerInfoTable().GetFloorID_DataSet(FLOOR_ID_NONE));
     if (!rows)
         return layers;
     using Field = CProject_LayerInfoTable::CFieldInfo;

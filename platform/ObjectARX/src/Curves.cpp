@@ -127,8 +127,8 @@ AcDbPolyline::AcDbPolyline(unsigned int numVerts)
     m_vertices.reserve(numVerts);
 }
 
-Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge, double,
-                                            double)
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
+                                            double, double)
 {
     if (index > m_vertices.size())
         return Acad::eInvalidIndex;

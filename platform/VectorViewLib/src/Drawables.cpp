@@ -427,7 +427,8 @@ void CCenterPoint::WriteSvg(SvgWriter& svg) const
     const CGePoint2d p = m_point;
     svg.Out() += L"<g" + SvgWriter::Stroke(GetColor().GetValue()) + L" fill=\"none\"" +
                  Attr(L"data-parm", m_strName) + L"><circle" + XY(svg, L"cx", L"cy", p) + L" r=\"4\"/><line" +
-                 XY(svg, L"x1", L"y1", CGePoint2d(p.x - 6, p.y)) + XY(svg, L"x2", L"y2", CGePoint2d(p.x + 6, p.y)) +
-                 L"/><line" + XY(svg, L"x1", L"y1", CGePoint2d(p.x, p.y - 6)) +
+                 XY(svg, L"x1", L"y1", CGePoint2d(p.x - 6, p.y)) +
+                 XY(svg, L"x2", L"y2", CGePoint2d(p.x + 6, p.y)) + L"/><line" +
+                 XY(svg, L"x1", L"y1", CGePoint2d(p.x, p.y - 6)) +
                  XY(svg, L"x2", L"y2", CGePoint2d(p.x, p.y + 6)) + L"/></g>\n";
 }

@@ -36,8 +36,9 @@ void CVectorView::ZoomAll()
     m_origin = min;
 }
 
-CPLine* CVectorView::AddPLine(const CArray<CGePoint2d>& points, const CArray<double>& bulges, Gdiplus::Color color,
-                              const CStringArray& names, const CStringArray& options, int closed, int)
+CPLine* CVectorView::AddPLine(const CArray<CGePoint2d>& points, const CArray<double>& bulges,
+                              Gdiplus::Color color, const CStringArray& names, const CStringArray& options,
+                              int closed, int)
 {
     const INT_PTR n = points.GetSize();
     if (bulges.GetSize() != n || names.GetSize() != n || options.GetSize() != n)
@@ -67,7 +68,8 @@ CArc* CVectorView::AddArc(CGePoint2d p1, CGePoint2d p2, CGePoint2d p3, Gdiplus::
     const double turn = ax * by - ay * bx;
     if (std::fabs(turn) <= 1e-12 * std::hypot(ax, ay) * std::hypot(bx, by))
         return nullptr;
-    const double d1 = p1.x * p1.x + p1.y * p1.y, d2 = p2.x * p2.x + p2.y * p2.y, d3 = p3.x * p3.x + p3.y * p3.y;
+    const double d1 = p1.x * p1.x + p1.y * p1.y, d2 = p2.x * p2.x + p2.y * p2.y,
+                 d3 = p3.x * p3.x + p3.y * p3.y;
     const double den = 2 * (p1.x * (p2.y - p3.y) + p2.x * (p3.y - p1.y) + p3.x * (p1.y - p2.y));
     const CGePoint2d c((d1 * (p2.y - p3.y) + d2 * (p3.y - p1.y) + d3 * (p1.y - p2.y)) / den,
                        (d1 * (p3.x - p2.x) + d2 * (p1.x - p3.x) + d3 * (p2.x - p1.x)) / den);
@@ -79,16 +81,16 @@ CArc* CVectorView::AddArc(CGePoint2d p1, CGePoint2d p2, CGePoint2d p3, Gdiplus::
     return arc;
 }
 
-CArc* CVectorView::AddArc(CGePoint2d center, float radius, float startAngle, float endAngle, Gdiplus::Color color,
-                          const CString& parmName, const CString&, int, int)
+CArc* CVectorView::AddArc(CGePoint2d center, float radius, float startAngle, float endAngle,
+                          Gdiplus::Color color, const CString& parmName, const CString&, int, int)
 {
     auto* arc = new CArc(center, radius, startAngle, endAngle, color, parmName);
     m_pDocument->AddDrawable(arc);
     return arc;
 }
 
-CTextParm* CVectorView::AddParmText(CGePoint2d position, const CString& value, const CString& parmName, double,
-                                    Gdiplus::Color color, double height, int dataType)
+CTextParm* CVectorView::AddParmText(CGePoint2d position, const CString& value, const CString& parmName,
+                                    double, Gdiplus::Color color, double height, int dataType)
 {
     auto* text = new CTextParm(position, value, parmName, height, color, _T(""), _T(""), dataType);
     m_pDocument->AddDrawable(text);

@@ -89,7 +89,7 @@ TEST(Borders, ParametersSubBordersAndTangentsFollowTheArc)
     EXPECT_NEAR(arc.GetStartTangentAngle(), std::numbers::pi / 2, 1e-9); // leaves (10,0) upwards
     const CGeBorder quarter = arc.SubBorder(0, 0.5);
     EXPECT_NEAR(quarter.GetBulge(), std::tan(std::numbers::pi / 8), 1e-12);
-    EXPECT_NEAR(arc.DistanceTo(P(5, 0)), 5, 1e-9);   // the centre
+    EXPECT_NEAR(arc.DistanceTo(P(5, 0)), 5, 1e-9);                  // the centre
     EXPECT_NEAR(arc.DistanceTo(P(5, -3)), 5.830951894845301, 1e-9); // nearest the ends
     EXPECT_NEAR(arc.GetSegmentArea(), 25 * std::numbers::pi / 2, 1e-9);
     EXPECT_NEAR(arc.Reversed().GetSegmentArea(), -25 * std::numbers::pi / 2, 1e-9);
@@ -152,7 +152,8 @@ TEST(Areas, VerticesThatTheOutlineDoesNotNeedAreDropped)
     {
         CGeArea area = c.area;
         const int before = area.GetBorderCount();
-        EXPECT_EQ(AreaOpr::RemoveVertexNotNeed(area, 1.0, c.shortBorders), before - (int)c.kept.size()) << c.what;
+        EXPECT_EQ(AreaOpr::RemoveVertexNotNeed(area, 1.0, c.shortBorders), before - (int)c.kept.size())
+            << c.what;
         EXPECT_EQ(Vertices(area), c.kept) << c.what;
     }
 }

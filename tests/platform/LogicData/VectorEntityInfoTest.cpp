@@ -70,12 +70,12 @@ TEST(VectorEntityInfo, ATextThatIsNoVectorInfoIsRefusedWhole)
     const CString xml = BuildXml({{L"JM", kRectangleEdges}});
     const CString cases[] = {
         L"",
-        L"H1;B1;0;0;0;A1|",                        // no "$"
-        CString(L"H1;B1;0;0;A1|;$") + xml,         // four fields
-        CString(L"H1;B1;0;0;0;0;A1|;$") + xml,     // seven
-        CString(L"H1;B1;0;0;0;A1|A2;$") + xml,     // a name without its "|"
-        L"H1;B1;0;0;0;A1|;$<DataSet",              // broken XML
-        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;"}}),        // a line of one point
+        L"H1;B1;0;0;0;A1|",                                                          // no "$"
+        CString(L"H1;B1;0;0;A1|;$") + xml,                                           // four fields
+        CString(L"H1;B1;0;0;0;0;A1|;$") + xml,                                       // seven
+        CString(L"H1;B1;0;0;0;A1|A2;$") + xml,                                       // a name without its "|"
+        L"H1;B1;0;0;0;A1|;$<DataSet",                                                // broken XML
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;"}}),         // a line of one point
         CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"ARC_DD|0,0,0;1,1,0;"}}), // an arc of two
         CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"CURVE|0,0,0;1,1,0;"}}),
         CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0;1,1,0;"}}),    // a point of two parts

@@ -41,7 +41,8 @@ Seen Describe(const CGeArea& a)
     AcGePoint3dArray p;
     AcGeDoubleArray b;
     a.GetAreaInfo(p, b);
-    return {std::vector<AcGePoint3d>(p.begin(), p.end()), std::vector<double>(b.begin(), b.end()), a.GetArea()};
+    return {std::vector<AcGePoint3d>(p.begin(), p.end()), std::vector<double>(b.begin(), b.end()),
+            a.GetArea()};
 }
 
 AcDbObjectId Line(TestDrawing& d, AcGePoint3d a, AcGePoint3d b)
@@ -120,7 +121,8 @@ TEST_F(AreaAnalysis, CrossingLinesEncloseTheirMiddleAndSeparateGroupsComeLargest
     ASSERT_EQ(areas.length(), 3);
     EXPECT_NEAR(areas[0].GetArea(), 10000, 1e-6);
     EXPECT_NEAR(areas[1].GetArea(), 400, 1e-6);
-    EXPECT_EQ(Describe(areas[1]).points, (std::vector<AcGePoint3d>{P(10, 10), P(30, 10), P(30, 30), P(10, 30)}));
+    EXPECT_EQ(Describe(areas[1]).points,
+              (std::vector<AcGePoint3d>{P(10, 10), P(30, 10), P(30, 30), P(10, 30)}));
     EXPECT_NEAR(areas[2].GetArea(), 25 * std::numbers::pi, 1e-6);
 }
 

@@ -83,7 +83,10 @@ TEST_F(UserInput, KeywordsAreTakenInFullOrByTheirCapitalsAndOtherRepliesAreAsked
         {L"Y N", 0, {PromptReply::Typed(L"N")}, RTNORM, L"N"},
         {L"Y N", 0, {PromptReply::Enter()}, RTNONE, L""},
         {L"Y N", RSG_NONULL, {PromptReply::Enter(), PromptReply::Typed(L"n")}, RTNORM, L"N"},
-        {L"Y N", 0, {PromptReply::Typed(L"X"), PromptReply::Picked(Pt(1, 1)), PromptReply::Typed(L"Y")}, RTNORM,
+        {L"Y N",
+         0,
+         {PromptReply::Typed(L"X"), PromptReply::Picked(Pt(1, 1)), PromptReply::Typed(L"Y")},
+         RTNORM,
          L"Y"},
         {L"LType Close", 0, {PromptReply::Typed(L"L"), PromptReply::Typed(L"lt")}, RTNORM, L"LType"},
         {L"LType Close", 0, {PromptReply::Typed(L"close")}, RTNORM, L"Close"},
@@ -122,7 +125,8 @@ TEST_F(UserInput, PointsArePickedOrTypedAndAKeywordIsReadBackWithGetInput)
     EXPECT_EQ(Pt(p[0], p[1], p[2]), Pt(10, 20, 3));
     EXPECT_FALSE(ArxHost::Prompts().back().hasBasePoint);
 
-    user.ExpectPrompt(L"下一点", PromptReply::Typed(L"abc")).ExpectPrompt(L"下一点", PromptReply::Typed(L"30, -4"));
+    user.ExpectPrompt(L"下一点", PromptReply::Typed(L"abc"))
+        .ExpectPrompt(L"下一点", PromptReply::Typed(L"30, -4"));
     EXPECT_EQ(acedGetPoint(base, L"\n下一点:", p), RTNORM);
     EXPECT_EQ(Pt(p[0], p[1], p[2]), Pt(30, -4));
     EXPECT_TRUE(ArxHost::Prompts().back().hasBasePoint);

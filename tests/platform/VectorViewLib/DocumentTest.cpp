@@ -62,8 +62,8 @@ TEST(SchematicDocument, AStoredDocumentOpensIntoTheSameDrawables)
 
     const CArray<CDrawable*>& d = copy.GetDrawableObjs();
     ASSERT_EQ(d.GetSize(), 8);
-    const char* classes[] = {"CLine",     "CCircle",   "CArc",     "CPLine",
-                             "CText",     "CTextParm", "CCombRect", "CCenterPoint"};
+    const char* classes[] = {"CLine", "CCircle",   "CArc",      "CPLine",
+                             "CText", "CTextParm", "CCombRect", "CCenterPoint"};
     for (int i = 0; i < 8; ++i)
         EXPECT_STREQ(d[i]->GetRuntimeClass()->m_lpszClassName, classes[i]);
     auto* line = static_cast<CLine*>(d[0]);
@@ -156,10 +156,10 @@ TEST(SchematicDocument, TheSvgShowsWhatIsShownWithTheNamesOfParametersAndFrames)
     FillEveryKind(doc);
     const CString svg = doc.GetSvgText();
     EXPECT_EQ(svg.Find(L"<svg"), 39);
-    for (const wchar_t* part : {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0",
-                                L"data-parm=\"B\">400</text>", L"柱截面 &lt;B&amp;H&gt;",
-                                L"data-vector=\"S\"", L"fill=\"#102030\"", L"stroke-opacity=\"0.501961\"",
-                                L"data-parm=\"CenterPoint\"><circle cx=\"150\" cy=\"-250\""})
+    for (const wchar_t* part :
+         {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0",
+          L"data-parm=\"B\">400</text>", L"柱截面 &lt;B&amp;H&gt;", L"data-vector=\"S\"", L"fill=\"#102030\"",
+          L"stroke-opacity=\"0.501961\"", L"data-parm=\"CenterPoint\"><circle cx=\"150\" cy=\"-250\""})
         EXPECT_NE(svg.Find(part), -1);
     EXPECT_EQ(svg.Find(L"data-edges"), -1); // the hidden polyline is not drawn
     // y is turned over: the text at y -6 stands at 6
@@ -195,7 +195,8 @@ TEST(SchematicView, DrawingCallsAppendDrawablesThatTheDocumentOwns)
     CArray<CGePoint2d> points;
     CArray<double> bulges;
     CStringArray names, options;
-    for (auto [x, y, b] : {std::tuple{0.0, 0.0, 0.0}, {400.0, 0.0, 0.0}, {400.0, 300.0, 1.0}, {0.0, 300.0, 0.0}})
+    for (auto [x, y, b] :
+         {std::tuple{0.0, 0.0, 0.0}, {400.0, 0.0, 0.0}, {400.0, 300.0, 1.0}, {0.0, 300.0, 0.0}})
     {
         points.Add(CGePoint2d(x, y));
         bulges.Add(b);
@@ -224,7 +225,8 @@ TEST(SchematicView, DrawingCallsAppendDrawablesThatTheDocumentOwns)
         EXPECT_NEAR(arc->StartAngle(), 0, 1e-9);
         EXPECT_NEAR(arc->EndAngle(), 3.14159265358979, 1e-9);
     }
-    EXPECT_EQ(view.AddArc(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(2, 2), 0xFF00FF00, L"", L"", 1, 0), nullptr);
+    EXPECT_EQ(view.AddArc(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(2, 2), 0xFF00FF00, L"", L"", 1, 0),
+              nullptr);
     view.AddArc(CGePoint2d(0, 0), 10.0f, 0.0f, 1.5f, 0xFF00FF00, L"", L"", 0, 0);
     CTextParm* parm = view.AddParmText(CGePoint2d(88, 669), L"400", L"B1", 0.0, 0xFF008000, 69.3, 0);
     EXPECT_EQ(parm->GetParmName(), CString(L"B1"));

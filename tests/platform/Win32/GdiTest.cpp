@@ -15,7 +15,8 @@ TEST(TextExtents, AreTheSameForEveryDeviceContextAndNeverZeroHigh)
         int count;
         LONG cx;
     };
-    const Case cases[] = {{L"300.000000", 10, 80}, {L"截面", 2, 32}, {L"B1截面", 4, 48}, {L"", 0, 0}, {L"abc", 2, 16}};
+    const Case cases[] = {
+        {L"300.000000", 10, 80}, {L"截面", 2, 32}, {L"B1截面", 4, 48}, {L"", 0, 0}, {L"abc", 2, 16}};
     for (const Case& c : cases)
     {
         SIZE size{-1, -1};

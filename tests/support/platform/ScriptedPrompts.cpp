@@ -5,7 +5,8 @@
 
 namespace zvtest
 {
-ScriptedUser& ScriptedUser::ExpectPrompt(const std::wstring& promptContains, const ArxHost::PromptReply& reply)
+ScriptedUser& ScriptedUser::ExpectPrompt(const std::wstring& promptContains,
+                                         const ArxHost::PromptReply& reply)
 {
     return ExpectPrompt(promptContains, [reply](const ArxHost::PromptRecord&) { return reply; });
 }
