@@ -125,6 +125,9 @@ private:
                           CStringArray& options, CString& edgeNames);
     CString BuildInfoXml(const CString& edgeText);
     CString GetDimHeader();
+    // The dimension line from p1 to p2 with a tick through each end and an extension mark
+    // (from end - mark to end + mark) across it.
+    void DrawDimensionLine(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d mark);
     int CaptureByDrawing(const CString& name, int& outId, int removeVertices);
     int AskInsertPoint();
     double LabelSize() const;

@@ -125,17 +125,20 @@ AcGeVector3d Tick(AcGePoint3d p1, AcGePoint3d p2, double s)
 }
 } // namespace
 
-void COwnDrawVector::DrawXLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value, int odd)
+void COwnDrawVector::DrawDimensionLine(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d mark)
 {
-    const double s = LabelSize();
-    const double k = TickHalf(s);
-    const AcGeVector3d t = Tick(p1, p2, s);
+    const AcGeVector3d t = Tick(p1, p2, LabelSize());
     DrawLine(p1, p2, kLabelColour, _T(""), _T(""));
     DrawLine(p1 + t, p1 - t, kLabelColour, _T(""), _T(""));
     DrawLine(p2 + t, p2 - t, kLabelColour, _T(""), _T(""));
-    DrawLine(AcGePoint3d(p1.x, p1.y - k, 0), AcGePoint3d(p1.x, p1.y + k, 0), kLabelColour, _T(""), _T(""));
-    DrawLine(AcGePoint3d(p2.x, p2.y - k, 0), AcGePoint3d(p2.x, p2.y + k, 0), kLabelColour, _T(""), _T(""));
+    DrawLine(p1 - mark, p1 + mark, kLabelColour, _T(""), _T(""));
+    DrawLine(p2 - mark, p2 + mark, kLabelColour, _T(""), _T(""));
+}
 
+void COwnDrawVector::DrawXLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value, int odd)
+{
+    const double s = LabelSize();
+    DrawDimensionLine(p1, p2, AcGeVector3d(0, TickHalf(s), 0));
     const SIZE size = MeasureText(m_pView, value);
     // Neighbouring texts are staggered: B1, B3, ... stand above the line.
     const double y = odd == 0 ? p1.y + TextHeight(s) : p1.y;
@@ -145,15 +148,7 @@ void COwnDrawVector::DrawXLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CS
 
 void COwnDrawVector::DrawYLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value)
 {
-    const double s = LabelSize();
-    const double k = TickHalf(s);
-    const AcGeVector3d t = Tick(p1, p2, s);
-    DrawLine(p1, p2, kLabelColour, _T(""), _T(""));
-    DrawLine(p1 + t, p1 - t, kLabelColour, _T(""), _T(""));
-    DrawLine(p2 + t, p2 - t, kLabelColour, _T(""), _T(""));
-    DrawLine(AcGePoint3d(p1.x - k, p1.y, 0), AcGePoint3d(p1.x + k, p1.y, 0), kLabelColour, _T(""), _T(""));
-    DrawLine(AcGePoint3d(p2.x - k, p2.y, 0), AcGePoint3d(p2.x + k, p2.y, 0), kLabelColour, _T(""), _T(""));
-
+    DrawDimensionLine(p1, p2, AcGeVector3d(TickHalf(LabelSize()), 0, 0));
     const SIZE size = MeasureText(m_pView, value);
     const double y = p1.y + (p2.y - p1.y) / 2 + size.cy / 2;
     DrawParmText(AcGePoint3d(p1.x, y, 0), value, name);

@@ -187,6 +187,13 @@ template <class Fit> PromptRecord Converse(PromptRecord base, Fit fit)
     return rec;
 }
 
+// Enter alone answers RTNONE, unless the caller refused it.
+bool EnterAlone(int flags, PromptRecord& r)
+{
+    r.status = RTNONE;
+    return (flags & RSG_NONULL) == 0;
+}
+
 PromptRecord Base(PromptRecord::Kind kind, const ACHAR* prompt)
 {
     PromptRecord rec;
@@ -292,10 +299,7 @@ int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen)
                                     if (reply.kind != PromptReply::Type)
                                         return false;
                                     if (reply.text.empty())
-                                    {
-                                        r.status = RTNONE;
-                                        return (flags & RSG_NONULL) == 0;
-                                    }
+                                        return EnterAlone(flags, r);
                                     std::wstring keyword;
                                     if (FindKeyword(reply.text, keyword))
                                         r.text = keyword;
@@ -332,10 +336,7 @@ int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result)
                                     if (reply.kind != PromptReply::Type)
                                         return false;
                                     if (reply.text.empty())
-                                    {
-                                        r.status = RTNONE;
-                                        return (flags & RSG_NONULL) == 0;
-                                    }
+                                        return EnterAlone(flags, r);
                                     std::wstring keyword;
                                     if (FindKeyword(reply.text, keyword))
                                     {
