@@ -10,8 +10,12 @@ function(zv_platform_library name)
     if(ARG_PRIVATE_DEPS)
         target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
     endif()
-    # Internal calls bind inside the library, as they do in a DLL.
-    target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    # Internal calls bind inside the library, as they do in a DLL. Under clang's sanitizers
+    # the runtime lives in the executable, so a library leaves its symbols open there.
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
+    if(NOT ZV_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
 endfunction()
 
 # zv_test(<name> SOURCES <files...> DEPS <targets...>)

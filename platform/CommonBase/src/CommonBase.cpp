@@ -4,6 +4,7 @@
 #include "CommonBase/ZvMfcFun.h"
 #include "CommonBase/zvcommon.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <cstring>
 #include <fstream>
@@ -123,42 +124,17 @@ CString CStr(double value)
 
 int GetFileContent(const CString& path, CString& text)
 {
-    std::ifstream in(Win32::NativePath(path.GetString()), std::ios::binary);
-    if (!in)
+    std::wstring content;
+    if (!Win32::ReadTextFile(Win32::NativePath(path.GetString()), content, Win32::TextEncoding::Utf8))
         return 0;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
-        (unsigned char)bytes[2] == 0xBF)
-        bytes.erase(0, 3);
-    text = CString(Win32::FromUtf8(bytes));
+    text = CString(content);
     return 1;
 }
 
 int SaveFileContent(const CString& path, const CString& text)
 {
-    std::string native = Win32::NativePath(path.GetString());
-    std::string tmp = native + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return 0;
-        std::string bytes = Win32::ToUtf8(text.GetString());
-        out.write(bytes.data(), (std::streamsize)bytes.size());
-        out.flush();
-        if (!out)
-        {
-            std::remove(tmp.c_str());
-            return 0;
-        }
-    }
-    if (std::rename(tmp.c_str(), native.c_str()) != 0)
-    {
-        std::remove(tmp.c_str());
-        return 0;
-    }
-    return 1;
+    return Win32::WriteWholeFile(Win32::NativePath(path.GetString()), Win32::ToUtf8(text.GetString())) ? 1
+                                                                                                       : 0;
 }
 
 namespace
@@ -266,7 +242,10 @@ std::vector<CLogFile::Entry> CLogFile::Read() const
     CString path = GetPath();
     if (path.IsEmpty())
         return out;
-    std::ifstream in(Win32::NativePath(path.GetString()), std::ios::binary);
+    std::string bytes;
+    if (!Win32::ReadWholeFile(Win32::NativePath(path.GetString()), bytes))
+        return out;
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line))
     {
@@ -279,7 +258,7 @@ std::vector<CLogFile::Entry> CLogFile::Read() const
         Entry e;
         e.time = CString(w.substr(0, a));
         e.code = std::wcstoul(w.substr(a + 1, b - a - 1).c_str(), nullptr, 10);
-        e.style = (int)std::wcstol(w.substr(b + 1, c - b - 1).c_str(), nullptr, 10);
+        e.style = _wtoi(w.substr(b + 1, c - b - 1).c_str());
         e.text = CString(Unescape(w.substr(c + 1)));
         out.push_back(e);
     }

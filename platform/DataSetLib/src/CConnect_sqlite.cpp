@@ -40,29 +40,57 @@ bool SqliteDb::Rollback()
     return Run("RELEASE " + level.name) && ok;
 }
 
-int BindValue(sqlite3_stmt* s, int index, const CZVSqlValue& value)
+int BindCell(sqlite3_stmt* s, int index, const CZVSqlValue::Value& value, std::string& buffer,
+             sqlite3_destructor_type lifetime)
 {
-    const auto& v = value.Get();
-    switch (v.index())
+    switch (value.index())
     {
     case 1:
-        return sqlite3_bind_int64(s, index, std::get<long long>(v));
+        return sqlite3_bind_int64(s, index, std::get<long long>(value));
     case 2:
-        return sqlite3_bind_double(s, index, std::get<double>(v));
+        return sqlite3_bind_double(s, index, std::get<double>(value));
     case 3:
-    {
-        std::string u = ToUtf8(std::get<std::wstring>(v));
-        return sqlite3_bind_text(s, index, u.data(), (int)u.size(), SQLITE_TRANSIENT);
-    }
+        buffer.clear();
+        AppendUtf8(buffer, std::get<std::wstring>(value));
+        return sqlite3_bind_text(s, index, buffer.data(), (int)buffer.size(), lifetime);
     case 4:
     {
-        const auto& b = std::get<CZVSqlValue::Bytes>(v);
+        const auto& b = std::get<CZVSqlValue::Bytes>(value);
         if (b.empty())
             return sqlite3_bind_zeroblob(s, index, 0);
-        return sqlite3_bind_blob(s, index, b.data(), (int)b.size(), SQLITE_TRANSIENT);
+        return sqlite3_bind_blob(s, index, b.data(), (int)b.size(), lifetime);
     }
     default:
         return sqlite3_bind_null(s, index);
+    }
+}
+
+int BindValue(sqlite3_stmt* s, int index, const CZVSqlValue& value)
+{
+    std::string buffer;
+    return BindCell(s, index, value.Get(), buffer, SQLITE_TRANSIENT);
+}
+
+CZVSqlValue::Value ColumnCell(sqlite3_stmt* s, int column)
+{
+    switch (sqlite3_column_type(s, column))
+    {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(s, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, column);
+    case SQLITE_TEXT:
+    {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        return FromUtf8(std::string_view(t, (size_t)sqlite3_column_bytes(s, column)));
+    }
+    case SQLITE_BLOB:
+    {
+        auto p = static_cast<const BYTE*>(sqlite3_column_blob(s, column));
+        return CZVSqlValue::Bytes(p, p + sqlite3_column_bytes(s, column));
+    }
+    default:
+        return {};
     }
 }
 } // namespace DataSetLib::detail
@@ -130,11 +158,7 @@ int CConnect_sqlite::ExecuteSQL(LPCTSTR sql)
         p = tail;
         if (!s)
             continue; // blanks or a comment
-        int rc;
-        while ((rc = m_db->Step(s.get())) == SQLITE_ROW)
-        {
-        }
-        if (rc != SQLITE_DONE)
+        if (!m_db->RunToEnd(s.get()))
             return 0;
     }
     return 1;
@@ -209,7 +233,7 @@ int CConnect_sqlite::GetChanges() const
 }
 CString CConnect_sqlite::GetLastErrorText() const
 {
-    return m_db ? CString(ToWide(m_db->lastError)) : CString(L"not open");
+    return m_db ? CString(FromUtf8(m_db->lastError)) : CString(L"not open");
 }
 
 CString CConnect_sqlite::QuoteIdentifier(LPCTSTR name)

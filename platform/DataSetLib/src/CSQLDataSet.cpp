@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <type_traits>
 
 using namespace DataSetLib::detail;
+
+static_assert(std::is_same_v<Cell, CZVSqlValue::Value>, "a cell binds and reads as a value of SQL does");
 
 namespace
 {
@@ -34,7 +37,7 @@ bool ReadColumns(SqliteDb& db, const std::wstring& table, std::vector<TableColum
         auto text = [&](int c)
         {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), c));
-            return ToWide(t ? t : "");
+            return FromUtf8(t ? t : "");
         };
         out.push_back({text(1), text(2), sqlite3_column_int(s.get(), 5)});
     }
@@ -89,75 +92,218 @@ int RowidAlias(const std::vector<TableColumn>& columns)
     return t == L"INTEGER" ? found : -1;
 }
 
-Cell ReadCell(sqlite3_stmt* s, int c, Storage storage)
+// ---- the steps of DoSqlUpdate ---------------------------------------------------------
+
+// What the set has to write, in the order it is written: deletes first, so that a key
+// given up by a deleted row can be reused, then changed rows, then new ones.
+struct PendingChanges
 {
-    switch (sqlite3_column_type(s, c))
-    {
-    case SQLITE_INTEGER:
-        return Convert(storage, Cell(sqlite3_column_int64(s, c)));
-    case SQLITE_FLOAT:
-        return Convert(storage, Cell(sqlite3_column_double(s, c)));
-    case SQLITE_TEXT:
-    {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        return Convert(storage, Cell(ToWide(std::string_view(t, (size_t)sqlite3_column_bytes(s, c)))));
-    }
-    case SQLITE_BLOB:
-    {
-        auto p = static_cast<const BYTE*>(sqlite3_column_blob(s, c));
-        return Convert(storage, Cell(Blob(p, p + sqlite3_column_bytes(s, c))));
-    }
-    default:
-        return {};
-    }
+    std::vector<Row*> inserted, modified;
+    const std::vector<std::unique_ptr<Row>>* deleted = nullptr;
+    bool Empty() const { return inserted.empty() && modified.empty() && deleted->empty(); }
+};
+
+PendingChanges CollectChanges(DataSetData& d)
+{
+    PendingChanges c;
+    for (auto& r : d.rows)
+        if (r->state == RowState::Inserted)
+            c.inserted.push_back(r.get());
+        else if (r->state == RowState::Modified)
+            c.modified.push_back(r.get());
+    c.deleted = &d.deleted;
+    return c;
 }
 
-// Binds cells to ?1..?n; texts go through buffers that live until the step.
-class CellBinder
+// The set's fields that are columns of the table, in table order, as ?1..?n, and the
+// texts of the statements that write them.
+struct ColumnMap
+{
+    std::vector<int> setColumns; // the n-th parameter's column of the set
+    int aliasField = -1;         // the set's column that is the table's INTEGER PRIMARY KEY
+    std::wstring names, marks, assignments;
+    int KeyIndex() const { return (int)setColumns.size() + 1; } // the parameter after them: the rowid
+};
+
+bool MapColumns(SqliteDb& db, const std::wstring& table, const DataSetData& d, ColumnMap& map)
+{
+    std::vector<TableColumn> columns;
+    if (!ReadColumns(db, table, columns))
+        return false;
+    const int alias = RowidAlias(columns);
+    for (size_t i = 0; i < columns.size(); ++i)
+    {
+        int column = d.Column(columns[i].name.c_str());
+        if (column < 0 ||
+            std::find(map.setColumns.begin(), map.setColumns.end(), column) != map.setColumns.end())
+            continue;
+        if ((int)i == alias)
+            map.aliasField = column;
+        map.setColumns.push_back(column);
+        const std::wstring n = std::to_wstring(map.setColumns.size());
+        const std::wstring separator = map.setColumns.size() > 1 ? L", " : L"";
+        map.names += separator + Quote(columns[i].name);
+        map.marks += separator + L"?" + n;
+        map.assignments += separator + Quote(columns[i].name) + L" = ?" + n;
+    }
+    return true;
+}
+
+// The rowids the write gave, in the order of PendingChanges; the set takes them only
+// once the commit holds.
+struct WrittenIds
+{
+    std::vector<long long> updated, inserted;
+};
+
+// Writes the pending changes of one update inside its transaction; any failure stops it
+// and leaves the error in the database's lastError.
+class ChangeWriter
 {
 public:
-    explicit CellBinder(size_t count) : m_text(count) {}
-    bool Bind(sqlite3_stmt* s, int index, const Cell& cell)
+    ChangeWriter(SqliteDb& db, const std::wstring& table, const ColumnMap& map)
+        : m_db(db), m_table(Quote(table)), m_map(map), m_text(map.setColumns.size())
     {
-        int rc;
-        switch (cell.index())
+    }
+
+    bool Deletes(const std::vector<std::unique_ptr<Row>>& rows)
+    {
+        if (rows.empty())
+            return true;
+        Statement s = m_db.Prepare(ToUtf8(L"DELETE FROM " + m_table + L" WHERE rowid = ?1"));
+        if (!s)
+            return false;
+        for (auto& r : rows)
+            if (sqlite3_bind_int64(s.get(), 1, r->rowid) != SQLITE_OK || !RunOnce(s.get(), true))
+                return false;
+        return true;
+    }
+
+    bool Updates(const std::vector<Row*>& rows, std::vector<long long>& rowids)
+    {
+        if (rows.empty() || m_map.setColumns.empty())
+            return true;
+        Statement s = m_db.Prepare(ToUtf8(L"UPDATE " + m_table + L" SET " + m_map.assignments +
+                                          L" WHERE rowid = ?" + std::to_wstring(m_map.KeyIndex())));
+        if (!s)
+            return false;
+        for (Row* r : rows)
         {
-        case 1:
-            rc = sqlite3_bind_int64(s, index, std::get<long long>(cell));
-            break;
-        case 2:
-            rc = sqlite3_bind_double(s, index, std::get<double>(cell));
-            break;
-        case 3:
+            if (!BindRow(s.get(), *r) ||
+                sqlite3_bind_int64(s.get(), m_map.KeyIndex(), r->rowid) != SQLITE_OK ||
+                !RunOnce(s.get(), true))
+                return false;
+            rowids.push_back(RowidAfterUpdate(*r));
+        }
+        return true;
+    }
+
+    bool Inserts(const std::vector<Row*>& rows, std::vector<long long>& rowids)
+    {
+        if (rows.empty())
+            return true;
+        Statement s = m_db.Prepare(
+            ToUtf8(L"INSERT INTO " + m_table +
+                   (m_map.setColumns.empty() ? L" DEFAULT VALUES"
+                                             : L" (" + m_map.names + L") VALUES (" + m_map.marks + L")")));
+        if (!s)
+            return false;
+        rowids.reserve(rows.size());
+        for (Row* r : rows)
         {
-            std::string& buf = m_text[(size_t)index - 1];
-            buf.clear();
-            AppendUtf8(buf, std::get<std::wstring>(cell));
-            rc = sqlite3_bind_text(s, index, buf.data(), (int)buf.size(), SQLITE_STATIC);
-            break;
+            if (!BindRow(s.get(), *r) || !RunOnce(s.get(), false))
+                return false;
+            rowids.push_back(sqlite3_last_insert_rowid(m_db.db));
         }
-        case 4:
-        {
-            const Blob& b = std::get<Blob>(cell);
-            rc = b.empty() ? sqlite3_bind_zeroblob(s, index, 0)
-                           : sqlite3_bind_blob(s, index, b.data(), (int)b.size(), SQLITE_STATIC);
-            break;
-        }
-        default:
-            rc = sqlite3_bind_null(s, index);
-        }
-        return rc == SQLITE_OK;
+        return true;
     }
 
 private:
+    // The row's cells as ?1..?n; their texts stay in buffers until the step.
+    bool BindRow(sqlite3_stmt* s, const Row& r)
+    {
+        for (size_t i = 0; i < m_map.setColumns.size(); ++i)
+            if (BindCell(s, (int)i + 1, r.cells[(size_t)m_map.setColumns[i]], m_text[i], SQLITE_STATIC) !=
+                SQLITE_OK)
+                return false;
+        return true;
+    }
+
+    // A row of the set that the table no longer holds fails the whole update.
+    bool RunOnce(sqlite3_stmt* s, bool mustChangeOne)
+    {
+        int rc = m_db.Step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            return false;
+        if (mustChangeOne && sqlite3_changes(m_db.db) != 1)
+        {
+            m_db.lastError = "a row of the set is no longer in the table";
+            return false;
+        }
+        return true;
+    }
+
+    // A changed INTEGER PRIMARY KEY moves the rowid with it.
+    long long RowidAfterUpdate(const Row& r) const
+    {
+        if (m_map.aliasField >= 0 && r.cells[(size_t)m_map.aliasField].index() == 1)
+            return std::get<long long>(r.cells[(size_t)m_map.aliasField]);
+        return r.rowid;
+    }
+
+    SqliteDb& m_db;
+    const std::wstring m_table;
+    const ColumnMap& m_map;
     std::vector<std::string> m_text;
 };
+
+bool WriteChanges(SqliteDb& db, const std::wstring& table, const DataSetData& d,
+                  const PendingChanges& changes, ColumnMap& map, WrittenIds& ids)
+{
+    if (!MapColumns(db, table, d, map))
+        return false;
+    ChangeWriter writer(db, table, map);
+    return writer.Deletes(*changes.deleted) && writer.Updates(changes.modified, ids.updated) &&
+           writer.Inserts(changes.inserted, ids.inserted);
+}
+
+// After the commit the set mirrors the table: nothing pending, every row with its
+// rowid, and a new row's empty INTEGER PRIMARY KEY filled in from it.
+void TakeCommitted(DataSetData& d, const PendingChanges& changes, const ColumnMap& map, const WrittenIds& ids)
+{
+    d.deleted.clear();
+    for (size_t i = 0; i < changes.modified.size(); ++i)
+    {
+        changes.modified[i]->state = RowState::Unchanged;
+        if (i < ids.updated.size())
+            changes.modified[i]->rowid = ids.updated[i];
+    }
+    for (size_t i = 0; i < changes.inserted.size(); ++i)
+    {
+        Row& r = *changes.inserted[i];
+        r.rowid = ids.inserted[i];
+        r.state = RowState::Unchanged;
+        if (map.aliasField >= 0 && r.cells[(size_t)map.aliasField].index() == 0)
+            r.cells[(size_t)map.aliasField] = Convert(d.storage[(size_t)map.aliasField], Cell(r.rowid));
+    }
+}
 } // namespace
 
 CSQLDataSet::CSQLDataSet(CConnect_sqlite* connect, LPCTSTR tableName) : m_connect(connect)
 {
     if (tableName)
         SetTableName(tableName);
+}
+
+std::shared_ptr<SqliteDb> CSQLDataSet::TableDatabase()
+{
+    if (!m_connect || !m_connect->IsOpen() || GetTableName().IsEmpty())
+    {
+        m_lastError = L"no connection or no table name";
+        return nullptr;
+    }
+    return m_connect->GetHandle();
 }
 
 int CSQLDataSet::OpenTable()
@@ -171,17 +317,15 @@ int CSQLDataSet::OpenTable(LPCTSTR where, const std::vector<CZVSqlValue>& params
 
 int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& params)
 {
-    if (!m_connect || !m_connect->IsOpen() || GetTableName().IsEmpty())
-    {
-        m_lastError = L"no connection or no table name";
+    std::shared_ptr<SqliteDb> database = TableDatabase();
+    if (!database)
         return 0;
-    }
-    SqliteDb& db = *m_connect->GetHandle();
+    SqliteDb& db = *database;
     const std::wstring table = GetTableName().GetString();
     std::vector<TableColumn> columns;
     if (!ReadColumns(db, table, columns))
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
     if (GetFieldCount() == 0)
@@ -212,13 +356,13 @@ int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& para
     Statement s = db.Prepare(ToUtf8(sql));
     if (!s)
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
     for (size_t i = 0; i < params.size(); ++i)
         if (BindValue(s.get(), (int)i + 1, params[i]) != SQLITE_OK)
         {
-            m_lastError = ToWide(sqlite3_errmsg(db.db));
+            m_lastError = FromUtf8(sqlite3_errmsg(db.db));
             return 0;
         }
     std::vector<std::unique_ptr<Row>> rows;
@@ -230,12 +374,13 @@ int CSQLDataSet::Load(const CString& where, const std::vector<CZVSqlValue>& para
         row->rowid = sqlite3_column_int64(s.get(), 0);
         row->state = RowState::Unchanged;
         for (size_t i = 0; i < selected.size(); ++i)
-            row->cells[(size_t)selected[i]] = ReadCell(s.get(), (int)i + 1, d.storage[(size_t)selected[i]]);
+            row->cells[(size_t)selected[i]] =
+                Convert(d.storage[(size_t)selected[i]], ColumnCell(s.get(), (int)i + 1));
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0; // the set keeps what it had
     }
     d.ClearRows();
@@ -255,155 +400,29 @@ BOOL CSQLDataSet::IsModified() const
 int CSQLDataSet::DoSqlUpdate()
 {
     m_lastError.Empty();
-    if (!m_connect || !m_connect->IsOpen() || GetTableName().IsEmpty())
-    {
-        m_lastError = L"no connection or no table name";
+    std::shared_ptr<SqliteDb> database = TableDatabase();
+    if (!database)
         return 0;
-    }
     DataSetData& d = Data();
-    std::vector<Row*> inserted, modified;
-    for (auto& r : d.rows)
-        if (r->state == RowState::Inserted)
-            inserted.push_back(r.get());
-        else if (r->state == RowState::Modified)
-            modified.push_back(r.get());
-    if (inserted.empty() && modified.empty() && d.deleted.empty())
+    const PendingChanges changes = CollectChanges(d);
+    if (changes.Empty())
         return 1;
 
-    SqliteDb& db = *m_connect->GetHandle();
-    const std::wstring table = GetTableName().GetString();
-    std::vector<long long> newRowids; // applied to the set only once the commit holds
-    std::vector<long long> updatedRowids;
-    int learnedAlias = -1;
-
-    auto write = [&]() -> bool
-    {
-        std::vector<TableColumn> columns;
-        if (!ReadColumns(db, table, columns))
-            return false;
-        // set column -> table column, in table order
-        std::vector<int> setColumns;
-        std::wstring names, marks, assignments;
-        int aliasField = -1;
-        const int alias = RowidAlias(columns);
-        for (size_t i = 0; i < columns.size(); ++i)
-        {
-            int column = d.Column(columns[i].name.c_str());
-            if (column < 0 || std::find(setColumns.begin(), setColumns.end(), column) != setColumns.end())
-                continue;
-            if ((int)i == alias)
-                aliasField = column;
-            setColumns.push_back(column);
-            std::wstring n = std::to_wstring(setColumns.size());
-            if (setColumns.size() > 1)
-            {
-                names += L", ";
-                marks += L", ";
-                assignments += L", ";
-            }
-            names += Quote(columns[i].name);
-            marks += L"?" + n;
-            assignments += Quote(columns[i].name) + L" = ?" + n;
-        }
-        const int keyIndex = (int)setColumns.size() + 1;
-        CellBinder binder(setColumns.size() + 1);
-        auto bindRow = [&](sqlite3_stmt* s, const Row& r)
-        {
-            for (size_t i = 0; i < setColumns.size(); ++i)
-                if (!binder.Bind(s, (int)i + 1, r.cells[(size_t)setColumns[i]]))
-                    return false;
-            return true;
-        };
-        auto runOne = [&](sqlite3_stmt* s, bool mustChangeOne)
-        {
-            int rc = db.Step(s);
-            sqlite3_reset(s);
-            if (rc != SQLITE_DONE)
-                return false;
-            if (mustChangeOne && sqlite3_changes(db.db) != 1)
-            {
-                db.lastError = "a row of the set is no longer in the table";
-                return false;
-            }
-            return true;
-        };
-
-        // Deletes first, so that a key given up by a deleted row can be reused.
-        if (!d.deleted.empty())
-        {
-            Statement s = db.Prepare(ToUtf8(L"DELETE FROM " + Quote(table) + L" WHERE rowid = ?1"));
-            if (!s)
-                return false;
-            for (auto& r : d.deleted)
-                if (sqlite3_bind_int64(s.get(), 1, r->rowid) != SQLITE_OK || !runOne(s.get(), true))
-                    return false;
-        }
-        if (!modified.empty() && !setColumns.empty())
-        {
-            Statement s = db.Prepare(ToUtf8(L"UPDATE " + Quote(table) + L" SET " + assignments +
-                                            L" WHERE rowid = ?" + std::to_wstring(keyIndex)));
-            if (!s)
-                return false;
-            for (Row* r : modified)
-            {
-                if (!bindRow(s.get(), *r) || sqlite3_bind_int64(s.get(), keyIndex, r->rowid) != SQLITE_OK ||
-                    !runOne(s.get(), true))
-                    return false;
-                // a changed INTEGER PRIMARY KEY moves the rowid with it
-                long long rowid = r->rowid;
-                if (aliasField >= 0 && r->cells[(size_t)aliasField].index() == 1)
-                    rowid = std::get<long long>(r->cells[(size_t)aliasField]);
-                updatedRowids.push_back(rowid);
-            }
-        }
-        if (!inserted.empty())
-        {
-            std::wstring sql =
-                L"INSERT INTO " + Quote(table) +
-                (setColumns.empty() ? L" DEFAULT VALUES" : L" (" + names + L") VALUES (" + marks + L")");
-            Statement s = db.Prepare(ToUtf8(sql));
-            if (!s)
-                return false;
-            newRowids.reserve(inserted.size());
-            for (Row* r : inserted)
-            {
-                if (!bindRow(s.get(), *r) || !runOne(s.get(), false))
-                    return false;
-                newRowids.push_back(sqlite3_last_insert_rowid(db.db));
-            }
-        }
-        learnedAlias = aliasField;
-        return true;
-    };
-
+    SqliteDb& db = *database;
     if (!db.Begin())
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         return 0;
     }
-    if (!write() || !db.Commit())
+    ColumnMap map;
+    WrittenIds ids;
+    if (!WriteChanges(db, GetTableName().GetString(), d, changes, map, ids) || !db.Commit())
     {
-        m_lastError = ToWide(db.lastError);
+        m_lastError = FromUtf8(db.lastError);
         db.Rollback();
-        return 0;
+        return 0; // the set keeps its pending changes
     }
-
-    // Committed: the set now mirrors the table.
-    d.deleted.clear();
-    for (size_t i = 0; i < modified.size(); ++i)
-    {
-        modified[i]->state = RowState::Unchanged;
-        if (i < updatedRowids.size())
-            modified[i]->rowid = updatedRowids[i];
-    }
-    for (size_t i = 0; i < inserted.size(); ++i)
-    {
-        Row& r = *inserted[i];
-        r.rowid = newRowids[i];
-        r.state = RowState::Unchanged;
-        if (learnedAlias >= 0 && r.cells[(size_t)learnedAlias].index() == 0)
-            r.cells[(size_t)learnedAlias] = Convert(d.storage[(size_t)learnedAlias], Cell(r.rowid));
-    }
+    TakeCommitted(d, changes, map, ids);
     return 1;
 }
 

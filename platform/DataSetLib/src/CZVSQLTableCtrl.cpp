@@ -1,6 +1,7 @@
 #include "DataSetLib/CZVSQLTableCtrl.h"
 
 #include "CursorImpl.h"
+#include "DataSetData.h"
 #include "TextCodec.h"
 
 #include <cstring>
@@ -36,7 +37,7 @@ CString CZVSQLTableCtrl::GetFieldName(int column) const
 {
     const char* name =
         column >= 0 && column < GetFieldCount() ? sqlite3_column_name(m_impl->stmt.get(), column) : nullptr;
-    return name ? CString(ToWide(name)) : CString();
+    return name ? CString(FromUtf8(name)) : CString();
 }
 
 int CZVSQLTableCtrl::GetColNum(LPCTSTR field) const
@@ -60,65 +61,36 @@ bool Valid(const CZVSQLTableCtrl::Impl& m, int column)
 {
     return m.onRow && column >= 0 && column < sqlite3_column_count(m.stmt.get());
 }
+
+// Reads a column of the current row as the data sets read a cell: numbers as their
+// shortest exact texts, texts as numbers the way _wtoi64 and _wtof read them.
+template <class T, class Read> int ReadColumn(const CZVSQLTableCtrl::Impl& m, int column, T& value, Read read)
+{
+    if (!Valid(m, column))
+        return 0;
+    value = read(ColumnCell(m.stmt.get(), column));
+    return 1;
+}
 } // namespace
 
 int CZVSQLTableCtrl::GetAsString(int column, CString& value) const
 {
-    if (!Valid(*m_impl, column))
-        return 0;
-    sqlite3_stmt* s = m_impl->stmt.get();
-    if (sqlite3_column_type(s, column) == SQLITE_FLOAT)
-    {
-        value = CString(DoubleText(sqlite3_column_double(s, column))); // exactly, unlike SQLite's %.15g
-        return 1;
-    }
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-    int bytes = sqlite3_column_bytes(s, column);
-    value = CString(ToWide(std::string_view(text ? text : "", text ? (size_t)bytes : 0)));
-    return 1;
+    return ReadColumn(*m_impl, column, value, [](const Cell& c) { return CString(CellText(c)); });
 }
 
 int CZVSQLTableCtrl::GetAsInt64(int column, long long& value) const
 {
-    if (!Valid(*m_impl, column))
-        return 0;
-    sqlite3_stmt* s = m_impl->stmt.get();
-    int type = sqlite3_column_type(s, column);
-    if (type == SQLITE_TEXT || type == SQLITE_BLOB)
-    {
-        CString text;
-        GetAsString(column, text);
-        value = LenientInt(text.GetString());
-    }
-    else
-        value = sqlite3_column_int64(s, column);
-    return 1;
+    return ReadColumn(*m_impl, column, value, CellInt);
 }
 
 int CZVSQLTableCtrl::GetAsInterger(int column, int& value) const
 {
-    long long v;
-    if (!GetAsInt64(column, v))
-        return 0;
-    value = (int)v;
-    return 1;
+    return ReadColumn(*m_impl, column, value, [](const Cell& c) { return SaturatedInt(CellInt(c)); });
 }
 
 int CZVSQLTableCtrl::GetAsDouble(int column, double& value) const
 {
-    if (!Valid(*m_impl, column))
-        return 0;
-    sqlite3_stmt* s = m_impl->stmt.get();
-    int type = sqlite3_column_type(s, column);
-    if (type == SQLITE_TEXT || type == SQLITE_BLOB)
-    {
-        CString text;
-        GetAsString(column, text);
-        value = LenientDouble(text.GetString());
-    }
-    else
-        value = sqlite3_column_double(s, column);
-    return 1;
+    return ReadColumn(*m_impl, column, value, CellDouble);
 }
 
 int CZVSQLTableCtrl::GetAsString(LPCTSTR field, CString& value) const
@@ -204,5 +176,5 @@ BOOL CZVSQLTableCtrl::HasError() const
 }
 CString CZVSQLTableCtrl::GetLastErrorText() const
 {
-    return CString(ToWide(m_impl->error));
+    return CString(FromUtf8(m_impl->error));
 }

@@ -114,13 +114,13 @@ bool ReadCell(Storage s, std::string_view text, Cell& cell)
     {
         long long v;
         cell =
-            ParseInt(text, v) ? Cell(v) : CellFromText(s, ToWide(text)); // hand-edited files read leniently
+            ParseInt(text, v) ? Cell(v) : CellFromText(s, FromUtf8(text)); // hand-edited files read leniently
         return true;
     }
     case Storage::Real:
     {
         double v;
-        cell = ParseDouble(text, v) ? Cell(v) : CellFromText(s, ToWide(text));
+        cell = ParseDouble(text, v) ? Cell(v) : CellFromText(s, FromUtf8(text));
         return true;
     }
     case Storage::Bytes:
@@ -135,7 +135,7 @@ bool ReadCell(Storage s, std::string_view text, Cell& cell)
         break;
     }
     std::wstring w;
-    AppendWide(w, text);
+    AppendFromUtf8(w, text);
     cell = std::move(w);
     return true;
 }
@@ -171,7 +171,7 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const CString& xml, int flag)
     DataSetData source;
     for (pugi::xml_node f : root.child("Fields").children("Field"))
     {
-        std::wstring name = ToWide(f.attribute("name").value());
+        std::wstring name = FromUtf8(f.attribute("name").value());
         const int expected = (int)source.fields.size();
         if (source.AddField(name.c_str(), f.attribute("type").as_int(ftWideString),
                             f.attribute("size").as_int(0)) != expected)

@@ -110,7 +110,7 @@ std::wstring CellText(const Cell& cell)
     case 4:
     {
         const Blob& b = std::get<Blob>(cell);
-        return ToWide(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+        return FromUtf8(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     }
     default:
         return {};
@@ -553,11 +553,11 @@ int NDataModelDataSet::SetAsString(int column, int row, LPCTSTR value)
 
 int NDataModelDataSet::GetAsInteger(LPCTSTR field, int row) const
 {
-    return (int)GetAsInt64(field, row);
+    return SaturatedInt(GetAsInt64(field, row));
 }
 int NDataModelDataSet::GetAsInteger(int column, int row) const
 {
-    return (int)GetAsInt64(column, row);
+    return SaturatedInt(GetAsInt64(column, row));
 }
 int NDataModelDataSet::SetAsInteger(LPCTSTR field, int row, int value)
 {

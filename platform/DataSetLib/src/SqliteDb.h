@@ -65,17 +65,19 @@ struct SqliteDb
         return Statement(s);
     }
 
-    // Runs a statement without rows to its end.
-    bool Run(std::string_view sql)
+    // Steps a statement to its end, past any rows it gives.
+    bool RunToEnd(sqlite3_stmt* s)
     {
-        Statement s = Prepare(sql);
-        if (!s)
-            return false;
         int rc;
-        while ((rc = Step(s.get())) == SQLITE_ROW)
+        while ((rc = Step(s)) == SQLITE_ROW)
         {
         }
         return rc == SQLITE_DONE;
+    }
+    bool Run(std::string_view sql)
+    {
+        Statement s = Prepare(sql);
+        return s && RunToEnd(s.get());
     }
 
     bool Begin();
@@ -83,6 +85,13 @@ struct SqliteDb
     bool Rollback();
 };
 
-// Binds a value to parameter index (from 1); text and blobs are copied.
+// Binds a value to parameter index (from 1). With SQLITE_STATIC a text goes through
+// buffer as UTF-8, and buffer and a blob must both live until the statement has run;
+// with SQLITE_TRANSIENT SQLite copies them.
+int BindCell(sqlite3_stmt* s, int index, const CZVSqlValue::Value& value, std::string& buffer,
+             sqlite3_destructor_type lifetime);
+// Binds a copy of the value.
 int BindValue(sqlite3_stmt* s, int index, const CZVSqlValue& value);
+// The value of a column of the current row, as SQLite holds it.
+CZVSqlValue::Value ColumnCell(sqlite3_stmt* s, int column);
 } // namespace DataSetLib::detail

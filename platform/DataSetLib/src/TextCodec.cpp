@@ -2,6 +2,7 @@
 
 #include "Win32/WinBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -9,97 +10,6 @@
 
 namespace DataSetLib::detail
 {
-void AppendUtf8(std::string& out, std::wstring_view text)
-{
-    // Measure first, then write through a pointer: this runs over whole documents.
-    size_t bytes = 0;
-    for (wchar_t wc : text)
-    {
-        auto c = (std::uint32_t)wc;
-        bytes += 1 + (c >= 0x80) + (c >= 0x800) + (c >= 0x10000 && c < 0x110000);
-    }
-    const size_t start = out.size();
-    out.resize(start + bytes);
-    char* p = out.data() + start;
-    const wchar_t* in = text.data();
-    const wchar_t* end = in + text.size();
-    while (in < end)
-    {
-        // runs of ASCII go through without a branch per kind of character
-        while (in < end && (std::uint32_t)*in < 0x80)
-            *p++ = (char)*in++;
-        if (in == end)
-            break;
-        auto c = (std::uint32_t)*in++;
-        if (c < 0x800)
-        {
-            *p++ = (char)(0xC0 | (c >> 6));
-            *p++ = (char)(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000 || c >= 0x110000)
-        {
-            if ((c >= 0xD800 && c <= 0xDFFF) || c >= 0x110000)
-                c = 0xFFFD; // no UTF-8 form
-            *p++ = (char)(0xE0 | (c >> 12));
-            *p++ = (char)(0x80 | ((c >> 6) & 0x3F));
-            *p++ = (char)(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            *p++ = (char)(0xF0 | (c >> 18));
-            *p++ = (char)(0x80 | ((c >> 12) & 0x3F));
-            *p++ = (char)(0x80 | ((c >> 6) & 0x3F));
-            *p++ = (char)(0x80 | (c & 0x3F));
-        }
-    }
-}
-
-void AppendWide(std::wstring& out, std::string_view s)
-{
-    // Never more characters than bytes: write into that room, then cut to size.
-    const size_t start = out.size();
-    out.resize(start + s.size());
-    out.resize(start + DecodeUtf8(s, out.data() + start));
-}
-
-size_t DecodeUtf8(std::string_view s, wchar_t* out)
-{
-    wchar_t* p = out;
-    const auto* in = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
-    size_t i = 0;
-    while (i < n)
-    {
-        while (i < n && in[i] < 0x80)
-            *p++ = (wchar_t)in[i++];
-        if (i == n)
-            break;
-        unsigned char b = in[i];
-        size_t extra = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
-        bool ok = extra > 0 && i + extra < n;
-        std::uint32_t c = extra == 1 ? (b & 0x1Fu) : extra == 2 ? (b & 0x0Fu) : (b & 0x07u);
-        for (size_t k = 1; ok && k <= extra; ++k)
-        {
-            unsigned char t = in[i + k];
-            ok = (t & 0xC0) == 0x80;
-            c = (c << 6) | (t & 0x3Fu);
-        }
-        // overlong forms, surrogates and values past U+10FFFF are not characters
-        if (ok && ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
-                   (extra == 3 && (c < 0x10000 || c > 0x10FFFF))))
-            ok = false;
-        if (!ok)
-        {
-            *p++ = L'\xFFFD';
-            ++i;
-            continue;
-        }
-        *p++ = (wchar_t)c;
-        i += extra + 1;
-    }
-    return (size_t)(p - out);
-}
-
 void AppendInt(std::string& out, long long value)
 {
     char buf[24];
@@ -150,6 +60,11 @@ long long LenientInt(const std::wstring& text)
 double LenientDouble(const std::wstring& text)
 {
     return _wtof(text.c_str());
+}
+int SaturatedInt(long long value)
+{
+    return (int)std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max());
 }
 
 namespace

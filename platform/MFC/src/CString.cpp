@@ -2,6 +2,12 @@
 #include "Win32/Platform.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <cwctype>
 #include <vector>
 
@@ -231,108 +237,434 @@ CString& CString::Trim(const wchar_t* chars)
     return TrimRight(chars).TrimLeft(chars);
 }
 
-std::wstring ZvTranslateWindowsFormat(const wchar_t* format)
+// ---- formatting in the Windows dialect of printf ----------------------------------------
+//
+// Written out rather than handed to the C library, whose wide printf differs from the
+// Windows one: %s is a wide string and %S a narrow one (in the system's code page), h/l/w
+// choose narrow or wide for c and s, int and long are 32 bits, I/I32/I64 give the size,
+// %p is the address in upper-case hex digits at the pointer's width, the 0 flag pads
+// strings and characters too, and infinities and NaNs read inf, nan, nan(ind) and
+// nan(snan). A specification that the runtime would refuse (an unknown type, %n, a size
+// that does not go with the type) ends the formatting: it and the rest of the format
+// are kept as they stand, and no further argument is read.
+namespace
 {
-    std::wstring out;
-    if (!format)
-        return out;
-    for (const wchar_t* p = format; *p;)
+enum class ArgSize
+{
+    Default, // int, double, or the type's own string width
+    Char,    // hh
+    Short,   // h: short, or a narrow character or string
+    Long,    // l: long (32 bits), long double, or a wide character or string
+    Wide,    // w
+    Int64,   // ll, I64, j
+    Pointer, // I, z, t
+    LongDouble,
+};
+
+struct Spec
+{
+    bool left = false, plus = false, space = false, alt = false, zero = false;
+    long long width = 0;
+    long long precision = -1; // none given
+    ArgSize size = ArgSize::Default;
+    wchar_t type = 0;
+};
+
+class Formatter
+{
+public:
+    Formatter(const wchar_t* format, va_list args) : m_p(format) { va_copy(m_args, args); }
+    ~Formatter() { va_end(m_args); }
+    Formatter(const Formatter&) = delete;
+    Formatter& operator=(const Formatter&) = delete;
+
+    std::wstring Run()
     {
-        if (*p != L'%')
+        while (*m_p)
         {
-            out += *p++;
-            continue;
+            if (*m_p != L'%')
+            {
+                m_out += *m_p++;
+                continue;
+            }
+            if (m_p[1] == L'%')
+            {
+                m_out += L'%';
+                m_p += 2;
+                continue;
+            }
+            const wchar_t* start = m_p;
+            Spec spec;
+            if (!ParseSpec(spec) || !Convert(spec))
+            {
+                m_out += start; // refused: the rest stands as it is
+                break;
+            }
         }
-        out += *p++;
-        if (*p == L'%')
+        return std::move(m_out);
+    }
+
+private:
+    // A width or precision: digits or '*'; false when it does not fit an int.
+    bool ReadCount(long long& count, bool& fromArgument)
+    {
+        fromArgument = false;
+        if (*m_p == L'*')
         {
-            out += *p++;
-            continue;
+            ++m_p;
+            fromArgument = true;
+            count = va_arg(m_args, int);
+            return true;
         }
-        // flags, width, precision
-        while (*p && std::wcschr(L"-+ #0", *p))
-            out += *p++;
-        while (*p == L'*' || (*p >= L'0' && *p <= L'9'))
-            out += *p++;
-        if (*p == L'.')
+        count = 0;
+        for (; *m_p >= L'0' && *m_p <= L'9'; ++m_p)
         {
-            out += *p++;
-            while (*p == L'*' || (*p >= L'0' && *p <= L'9'))
-                out += *p++;
+            count = count * 10 + (*m_p - L'0');
+            if (count > INT_MAX)
+                return false;
         }
-        // length modifiers of the Windows dialect
-        enum
+        return true;
+    }
+
+    void ParseFlags(Spec& s)
+    {
+        for (;; ++m_p)
         {
-            None,
-            Short,
-            Long,
-            LongLong,
-            Wide
-        } len = None;
-        std::wstring lenText;
-        if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4')
-            len = LongLong, lenText = L"ll", p += 3;
-        else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2')
-            p += 3;
-        else if (p[0] == L'I')
-            len = LongLong, lenText = L"ll", p += 1;
-        else if (p[0] == L'l' && p[1] == L'l')
-            len = LongLong, lenText = L"ll", p += 2;
-        else if (p[0] == L'h' && p[1] == L'h')
-            len = Short, lenText = L"hh", p += 2;
-        else if (p[0] == L'h')
-            len = Short, lenText = L"h", p += 1;
-        else if (p[0] == L'l')
-            len = Long, lenText = L"l", p += 1;
-        else if (p[0] == L'w')
-            len = Wide, p += 1;
-        else if (p[0] == L'L' || p[0] == L'z' || p[0] == L'j' || p[0] == L't')
-            lenText = std::wstring(1, p[0]), p += 1;
-        wchar_t conv = *p ? *p++ : 0;
-        switch (conv)
-        {
-        case L's':
-            out += (len == Short) ? L"s" : L"ls";
-            break;
-        case L'S':
-            out += (len == Long || len == Wide) ? L"ls" : L"s";
-            break;
-        case L'c':
-            out += (len == Short) ? L"c" : L"lc";
-            break;
-        case L'C':
-            out += (len == Long || len == Wide) ? L"lc" : L"c";
-            break;
-        case L'n':
-            out += L"%"; // never write through %n
-            break;
-        case 0:
-            break;
-        default:
-            out += lenText;
-            out += conv;
-            break;
+            switch (*m_p)
+            {
+            case L'-':
+                s.left = true;
+                break;
+            case L'+':
+                s.plus = true;
+                break;
+            case L' ':
+                s.space = true;
+                break;
+            case L'#':
+                s.alt = true;
+                break;
+            case L'0':
+                s.zero = true;
+                break;
+            default:
+                return;
+            }
         }
     }
-    return out;
-}
+
+    void ParseSize(Spec& s)
+    {
+        auto take = [&](const wchar_t* text, ArgSize size)
+        {
+            size_t n = std::wcslen(text);
+            if (std::wcsncmp(m_p, text, n) != 0)
+                return false;
+            m_p += n;
+            s.size = size;
+            return true;
+        };
+        take(L"I64", ArgSize::Int64) || take(L"I32", ArgSize::Default) || take(L"I", ArgSize::Pointer) ||
+            take(L"ll", ArgSize::Int64) || take(L"hh", ArgSize::Char) || take(L"h", ArgSize::Short) ||
+            take(L"l", ArgSize::Long) || take(L"w", ArgSize::Wide) || take(L"j", ArgSize::Int64) ||
+            take(L"z", ArgSize::Pointer) || take(L"t", ArgSize::Pointer) || take(L"L", ArgSize::LongDouble);
+    }
+
+    bool ParseSpec(Spec& s)
+    {
+        ++m_p; // '%'
+        ParseFlags(s);
+        bool fromArgument;
+        if (!ReadCount(s.width, fromArgument))
+            return false;
+        if (s.width < 0) // a negative width from the arguments means left alignment
+        {
+            s.left = true;
+            s.width = -s.width;
+        }
+        if (*m_p == L'.')
+        {
+            ++m_p;
+            if (!ReadCount(s.precision, fromArgument))
+                return false;
+            if (s.precision < 0)
+                s.precision = -1; // a negative precision counts as none
+        }
+        ParseSize(s);
+        s.type = *m_p;
+        if (!s.type)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    bool Convert(const Spec& s)
+    {
+        switch (s.type)
+        {
+        case L'd':
+        case L'i':
+        case L'o':
+        case L'u':
+        case L'x':
+        case L'X':
+            return Integer(s);
+        case L'e':
+        case L'E':
+        case L'f':
+        case L'F':
+        case L'g':
+        case L'G':
+        case L'a':
+        case L'A':
+            return Floating(s);
+        case L'c':
+        case L'C':
+            return Character(s);
+        case L's':
+        case L'S':
+            return String(s);
+        case L'p':
+            return Pointer(s);
+        default: // %n is refused as the runtime refuses it by default; %Z is not offered
+            return false;
+        }
+    }
+
+    // Pads text to the width: spaces on the left or right, or zeros after the sign and
+    // prefix when zeros are asked for.
+    void Emit(const Spec& s, const std::wstring& prefix, const std::wstring& body, bool zeros)
+    {
+        size_t length = prefix.size() + body.size();
+        size_t pad = (size_t)s.width > length ? (size_t)s.width - length : 0;
+        if (s.left)
+        {
+            m_out += prefix;
+            m_out += body;
+            m_out.append(pad, L' ');
+        }
+        else if (zeros)
+        {
+            m_out += prefix;
+            m_out.append(pad, L'0');
+            m_out += body;
+        }
+        else
+        {
+            m_out.append(pad, L' ');
+            m_out += prefix;
+            m_out += body;
+        }
+    }
+
+    bool Integer(const Spec& s)
+    {
+        const bool isSigned = s.type == L'd' || s.type == L'i';
+        unsigned long long magnitude;
+        bool negative = false;
+        long long value;
+        switch (s.size)
+        {
+        case ArgSize::Default:
+        case ArgSize::Long:
+            value = isSigned ? (long long)va_arg(m_args, int) : (long long)(unsigned)va_arg(m_args, int);
+            break;
+        case ArgSize::Short:
+            value = isSigned ? (long long)(short)va_arg(m_args, int)
+                             : (long long)(unsigned short)va_arg(m_args, int);
+            break;
+        case ArgSize::Char:
+            value = isSigned ? (long long)(signed char)va_arg(m_args, int)
+                             : (long long)(unsigned char)va_arg(m_args, int);
+            break;
+        case ArgSize::Int64:
+        case ArgSize::Pointer:
+            value = va_arg(m_args, long long);
+            break;
+        default:
+            return false;
+        }
+        if (isSigned && value < 0)
+        {
+            negative = true;
+            magnitude = 0ull - (unsigned long long)value;
+        }
+        else
+            magnitude = (unsigned long long)value;
+
+        const unsigned base = s.type == L'o' ? 8 : (s.type == L'x' || s.type == L'X') ? 16 : 10;
+        const wchar_t* digitsOf = s.type == L'X' ? L"0123456789ABCDEF" : L"0123456789abcdef";
+        std::wstring digits;
+        for (unsigned long long m = magnitude; m; m /= base)
+            digits.insert(digits.begin(), digitsOf[m % base]);
+        const size_t minDigits = s.precision < 0 ? 1 : (size_t)s.precision;
+        if (digits.size() < minDigits)
+            digits.insert(0, minDigits - digits.size(), L'0');
+        if (s.alt && base == 8 && (digits.empty() || digits[0] != L'0'))
+            digits.insert(digits.begin(), L'0');
+
+        std::wstring prefix;
+        if (negative)
+            prefix = L"-";
+        else if (isSigned && s.plus)
+            prefix = L"+";
+        else if (isSigned && s.space)
+            prefix = L" ";
+        if (s.alt && base == 16 && magnitude)
+            prefix += s.type == L'X' ? L"0X" : L"0x";
+        Emit(s, prefix, digits, s.zero && s.precision < 0);
+        return true;
+    }
+
+    bool Floating(const Spec& s)
+    {
+        if (s.size != ArgSize::Default && s.size != ArgSize::Long && s.size != ArgSize::LongDouble)
+            return false;
+        const double v = va_arg(m_args, double);
+        const bool upper = std::iswupper((wint_t)s.type) != 0;
+        if (!std::isfinite(v))
+        {
+            std::wstring prefix = std::signbit(v) ? L"-" : s.plus ? L"+" : s.space ? L" " : L"";
+            Emit(s, prefix, NonFinite(v, upper), false);
+            return true;
+        }
+        // finite values read as the C library gives them; the format is narrowed to it
+        std::string f = "%";
+        if (s.left)
+            f += '-';
+        if (s.plus)
+            f += '+';
+        if (s.space)
+            f += ' ';
+        if (s.alt)
+            f += '#';
+        if (s.zero)
+            f += '0';
+        if (s.width)
+            f += std::to_string(s.width);
+        long long precision = s.precision;
+        if (precision < 0 && (s.type == L'a' || s.type == L'A'))
+            precision = 13; // the runtime shows every hex digit of a double
+        if (precision >= 0)
+            f += "." + std::to_string(precision);
+        f += (char)s.type;
+        int n = std::snprintf(nullptr, 0, f.c_str(), v);
+        if (n < 0)
+            return false;
+        std::string text((size_t)n + 1, '\0');
+        std::snprintf(text.data(), text.size(), f.c_str(), v);
+        text.resize((size_t)n);
+        m_out.append(text.begin(), text.end());
+        return true;
+    }
+
+    static std::wstring NonFinite(double v, bool upper)
+    {
+        std::wstring t;
+        if (std::isinf(v))
+            t = L"inf";
+        else
+        {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            const std::uint64_t quiet = 1ull << 51, payload = (1ull << 51) - 1;
+            if (!(bits & quiet))
+                t = L"nan(snan)";
+            else if (std::signbit(v) && !(bits & payload))
+                t = L"nan(ind)"; // the indefinite NaN that invalid operations give
+            else
+                t = L"nan";
+        }
+        if (upper)
+            for (auto& c : t)
+                c = (wchar_t)std::towupper((wint_t)c);
+        return t;
+    }
+
+    // Whether c and s take a narrow argument: h says narrow, l and w wide, and without a
+    // size the lower-case type is wide and the upper-case one narrow. None for a size
+    // that does not go with them.
+    static std::optional<bool> IsNarrow(const Spec& s)
+    {
+        switch (s.size)
+        {
+        case ArgSize::Default:
+            return s.type == L'C' || s.type == L'S';
+        case ArgSize::Short:
+            return true;
+        case ArgSize::Long:
+        case ArgSize::Wide:
+            return false;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    bool Character(const Spec& s)
+    {
+        std::optional<bool> narrow = IsNarrow(s);
+        if (!narrow)
+            return false;
+        int c = va_arg(m_args, int);
+        std::wstring body(1, (wchar_t)c);
+        if (*narrow)
+        {
+            body = Win32::FromAnsi(std::string(1, (char)(unsigned char)c));
+            if (body.empty())
+                body = L"?";
+        }
+        Emit(s, L"", body, s.zero);
+        return true;
+    }
+
+    bool String(const Spec& s)
+    {
+        std::optional<bool> narrow = IsNarrow(s);
+        if (!narrow)
+            return false;
+        std::wstring body = L"(null)";
+        if (*narrow)
+        {
+            if (const char* t = va_arg(m_args, const char*))
+                body = Win32::FromAnsi(t); // the precision counts characters, not bytes
+        }
+        else if (const wchar_t* t = va_arg(m_args, const wchar_t*))
+        {
+            size_t n = 0;
+            while (t[n] && (s.precision < 0 || n < (size_t)s.precision))
+                ++n;
+            body.assign(t, n);
+        }
+        if (s.precision >= 0 && body.size() > (size_t)s.precision)
+            body.resize((size_t)s.precision);
+        Emit(s, L"", body, s.zero);
+        return true;
+    }
+
+    bool Pointer(const Spec& s)
+    {
+        if (s.size != ArgSize::Default)
+            return false;
+        auto address = (std::uintptr_t)va_arg(m_args, void*);
+        std::wstring digits(sizeof(void*) * 2, L'0');
+        for (size_t i = digits.size(); i-- > 0; address >>= 4)
+            digits[i] = L"0123456789ABCDEF"[address & 0xF];
+        Emit(s, L"", digits, false);
+        return true;
+    }
+
+    const wchar_t* m_p;
+    va_list m_args;
+    std::wstring m_out;
+};
+} // namespace
 
 std::wstring ZvFormatV(const wchar_t* format, va_list args)
 {
-    std::wstring fmt = ZvTranslateWindowsFormat(format);
-    std::vector<wchar_t> buf(256);
-    while (true)
-    {
-        va_list copy;
-        va_copy(copy, args);
-        int n = std::vswprintf(buf.data(), buf.size(), fmt.c_str(), copy);
-        va_end(copy);
-        if (n >= 0 && (size_t)n < buf.size())
-            return std::wstring(buf.data(), (size_t)n);
-        if (buf.size() > (1u << 22))
-            return std::wstring();
-        buf.resize(buf.size() * 4);
-    }
+    if (!format)
+        return std::wstring();
+    Formatter f(format, args);
+    return f.Run();
 }
 
 void CString::FormatV(const wchar_t* format, va_list args)

@@ -4,7 +4,11 @@
 #include "Win32/Platform.h"
 #include "Win32/UserAgent.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
+#include <optional>
 #include <stdexcept>
 
 int DialogUnitsToPixelsX(int units)
@@ -244,6 +248,32 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 
 namespace
 {
+// What the user typed must be a whole number of the field's type: a value out of its
+// range (int, UINT and long are 32 bits wide on Windows) is refused like any other text,
+// and so is a sign in an unsigned field.
+std::optional<long long> WholeNumber(const CString& text, long long lowest, long long highest)
+{
+    const wchar_t* s = text.GetString();
+    if (!*s || (lowest >= 0 && *s == L'-'))
+        return std::nullopt;
+    wchar_t* end = nullptr;
+    errno = 0;
+    long long v = std::wcstoll(s, &end, 10);
+    if (*end || errno == ERANGE || v < lowest || v > highest)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> RealNumber(const CString& text)
+{
+    const wchar_t* s = text.GetString();
+    wchar_t* end = nullptr;
+    double v = std::wcstod(s, &end);
+    if (!*s || *end)
+        return std::nullopt;
+    return v;
+}
+
 template <class T, class Parse>
 void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Parse parse)
 {
@@ -253,14 +283,14 @@ void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Pars
         CString t;
         DDX_Text(dx, id, t);
         t.Trim();
-        wchar_t* end = nullptr;
-        T v = parse(t.GetString(), &end);
-        if (t.IsEmpty() || (end && *end))
+        auto v = parse(t);
+        if (!v)
         {
             AfxMessageBox(_T("请输入一个数字。"), MB_ICONEXCLAMATION);
             dx->Fail();
+            return;
         }
-        value = v;
+        value = (T)*v;
     }
     else
     {
@@ -273,21 +303,19 @@ void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Pars
 
 void DDX_Text(CDataExchange* dx, int id, int& value)
 {
-    TextNumber(dx, id, value, L"%d",
-               [](const wchar_t* s, wchar_t** e) { return (int)std::wcstol(s, e, 10); });
+    TextNumber(dx, id, value, L"%d", [](const CString& t) { return WholeNumber(t, INT32_MIN, INT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, UINT& value)
 {
-    TextNumber(dx, id, value, L"%u",
-               [](const wchar_t* s, wchar_t** e) { return (UINT)std::wcstoul(s, e, 10); });
+    TextNumber(dx, id, value, L"%u", [](const CString& t) { return WholeNumber(t, 0, UINT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, long& value)
 {
-    TextNumber(dx, id, value, L"%ld", [](const wchar_t* s, wchar_t** e) { return std::wcstol(s, e, 10); });
+    TextNumber(dx, id, value, L"%ld", [](const CString& t) { return WholeNumber(t, INT32_MIN, INT32_MAX); });
 }
 void DDX_Text(CDataExchange* dx, int id, double& value)
 {
-    TextNumber(dx, id, value, L"%.15g", [](const wchar_t* s, wchar_t** e) { return std::wcstod(s, e); });
+    TextNumber(dx, id, value, L"%.15g", RealNumber);
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)

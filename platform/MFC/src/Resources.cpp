@@ -4,8 +4,11 @@
 #include "MFC/Resources.h"
 #include "Win32/Platform.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -186,18 +189,31 @@ struct Token
 {
     Tok kind = Tok::End;
     std::wstring text;
-    long number = 0;
+    unsigned long long number = 0;
     int line = 0;
 };
 
-std::wstring ReadText(const std::wstring& path)
+// Values of the script are 32 bits wide and wrap, as the resource compiler's do.
+long Wrap(unsigned long long v)
+{
+    return (long)(int32_t)(uint32_t)v;
+}
+
+// Parentheses and blocks nest at most this deep, so that no script can exhaust the stack.
+const int kMaxNesting = 64;
+
+std::string ReadBytes(const std::wstring& path)
 {
     std::ifstream in(Win32::NativePath(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot open resource script " + Win32::NativePath(path));
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string bytes = ss.str();
+    return ss.str();
+}
+
+std::wstring DecodeText(std::string bytes)
+{
     if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
         (unsigned char)bytes[2] == 0xBF)
         bytes.erase(0, 3);
@@ -212,7 +228,10 @@ std::string Narrow(const std::wstring& s)
 class Parser
 {
 public:
-    Parser(MFC::ResourceScript& rc, const std::wstring& path) : m_rc(rc), m_path(path) {}
+    Parser(MFC::ResourceScript& rc, const std::wstring& path, std::optional<std::string> text = std::nullopt)
+        : m_rc(rc), m_path(path), m_text(std::move(text))
+    {
+    }
 
     void Run()
     {
@@ -228,7 +247,7 @@ private:
     {
         if (depth > 8)
             throw std::runtime_error("resource includes nested too deep");
-        std::wstring text = ReadText(file);
+        std::wstring text = DecodeText(depth == 0 && m_text ? *m_text : ReadBytes(file));
         std::wistringstream in(text);
         std::wstring line;
         int lineNo = 0;
@@ -301,15 +320,14 @@ private:
             return false;
         if (std::iswdigit(t[0]))
         {
-            out = std::wcstol(t.c_str(), nullptr, 0);
-            if (neg)
-                out = -out;
+            unsigned long long v = std::wcstoull(t.c_str(), nullptr, 0);
+            out = Wrap(neg ? 0 - v : v);
             return true;
         }
         long v;
         if (Lookup(Narrow(t), v))
         {
-            out = neg ? -v : v;
+            out = Wrap(neg ? 0 - (unsigned long long)v : (unsigned long long)v);
             return true;
         }
         return false;
@@ -426,7 +444,10 @@ private:
                 while (!num.empty() &&
                        (num.back() == L'L' || num.back() == L'l' || num.back() == L'U' || num.back() == L'u'))
                     num.pop_back();
-                t.number = (long)std::wcstoul(num.c_str(), nullptr, 0);
+                errno = 0;
+                t.number = std::wcstoull(num.c_str(), nullptr, 0);
+                if (errno == ERANGE)
+                    t.number = ~0ull;
                 t.text = line.substr(i, j - i);
                 i = j;
             }
@@ -494,11 +515,31 @@ private:
         return false;
     }
 
+    // Counts how deep the parser has gone into nested parentheses or blocks.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser& p) : m_p(p)
+        {
+            if (++m_p.m_nesting > kMaxNesting)
+                m_p.Fail("nested too deep");
+        }
+        ~Nesting() { --m_p.m_nesting; }
+
+    private:
+        Parser& m_p;
+    };
+
     long Primary()
     {
+        Nesting nesting(*this);
         Token t = Next();
         if (t.kind == Tok::Number)
-            return t.number;
+        {
+            if (t.number > 0xFFFFFFFFull)
+                Fail("number out of range " + Narrow(t.text));
+            return Wrap(t.number);
+        }
         if (t.kind == Tok::Ident)
         {
             if (t.text == L"NOT")
@@ -516,7 +557,7 @@ private:
             return v;
         }
         if (t.kind == Tok::Punct && t.text == L"-")
-            return -Primary();
+            return Wrap(0 - (unsigned long long)Primary());
         Fail("expected a number");
     }
 
@@ -538,7 +579,8 @@ private:
             {
                 bool plus = Next().text == L"+";
                 long q = Primary();
-                p = plus ? p + q : p - q;
+                p = Wrap(plus ? (unsigned long long)p + (unsigned long long)q
+                              : (unsigned long long)p - (unsigned long long)q);
             }
             if (neg)
                 v &= ~p;
@@ -664,6 +706,7 @@ private:
 
     void VersionBlock(int depth)
     {
+        Nesting nesting(*this);
         while (!IsEnd(Peek()))
         {
             if (Peek().kind == Tok::End)
@@ -926,8 +969,10 @@ private:
 
     MFC::ResourceScript& m_rc;
     std::wstring m_path;
+    std::optional<std::string> m_text;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
+    int m_nesting = 0;
 };
 
 struct CacheEntry
@@ -949,6 +994,15 @@ std::shared_ptr<ResourceScript> ResourceScript::Load(const std::wstring& path)
     auto rc = std::make_shared<ResourceScript>();
     rc->m_path = path;
     Parser(*rc, path).Run();
+    return rc;
+}
+
+std::shared_ptr<ResourceScript> ResourceScript::LoadFromMemory(const std::string& bytes,
+                                                               const std::wstring& name)
+{
+    auto rc = std::make_shared<ResourceScript>();
+    rc->m_path = name;
+    Parser(*rc, name, bytes).Run();
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #include "MFC/Wnd.h"
 #include "Win32/Platform.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -616,17 +617,31 @@ void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
         t.Format(_T("%u"), value);
     SetDlgItemText(id, t);
 }
-UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL) const
+// Leading and trailing blanks are passed over, a minus sign is read only when isSigned
+// asks for it, and a value beyond INT_MAX (signed) or UINT_MAX (unsigned) fails with 0.
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
 {
     CString t;
     GetDlgItemText(id, t);
     t.Trim();
-    bool ok = !t.IsEmpty();
-    for (int i = 0; i < t.GetLength() && ok; ++i)
-        ok = (t[i] >= L'0' && t[i] <= L'9') || (i == 0 && t[i] == L'-');
+    const wchar_t* p = t.GetString();
+    const bool negative = isSigned && *p == L'-';
+    if (negative)
+        ++p;
+    const unsigned long long limit = !isSigned ? UINT32_MAX : negative ? 0x80000000ull : INT32_MAX;
+    unsigned long long magnitude = 0;
+    bool ok = *p != 0;
+    for (; ok && *p; ++p)
+    {
+        ok = *p >= L'0' && *p <= L'9';
+        magnitude = magnitude * 10 + (unsigned)(*p - L'0');
+        ok = ok && magnitude <= limit;
+    }
     if (translated)
         *translated = ok ? TRUE : FALSE;
-    return ok ? (UINT)_wtoi(t) : 0;
+    if (!ok)
+        return 0;
+    return negative ? (UINT)(0ull - magnitude) : (UINT)magnitude;
 }
 void CWnd::CheckDlgButton(int id, UINT check)
 {

@@ -24,171 +24,98 @@
 #include "DatabaseImpl.h"
 #include "HostState.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvBytes.h"
+#include "Win32/ZvFile.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
 const char kMagic[8] = {'Z', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormat = 1;
-constexpr Adesk::UInt32 kMaxString = 1u << 24;
 constexpr unsigned char kFlagErased = 1;
 constexpr unsigned char kFlagEntity = 2;
 
-Adesk::UInt32 Crc32(const unsigned char* data, size_t size)
-{
-    static const std::array<Adesk::UInt32, 256> table = []
-    {
-        std::array<Adesk::UInt32, 256> t{};
-        for (Adesk::UInt32 i = 0; i < 256; ++i)
-        {
-            Adesk::UInt32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    Adesk::UInt32 crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
+using Win32::ByteReader;
+using Win32::ByteWriter;
 
-void PutU32(std::string& out, Adesk::UInt32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back((char)((v >> (8 * i)) & 0xFF));
-}
-
-void PutU64(std::string& out, Adesk::UInt64 v)
-{
-    for (int i = 0; i < 8; ++i)
-        out.push_back((char)((v >> (8 * i)) & 0xFF));
-}
-
-void PutStr(std::string& out, const std::wstring& text)
-{
-    std::string utf8 = Win32::ToUtf8(text);
-    PutU32(out, (Adesk::UInt32)utf8.size());
-    out += utf8;
-}
-
-// Reads little-endian values from a byte range; a read past the end fails and stays failed.
-class ByteReader
-{
-public:
-    ByteReader(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
-    bool ok() const { return m_ok; }
-    size_t left() const { return m_size - m_pos; }
-    const unsigned char* here() const { return m_data + m_pos; }
-    bool Take(void* out, size_t n)
-    {
-        if (!m_ok || n > left())
-        {
-            m_ok = false;
-            return false;
-        }
-        if (n)
-            std::memcpy(out, m_data + m_pos, n);
-        m_pos += n;
-        return true;
-    }
-    bool Skip(size_t n)
-    {
-        if (!m_ok || n > left())
-            return m_ok = false;
-        m_pos += n;
-        return true;
-    }
-    Adesk::UInt64 U(int bytes)
-    {
-        unsigned char b[8] = {};
-        if (!Take(b, (size_t)bytes))
-            return 0;
-        Adesk::UInt64 v = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            v = (v << 8) | b[i];
-        return v;
-    }
-    bool Str(std::wstring& text)
-    {
-        Adesk::UInt32 n = (Adesk::UInt32)U(4);
-        if (!m_ok || n > kMaxString || n > left())
-            return m_ok = false;
-        text = Win32::FromUtf8(std::string(reinterpret_cast<const char*>(here()), n));
-        m_pos += n;
-        return true;
-    }
-
-private:
-    const unsigned char* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-    bool m_ok = true;
-};
-
-// The filer of one object's fields: writes into a byte string or reads from a range.
+// The filer of one object's fields: appends to the record being written, or reads from a range.
 class MemoryFiler : public AcDbDwgFiler
 {
 public:
-    explicit MemoryFiler(AcDbDatabase* db) : m_db(db), m_reader(nullptr, 0) {}
-    MemoryFiler(AcDbDatabase* db, const unsigned char* data, size_t size)
-        : m_db(db), m_reader(data, size), m_in(true)
-    {
-    }
+    MemoryFiler(AcDbDatabase* db, ByteWriter& out) : m_db(db), m_out(&out), m_reader(nullptr, 0) {}
+    MemoryFiler(AcDbDatabase* db, const unsigned char* data, size_t size) : m_db(db), m_reader(data, size) {}
 
-    const std::string& bytes() const { return m_out; }
     ByteReader& reader() { return m_reader; }
 
     Acad::ErrorStatus filerStatus() const override
     {
-        return (m_in && !m_reader.ok()) || m_failed ? Acad::eFilerError : Acad::eOk;
+        return (!m_out && !m_reader.Ok()) || m_failed ? Acad::eFilerError : Acad::eOk;
     }
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
     AcDbDatabase* database() const override { return m_db; }
 
     Acad::ErrorStatus readBool(bool* v) override
     {
-        *v = Read(1) != 0;
+        std::uint8_t b = 0;
+        if (In())
+            m_reader.U8(b);
+        *v = b != 0;
         return filerStatus();
     }
-    Acad::ErrorStatus writeBool(bool v) override { return Write(v ? 1 : 0, 1); }
+    Acad::ErrorStatus writeBool(bool v) override
+    {
+        return Put([&](ByteWriter& w) { w.U8(v ? 1 : 0); });
+    }
     Acad::ErrorStatus readInt16(Adesk::Int16* v) override
     {
-        *v = (Adesk::Int16)(Adesk::UInt16)Read(2);
+        std::uint16_t u = 0;
+        if (In())
+            m_reader.U16(u);
+        *v = (Adesk::Int16)u;
         return filerStatus();
     }
-    Acad::ErrorStatus writeInt16(Adesk::Int16 v) override { return Write((Adesk::UInt16)v, 2); }
+    Acad::ErrorStatus writeInt16(Adesk::Int16 v) override
+    {
+        return Put([&](ByteWriter& w) { w.U16((std::uint16_t)v); });
+    }
     Acad::ErrorStatus readInt32(Adesk::Int32* v) override
     {
-        *v = (Adesk::Int32)(Adesk::UInt32)Read(4);
+        std::int32_t i = 0;
+        if (In())
+            m_reader.I32(i);
+        *v = i;
         return filerStatus();
     }
-    Acad::ErrorStatus writeInt32(Adesk::Int32 v) override { return Write((Adesk::UInt32)v, 4); }
+    Acad::ErrorStatus writeInt32(Adesk::Int32 v) override
+    {
+        return Put([&](ByteWriter& w) { w.I32(v); });
+    }
     Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override
     {
-        *v = (Adesk::UInt32)Read(4);
+        std::uint32_t u = 0;
+        if (In())
+            m_reader.U32(u);
+        *v = u;
         return filerStatus();
     }
-    Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) override { return Write(v, 4); }
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) override
+    {
+        return Put([&](ByteWriter& w) { w.U32(v); });
+    }
     Acad::ErrorStatus readDouble(double* v) override
     {
-        Adesk::UInt64 bits = Read(8);
-        std::memcpy(v, &bits, sizeof bits);
+        *v = 0;
+        if (In())
+            m_reader.F64(*v);
         return filerStatus();
     }
     Acad::ErrorStatus writeDouble(double v) override
     {
-        Adesk::UInt64 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return Write(bits, 8);
+        return Put([&](ByteWriter& w) { w.F64(v); });
     }
     Acad::ErrorStatus readString(CString& v) override
     {
@@ -200,10 +127,7 @@ public:
     }
     Acad::ErrorStatus writeString(const ACHAR* v) override
     {
-        if (m_in)
-            return Fail();
-        PutStr(m_out, v ? v : L"");
-        return Acad::eOk;
+        return Put([&](ByteWriter& w) { w.Str(v ? v : L""); });
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
     {
@@ -218,135 +142,107 @@ public:
         return writeDouble(p.z);
     }
     Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) override { return ReadId(id); }
-    Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) override { return Write(id.handle(), 8); }
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) override { return WriteId(id); }
     Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) override { return ReadId(id); }
-    Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) override { return Write(id.handle(), 8); }
+    Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) override { return WriteId(id); }
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) override
     {
-        if (!In() || !m_reader.Take(buffer, size))
+        if (!In() || !m_reader.Raw(buffer, size))
             return Acad::eFilerError;
         return Acad::eOk;
     }
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) override
     {
-        if (m_in)
-            return Fail();
-        m_out.append(static_cast<const char*>(buffer), size);
-        return Acad::eOk;
+        return Put([&](ByteWriter& w) { w.Raw(buffer, size); });
     }
 
 private:
+    // A read on a filer that writes (or a write on one that reads) fails the filer.
     bool In()
     {
-        if (!m_in)
+        if (m_out)
             m_failed = true;
-        return m_in;
+        return !m_out;
     }
-    Acad::ErrorStatus Fail()
+    template <class F> Acad::ErrorStatus Put(F&& write)
     {
-        m_failed = true;
-        return Acad::eFilerError;
-    }
-    Adesk::UInt64 Read(int bytes) { return In() ? m_reader.U(bytes) : 0; }
-    Acad::ErrorStatus Write(Adesk::UInt64 v, int bytes)
-    {
-        if (m_in)
-            return Fail();
-        for (int i = 0; i < bytes; ++i)
-            m_out.push_back((char)((v >> (8 * i)) & 0xFF));
+        if (!m_out)
+        {
+            m_failed = true;
+            return Acad::eFilerError;
+        }
+        write(*m_out);
         return Acad::eOk;
+    }
+    Acad::ErrorStatus WriteId(const AcDbObjectId& id)
+    {
+        return Put([&](ByteWriter& w) { w.U64(id.handle()); });
     }
     Acad::ErrorStatus ReadId(AcDbObjectId* id)
     {
-        AcDbHandle h(Read(8));
+        std::uint64_t h = 0;
+        if (In())
+            m_reader.U64(h);
         if (filerStatus() != Acad::eOk)
             return filerStatus();
-        *id = h.isNull() ? AcDbObjectId() : AcDbObjectId::fromStub(m_db->impl().StubFor(h, true));
+        AcDbHandle handle(h);
+        *id = handle.isNull() ? AcDbObjectId() : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
         return Acad::eOk;
     }
 
     AcDbDatabase* m_db;
-    std::string m_out;
+    ByteWriter* m_out = nullptr;
     ByteReader m_reader;
-    bool m_in = false;
     bool m_failed = false;
 };
+
+// The name a record carries: a proxy keeps the name of the class it stands for.
+std::wstring RecordClassName(const AcDbObject* obj)
+{
+    if (auto* p = AcDbProxyEntity::cast(obj))
+        return p->originalClassName();
+    if (auto* p = AcDbProxyObject::cast(obj))
+        return p->originalClassName();
+    return obj->isA()->name();
+}
+
+void WriteRecord(ByteWriter& out, AcDbDatabase* db, const AcDbStub& stub)
+{
+    const AcDbObject* obj = stub.object.get();
+    const size_t sizeAt = out.Size();
+    out.U32(0);
+    out.Str(RecordClassName(obj));
+    out.U64(stub.handle);
+    out.U64(obj->ownerId().handle());
+    out.U8((stub.erased ? kFlagErased : 0) | (obj->isKindOf(AcDbEntity::desc()) ? kFlagEntity : 0));
+    MemoryFiler filer(db, out);
+    obj->dwgOutFields(&filer);
+    out.Patch32(sizeAt, (std::uint32_t)(out.Size() - sizeAt - 4));
+}
 
 std::string Serialize(const AcDbDatabase& db, int version)
 {
     auto& impl = db.impl();
-    std::string out(kMagic, sizeof kMagic);
-    PutU32(out, kFormat);
-    PutU32(out, (Adesk::UInt32)version);
-    PutU64(out, impl.handseed);
-    PutU64(out, impl.blockTable.handle());
-    PutU64(out, impl.layerTable.handle());
-    out.push_back(impl.tilemode ? 1 : 0);
-    std::vector<const AcDbStub*> objects;
+    ByteWriter out;
+    out.Raw(kMagic, sizeof kMagic);
+    out.U32(kFormat);
+    out.U32((std::uint32_t)version);
+    out.U64(impl.handseed);
+    out.U64(impl.blockTable.handle());
+    out.U64(impl.layerTable.handle());
+    out.U8(impl.tilemode ? 1 : 0);
+    const size_t countAt = out.Size();
+    out.U32(0);
+    std::uint32_t count = 0;
     for (auto& [h, s] : impl.stubs)
         if (s->object)
-            objects.push_back(s.get());
-    PutU32(out, (Adesk::UInt32)objects.size());
-    for (const AcDbStub* s : objects)
-    {
-        const AcDbObject* obj = s->object.get();
-        std::wstring className = obj->isA()->name();
-        if (auto* p = AcDbProxyEntity::cast(obj))
-            className = p->originalClassName();
-        else if (auto* p = AcDbProxyObject::cast(obj))
-            className = p->originalClassName();
-        MemoryFiler filer(impl.self);
-        obj->dwgOutFields(&filer);
-        std::string rec;
-        PutStr(rec, className);
-        PutU64(rec, s->handle);
-        PutU64(rec, obj->ownerId().handle());
-        rec.push_back(
-            (char)((s->erased ? kFlagErased : 0) | (obj->isKindOf(AcDbEntity::desc()) ? kFlagEntity : 0)));
-        rec += filer.bytes();
-        PutU32(out, (Adesk::UInt32)rec.size());
-        out += rec;
-    }
-    PutU32(out, Crc32(reinterpret_cast<const unsigned char*>(out.data()), out.size()));
-    return out;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, int& err)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-    {
-        err = errno;
-        return false;
-    }
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-    {
-        err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return false;
-    }
-    bytes.clear();
-    char buf[65536];
-    while (true)
-    {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
         {
-            err = errno;
-            ::close(fd);
-            return false;
+            WriteRecord(out, impl.self, *s);
+            ++count;
         }
-        if (n == 0)
-            break;
-        bytes.append(buf, (size_t)n);
-    }
-    ::close(fd);
-    return true;
+    out.Patch32(countAt, count);
+    out.U32(Win32::Crc32(out.Data(), out.Size()));
+    return out.Take();
 }
 } // namespace
 
@@ -358,12 +254,14 @@ public:
     {
         ByteReader r(data, size);
         std::wstring className;
+        std::uint64_t handleValue = 0, ownerValue = 0;
+        std::uint8_t flags = 0;
         r.Str(className);
-        AcDbHandle handle(r.U(8));
-        AcDbHandle owner(r.U(8));
-        unsigned char flags = 0;
-        r.Take(&flags, 1);
-        if (!r.ok() || handle.isNull() || className.empty())
+        r.U64(handleValue);
+        r.U64(ownerValue);
+        r.U8(flags);
+        const AcDbHandle handle(handleValue), owner(ownerValue);
+        if (!r.Ok() || handle.isNull() || className.empty())
             return false;
         AcDbStub* stub = impl.StubFor(handle, true);
         if (stub->object)
@@ -379,7 +277,7 @@ public:
                 obj.reset(o);
             }
         }
-        MemoryFiler filer(impl.self, r.here(), r.left());
+        MemoryFiler filer(impl.self, r.Here(), r.Left());
         if (obj)
         {
             if (obj->dwgInFields(&filer) != Acad::eOk)
@@ -392,14 +290,14 @@ public:
                 return false;
             proxy->m_strClassName = className.c_str();
             ByteReader& rest = filer.reader();
-            proxy->m_data.assign(rest.here(), rest.here() + rest.left());
+            proxy->m_data.assign(rest.Here(), rest.Here() + rest.Left());
             obj = std::move(proxy);
         }
         else
         {
             auto proxy = std::make_unique<AcDbProxyObject>();
             proxy->m_strClassName = className.c_str();
-            proxy->m_data.assign(r.here(), r.here() + r.left());
+            proxy->m_data.assign(r.Here(), r.Here() + r.Left());
             obj = std::move(proxy);
         }
         AcDbObject* raw = obj.get();
@@ -415,40 +313,42 @@ public:
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
         if (bytes.size() < sizeof kMagic + 8 || std::memcmp(data, kMagic, sizeof kMagic) != 0)
             return Acad::eInvalidDwgVersion;
-        ByteReader head(data + sizeof kMagic, bytes.size() - sizeof kMagic);
-        Adesk::UInt32 format = (Adesk::UInt32)head.U(4);
-        Adesk::UInt32 version = (Adesk::UInt32)head.U(4);
+        ByteReader head(data + sizeof kMagic, 8);
+        std::uint32_t format = 0, version = 0;
+        head.U32(format);
+        head.U32(version);
         if (format != kFormat || version > AcDb::kDHL_CURRENT)
             return Acad::eInvalidDwgVersion;
         if (bytes.size() < sizeof kMagic + 8 + 4)
             return Acad::eFilerError;
-        size_t body = bytes.size() - 4;
-        ByteReader crc(data + body, 4);
-        if (crc.U(4) != Crc32(data, body))
+        const size_t body = bytes.size() - 4;
+        std::uint32_t crc = 0;
+        ByteReader(data + body, 4).U32(crc);
+        if (crc != Win32::Crc32(data, body))
             return Acad::eFilerError;
 
         ByteReader r(data + sizeof kMagic + 8, body - sizeof kMagic - 8);
-        Adesk::UInt64 handseed = r.U(8);
-        AcDbHandle blocks(r.U(8));
-        AcDbHandle layers(r.U(8));
-        unsigned char tilemode = 1;
-        r.Take(&tilemode, 1);
-        Adesk::UInt32 count = (Adesk::UInt32)r.U(4);
-        if (!r.ok())
+        std::uint64_t handseed = 0, blocks = 0, layers = 0;
+        std::uint8_t tilemode = 1;
+        std::uint32_t count = 0;
+        r.U64(handseed);
+        r.U64(blocks);
+        r.U64(layers);
+        r.U8(tilemode);
+        r.U32(count);
+        if (!r.Ok())
             return Acad::eFilerError;
-        for (Adesk::UInt32 i = 0; i < count; ++i)
+        for (std::uint32_t i = 0; i < count; ++i)
         {
-            Adesk::UInt32 size = (Adesk::UInt32)r.U(4);
-            if (!r.ok() || size > r.left())
-                return Acad::eFilerError;
-            if (!ReadRecord(impl, r.here(), size))
+            std::uint32_t size = 0;
+            if (!r.U32(size) || size > r.Left() || !ReadRecord(impl, r.Here(), size))
                 return Acad::eFilerError;
             r.Skip(size);
         }
-        if (r.left() != 0)
+        if (!r.AtEnd())
             return Acad::eFilerError;
-        AcDbStub* bt = impl.StubFor(blocks, false);
-        AcDbStub* lt = impl.StubFor(layers, false);
+        AcDbStub* bt = impl.StubFor(AcDbHandle(blocks), false);
+        AcDbStub* lt = impl.StubFor(AcDbHandle(layers), false);
         if (!bt || !lt || !AcDbBlockTable::cast(bt->object.get()) || !AcDbLayerTable::cast(lt->object.get()))
             return Acad::eFilerError;
         impl.blockTable = AcDbObjectId::fromStub(bt);
@@ -501,7 +401,7 @@ Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const
         return Acad::eFileSharingViolation;
     std::string bytes;
     int err = 0;
-    if (!ReadWholeFile(native, bytes, err))
+    if (!Win32::ReadWholeFile(native, bytes, &err))
         return err == ENOENT || err == ENOTDIR ? Acad::eFileNotFound : Acad::eFileAccessErr;
     m_pImpl->Clear();
     Acad::ErrorStatus es = AcDbDwgReader::Read(*m_pImpl, bytes);
@@ -519,84 +419,42 @@ Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const
 
 namespace
 {
-using ArxHost::FaultKind;
-using ArxHost::SaveStep;
-
-// A step of the save: false when it fails, on its own or by an injected fault (a crash
-// stops the save on the spot and leaves its files as they are).
-struct SaveRun
-{
-    std::optional<ArxHost::SaveFault> fault;
-    bool crashed = false;
-    bool Faulted(SaveStep step)
-    {
-        if (!fault || fault->step != step)
-            return false;
-        crashed = fault->kind == FaultKind::Crash;
-        return true;
-    }
-};
-
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size)
-    {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= (size_t)n;
-    }
-    return true;
-}
-
-// A file with the bytes, flushed, under a temporary name in the folder; "" on failure.
-std::string WriteTemp(const std::string& folder, const std::string& stem, const std::string& bytes,
-                      SaveRun& run, bool faultSteps)
-{
-    std::string pattern = folder + "/." + stem + ".zvtmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return std::string();
-    std::string path = name.data();
-    bool ok;
-    if (faultSteps && run.Faulted(SaveStep::Write))
-        ok = WriteAll(fd, bytes.data(), bytes.size() / 2) && false; // half written, then the disk fails
-    else
-        ok = WriteAll(fd, bytes.data(), bytes.size());
-    if (ok && faultSteps && run.Faulted(SaveStep::Flush))
-        ok = false;
-    else if (ok)
-        ok = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok)
-    {
-        if (!run.crashed)
-            ::unlink(path.c_str());
-        return std::string();
-    }
-    return path;
-}
-
-bool FlushFolder(const std::string& folder)
-{
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 std::string BackupPath(const std::string& target)
 {
     std::filesystem::path p(target);
     p.replace_extension(".bak");
     return p.string();
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The previous drawing kept as "<name>.bak", itself written whole.
+bool KeepBackup(const std::string& target)
+{
+    std::string previous;
+    return Win32::ReadWholeFile(target, previous) && Win32::WriteWholeFile(BackupPath(target), previous);
+}
+
+// An injected fault of the save, met at its step of the whole-file write.
+void Arm(const std::optional<ArxHost::SaveFault>& fault, bool backup)
+{
+    using ArxHost::SaveStep;
+    using Win32::WriteStep;
+    if (!fault || (fault->step == SaveStep::Backup && !backup))
+        return;
+    const WriteStep step = fault->step == SaveStep::Write    ? WriteStep::Write
+                           : fault->step == SaveStep::Flush  ? WriteStep::Flush
+                           : fault->step == SaveStep::Backup ? WriteStep::Prepare
+                           : fault->step == SaveStep::Rename ? WriteStep::Rename
+                                                             : WriteStep::FlushFolder;
+    Win32::InjectWriteFault(step, fault->kind == ArxHost::FaultKind::Crash ? Win32::WriteFault::Crash
+                                                                           : Win32::WriteFault::Fail);
 }
 } // namespace
 
@@ -611,50 +469,14 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     const std::string target = Win32::NativePath(fileName);
     if (host.IsHeld(target))
         return Acad::eFileSharingViolation;
-    SaveRun run;
-    run.fault = host.saveFault;
+    const std::optional<ArxHost::SaveFault> fault = host.saveFault;
     host.saveFault.reset();
 
-    std::filesystem::path tp(target);
-    std::string folder = tp.has_parent_path() ? tp.parent_path().string() : std::string(".");
-    std::string stem = tp.filename().string();
     const std::string bytes = Serialize(*this, version);
-
-    std::string temp = WriteTemp(folder, stem, bytes, run, true);
-    if (temp.empty())
-        return Acad::eFileAccessErr;
-    auto drop = [&]
-    {
-        if (!run.crashed)
-            ::unlink(temp.c_str());
-        return Acad::eFileAccessErr;
-    };
-
-    struct stat st
-    {
-    };
-    if (bakAndRename && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    {
-        if (run.Faulted(SaveStep::Backup))
-            return drop();
-        std::string previous;
-        int err = 0;
-        if (!ReadWholeFile(target, previous, err))
-            return drop();
-        SaveRun quiet;
-        std::string bakTemp = WriteTemp(folder, stem + ".bak", previous, quiet, false);
-        if (bakTemp.empty())
-            return drop();
-        if (::rename(bakTemp.c_str(), BackupPath(target).c_str()) != 0)
-        {
-            ::unlink(bakTemp.c_str());
-            return drop();
-        }
-    }
-    if (run.Faulted(SaveStep::Rename) || ::rename(temp.c_str(), target.c_str()) != 0)
-        return drop();
-    // From here the new drawing is the file; a failed folder flush only leaves it less durable.
-    if (run.Faulted(SaveStep::FlushFolder) || !FlushFolder(folder))
+    const bool backup = bakAndRename && IsRegularFile(target);
+    Arm(fault, backup);
+    if (!Win32::WriteWholeFile(target, bytes,
+                               backup ? [&] { return KeepBackup(target); } : std::function<bool()>()))
         return Acad::eFileAccessErr;
     m_pImpl->fileName = fileName;
     m_pImpl->version = version;

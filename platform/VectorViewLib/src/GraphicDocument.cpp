@@ -2,6 +2,7 @@
 #include "VectorViewLib/CGraphicDocument.h"
 
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,11 +41,10 @@ std::unique_ptr<CDrawable> MakeDrawable(BYTE kind)
     }
 }
 
-std::vector<BYTE> Image(const CArray<CDrawable*>& drawables, unsigned long background)
+std::string Image(const CArray<CDrawable*>& drawables, unsigned long background)
 {
     ImageWriter out;
-    for (BYTE b : kMagic)
-        out.U8(b);
+    out.Raw(kMagic, sizeof kMagic);
     out.U32(kVersion);
     out.U32((std::uint32_t)background);
     std::uint32_t count = 0;
@@ -58,10 +58,9 @@ std::vector<BYTE> Image(const CArray<CDrawable*>& drawables, unsigned long backg
         ImageWriter own;
         d->WriteImage(own);
         out.U8(d->GetImageKind());
-        out.U32((std::uint32_t)own.Get().size());
-        out.Bytes(own.Get());
+        out.Sized(own.Data(), own.Size());
     }
-    return out.Get();
+    return out.Take();
 }
 } // namespace
 
@@ -92,8 +91,7 @@ int CGraphicDocument::OpenDocument(const void* image, long length)
     const BYTE* begin = static_cast<const BYTE*>(image);
     ImageReader in(begin, begin + length);
     BYTE magic[4] = {};
-    for (BYTE& b : magic)
-        in.U8(b);
+    in.Raw(magic, sizeof magic);
     std::uint32_t version = 0, background = 0, count = 0;
     if (std::memcmp(magic, kMagic, 4) != 0 || !in.U32(version) || version < 1 || !in.U32(background) ||
         !in.U32(count))
@@ -103,15 +101,15 @@ int CGraphicDocument::OpenDocument(const void* image, long length)
     for (std::uint32_t i = 0; i < count; ++i)
     {
         BYTE kind = 0;
-        std::uint32_t size = 0;
-        if (!in.U8(kind) || !in.U32(size) || in.Left() < size)
+        const BYTE* own = nullptr;
+        size_t size = 0;
+        if (!in.U8(kind) || !in.Sized(own, size))
             return 0;
-        ImageReader own(in.Position(), in.Position() + size);
-        in.Skip(size);
         std::unique_ptr<CDrawable> d = MakeDrawable(kind);
         if (!d)
             continue; // a kind of a newer image
-        if (!d->ReadImage(own))
+        ImageReader fields(own, own + size);
+        if (!d->ReadImage(fields))
             return 0;
         read.push_back(std::move(d));
     }
@@ -126,14 +124,14 @@ int CGraphicDocument::StoreToMemFile(CMemFile* file) const
 {
     if (!file)
         return 0;
-    const std::vector<BYTE> bytes = Image(m_drawables, m_nBKColor);
+    const std::string bytes = Image(m_drawables, m_nBKColor);
     file->Write(bytes.data(), (UINT)bytes.size());
     return 1;
 }
 
 int CGraphicDocument::StoreToBuffer(BYTE*& image, long& length) const
 {
-    const std::vector<BYTE> bytes = Image(m_drawables, m_nBKColor);
+    const std::string bytes = Image(m_drawables, m_nBKColor);
     image = new BYTE[bytes.size()];
     std::memcpy(image, bytes.data(), bytes.size());
     length = (long)bytes.size();
@@ -176,19 +174,6 @@ CString CGraphicDocument::GetSvgText() const
 int CGraphicDocument::SaveSvgFile(const CString& path) const
 {
     const CString svg = GetSvgText();
-    const std::string utf8 = Win32::ToUtf8(std::wstring(svg.GetString(), (size_t)svg.GetLength()));
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return 0;
-    try
-    {
-        file.Write(utf8.data(), (UINT)utf8.size());
-        file.Close();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        return 0;
-    }
-    return 1;
+    const std::string utf8 = Win32::ToUtf8(std::wstring_view(svg.GetString(), (size_t)svg.GetLength()));
+    return Win32::WriteWholeFile(Win32::NativePath(path.GetString()), utf8) ? 1 : 0;
 }

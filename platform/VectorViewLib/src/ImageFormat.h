@@ -2,59 +2,33 @@
 // The byte image of schematic documents and the SVG writer (see CGraphicDocument.h).
 #include "MFC/Afx.h"
 #include "VectorViewLib/CGePoint2d.h"
+#include "Win32/ZvBytes.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
-#include <vector>
 
 namespace VectorViewLib::detail
 {
-class ImageWriter
+// The platform's byte writer and reader, with the points and texts of drawables.
+class ImageWriter : public Win32::ByteWriter
 {
 public:
-    void U8(BYTE v) { m_bytes.push_back(v); }
-    void U32(std::uint32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back((BYTE)(v >> (8 * i)));
-    }
-    void I32(int v) { U32((std::uint32_t)v); }
-    void F64(double v)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i)
-            m_bytes.push_back((BYTE)(bits >> (8 * i)));
-    }
     void Point(CGePoint2d p) { F64(p.x), F64(p.y); }
-    void Text(const CString& text);
-    void Bytes(const std::vector<BYTE>& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
-    const std::vector<BYTE>& Get() const { return m_bytes; }
-
-private:
-    std::vector<BYTE> m_bytes;
+    void Text(const CString& text) { Str(std::wstring_view(text.GetString(), (size_t)text.GetLength())); }
 };
 
-// Reads within [begin, end); every read past the end fails and leaves the reader failed.
-class ImageReader
+class ImageReader : public Win32::ByteReader
 {
 public:
-    ImageReader(const BYTE* begin, const BYTE* end) : m_p(begin), m_end(end) {}
-    bool U8(BYTE& v);
-    bool U32(std::uint32_t& v);
-    bool I32(int& v);
-    bool F64(double& v);
+    ImageReader(const BYTE* begin, const BYTE* end) : ByteReader(begin, (size_t)(end - begin)) {}
     bool Point(CGePoint2d& p) { return F64(p.x) && F64(p.y); }
-    bool Text(CString& text);
-    bool Skip(size_t n);
-    size_t Left() const { return (size_t)(m_end - m_p); }
-    const BYTE* Position() const { return m_p; }
-
-private:
-    bool Take(size_t n, const BYTE*& at);
-    const BYTE* m_p;
-    const BYTE* m_end;
+    bool Text(CString& text)
+    {
+        std::wstring t;
+        if (!Str(t))
+            return false;
+        text = CString(t);
+        return true;
+    }
 };
 
 // SVG of a document: the caller flips y (drawing y up, SVG y down) through Y().

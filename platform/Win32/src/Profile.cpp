@@ -1,21 +1,66 @@
 // Profile (ini) files with the Win32 rules: sections and keys matched without regard
 // to case, blanks around keys and values trimmed, one pair of quotes around a value
-// removed, the file created on the first write, values cut to the caller's buffer.
-// The file is text in the 8-bit code page.
+// removed, lines starting with ';' taken as comments, the file created on the first
+// write, values cut to the caller's buffer. The file is text in the 8-bit code page (or
+// UTF-8 or UTF-16LE behind a byte-order mark); lines may end in CR LF, LF or CR alone, and
+// a write replaces the file whole, in the code page, ending every line in CR LF.
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
-#include <cstdio>
 #include <cwctype>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <filesystem>
+#include <optional>
 
 namespace
 {
-struct IniLine
+// ---- lines of the file ----------------------------------------------------------------
+
+// Each of CR LF, LF and CR ends a line; a last line without an end counts too.
+std::vector<std::wstring> SplitLines(const std::wstring& text)
 {
-    std::wstring raw;
-};
+    std::vector<std::wstring> lines;
+    std::wstring cur;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n')
+        {
+            if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+                ++i;
+            lines.push_back(std::move(cur));
+            cur.clear();
+        }
+        else
+            cur.push_back(c);
+    }
+    if (!cur.empty())
+        lines.push_back(std::move(cur));
+    return lines;
+}
+
+std::wstring JoinLines(const std::vector<std::wstring>& lines)
+{
+    std::wstring text;
+    for (auto& l : lines)
+        text += l + L"\r\n";
+    return text;
+}
+
+bool ReadLines(const std::wstring& file, std::vector<std::wstring>& lines)
+{
+    std::wstring text;
+    if (!Win32::ReadTextFile(Win32::NativePath(file), text, Win32::TextEncoding::Ansi))
+        return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+bool WriteLines(const std::wstring& file, const std::vector<std::wstring>& lines)
+{
+    return Win32::WriteWholeFile(Win32::NativePath(file), Win32::ToAnsi(JoinLines(lines)));
+}
+
+// ---- what a line says -------------------------------------------------------------------
 
 std::wstring Trim(const std::wstring& s)
 {
@@ -32,86 +77,39 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b)
     return _wcsicmp(a.c_str(), b.c_str()) == 0;
 }
 
-bool ReadLines(const std::wstring& file, std::vector<std::wstring>& lines)
+enum class LineKind
 {
-    std::ifstream in(Win32::NativePath(file), std::ios::binary);
-    if (!in)
-        return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
-    std::wstring text;
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
-        (unsigned char)bytes[2] == 0xBF)
-        text = Win32::FromUtf8(bytes.substr(3));
-    else
-        text = Win32::FromAnsi(bytes);
-    std::wstring cur;
-    for (wchar_t c : text)
-    {
-        if (c == L'\n')
-        {
-            if (!cur.empty() && cur.back() == L'\r')
-                cur.pop_back();
-            lines.push_back(cur);
-            cur.clear();
-        }
-        else
-            cur.push_back(c);
-    }
-    if (!cur.empty())
-        lines.push_back(cur);
-    return true;
-}
+    Blank,
+    Comment, // first character that is not a blank is ';'
+    Section, // name: what stands between '[' and the first ']'
+    Entry,   // name=value, both trimmed
+    Other,   // text without '='
+};
 
-bool WriteLines(const std::wstring& file, const std::vector<std::wstring>& lines)
+struct ProfileLine
 {
-    std::wstring text;
-    for (auto& l : lines)
-        text += l + L"\r\n";
-    std::string bytes = Win32::ToAnsi(text);
-    std::string path = Win32::NativePath(file);
-    std::string tmp = path + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), (std::streamsize)bytes.size());
-        out.flush();
-        if (!out)
-        {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0)
-    {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
-}
+    LineKind kind;
+    std::wstring name;
+    std::wstring value;
+};
 
-bool IsSectionLine(const std::wstring& line, std::wstring& name)
+ProfileLine ParseLine(const std::wstring& line)
 {
     std::wstring t = Trim(line);
-    if (t.size() < 2 || t[0] != L'[')
-        return false;
-    size_t close = t.find(L']');
-    if (close == std::wstring::npos)
-        return false;
-    name = Trim(t.substr(1, close - 1));
-    return true;
-}
-
-bool SplitKey(const std::wstring& line, std::wstring& key, std::wstring& value)
-{
-    size_t eq = line.find(L'=');
+    if (t.empty())
+        return {LineKind::Blank, {}, {}};
+    if (t[0] == L';')
+        return {LineKind::Comment, {}, {}};
+    if (t[0] == L'[')
+    {
+        size_t close = t.find(L']');
+        if (close != std::wstring::npos)
+            return {LineKind::Section, Trim(t.substr(1, close - 1)), {}};
+    }
+    size_t eq = t.find(L'=');
     if (eq == std::wstring::npos)
-        return false;
-    key = Trim(line.substr(0, eq));
-    value = Trim(line.substr(eq + 1));
-    return true;
+        return {LineKind::Other, t, {}};
+    return {LineKind::Entry, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
 std::wstring Unquote(const std::wstring& v)
@@ -121,39 +119,113 @@ std::wstring Unquote(const std::wstring& v)
     return v;
 }
 
-// [begin, end) of the section's body lines; false when the section is missing.
-bool FindSection(const std::vector<std::wstring>& lines, const std::wstring& section, size_t& header,
-                 size_t& begin, size_t& end)
+// ---- finding sections and keys ------------------------------------------------------------
+
+// A section's header line and its body [begin, end): up to the next header or the end.
+struct SectionSpan
 {
-    std::wstring name;
+    size_t header, begin, end;
+};
+
+// The first section of that name: later ones of the same name are not read.
+std::optional<SectionSpan> FindSection(const std::vector<std::wstring>& lines, const std::wstring& section)
+{
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        if (IsSectionLine(lines[i], name) && SameNoCase(name, section))
-        {
-            header = i;
-            begin = i + 1;
-            end = begin;
-            while (end < lines.size() && !IsSectionLine(lines[end], name))
-                ++end;
-            return true;
-        }
+        ProfileLine p = ParseLine(lines[i]);
+        if (p.kind != LineKind::Section || !SameNoCase(p.name, section))
+            continue;
+        size_t end = i + 1;
+        while (end < lines.size() && ParseLine(lines[end]).kind != LineKind::Section)
+            ++end;
+        return SectionSpan{i, i + 1, end};
     }
-    return false;
+    return std::nullopt;
 }
 
+// The line of the section's first entry with that key.
+std::optional<size_t> FindEntry(const std::vector<std::wstring>& lines, const SectionSpan& s,
+                                const std::wstring& key)
+{
+    for (size_t i = s.begin; i < s.end; ++i)
+    {
+        ProfileLine p = ParseLine(lines[i]);
+        if (p.kind == LineKind::Entry && SameNoCase(p.name, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The value of section/key as the file holds it (quotes removed); none when the file,
+// the section or the key is missing.
+std::optional<std::wstring> LookUp(LPCWSTR section, LPCWSTR key, LPCWSTR fileName)
+{
+    std::vector<std::wstring> lines;
+    if (!fileName || !ReadLines(fileName, lines))
+        return std::nullopt;
+    auto s = FindSection(lines, section);
+    auto at = s ? FindEntry(lines, *s, key) : std::nullopt;
+    if (!at)
+        return std::nullopt;
+    return Unquote(ParseLine(lines[*at]).value);
+}
+
+// What pick makes of each of the lines [begin, end), in order, where it makes anything.
+template <class Pick>
+std::vector<std::wstring> Collect(const std::vector<std::wstring>& lines, size_t begin, size_t end, Pick pick)
+{
+    std::vector<std::wstring> out;
+    for (size_t i = begin; i < end; ++i)
+        if (std::optional<std::wstring> t = pick(ParseLine(lines[i])))
+            out.push_back(std::move(*t));
+    return out;
+}
+
+std::vector<std::wstring> SectionNames(const std::vector<std::wstring>& lines)
+{
+    return Collect(lines, 0, lines.size(),
+                   [](const ProfileLine& p)
+                   { return p.kind == LineKind::Section ? std::optional(p.name) : std::nullopt; });
+}
+
+std::vector<std::wstring> KeyNames(const std::vector<std::wstring>& lines, const SectionSpan& s)
+{
+    return Collect(lines, s.begin, s.end,
+                   [](const ProfileLine& p) {
+                       return p.kind == LineKind::Entry && !p.name.empty() ? std::optional(p.name)
+                                                                           : std::nullopt;
+                   });
+}
+
+// The section's lines as "key=value", comments and blank lines left out.
+std::vector<std::wstring> SectionItems(const std::vector<std::wstring>& lines, const SectionSpan& s)
+{
+    return Collect(lines, s.begin, s.end,
+                   [](const ProfileLine& p) -> std::optional<std::wstring>
+                   {
+                       if (p.kind == LineKind::Entry)
+                           return p.name + L"=" + p.value;
+                       if (p.kind == LineKind::Other)
+                           return p.name;
+                       return std::nullopt;
+                   });
+}
+
+// ---- handing texts to the caller -----------------------------------------------------
+
+// One text cut to size - 1 characters and ended by a zero; the count copied.
 DWORD CopyOut(const std::wstring& value, LPWSTR buffer, DWORD size)
 {
     if (!buffer || size == 0)
         return 0;
-    DWORD n = (DWORD)value.size();
-    if (n > size - 1)
-        n = size - 1;
+    DWORD n = (DWORD)std::min<size_t>(value.size(), size - 1);
     std::wmemcpy(buffer, value.data(), n);
     buffer[n] = 0;
     return n;
 }
 
-// A list of texts, each ended by a zero, and one more zero at the end; cut to fit.
+// Texts each ended by a zero, and one more zero at the end. When they do not fit, the
+// last one that does is cut, two zeros end the buffer and the count is size - 2.
 DWORD CopyList(const std::vector<std::wstring>& items, LPWSTR buffer, DWORD size)
 {
     if (!buffer || size == 0)
@@ -163,180 +235,230 @@ DWORD CopyList(const std::vector<std::wstring>& items, LPWSTR buffer, DWORD size
         buffer[0] = 0;
         return 0;
     }
-    DWORD pos = 0;
+    std::wstring joined;
     for (auto& it : items)
+        joined += it + L'\0';
+    if (joined.size() + 1 <= size)
     {
-        for (wchar_t c : it)
-        {
-            if (pos >= size - 2)
-            {
-                buffer[pos] = 0;
-                buffer[pos + 1] = 0;
-                return size - 2;
-            }
-            buffer[pos++] = c;
-        }
-        if (pos >= size - 2)
-        {
-            buffer[pos] = 0;
-            buffer[pos + 1] = 0;
-            return size - 2;
-        }
-        buffer[pos++] = 0;
+        std::wmemcpy(buffer, joined.data(), joined.size());
+        buffer[joined.size()] = 0;
+        if (joined.empty())
+            buffer[1] = 0;
+        return (DWORD)joined.size();
     }
-    buffer[pos] = 0;
-    if (pos == 0 && size > 1)
-        buffer[1] = 0;
-    return pos;
+    std::wmemcpy(buffer, joined.data(), size - 2);
+    buffer[size - 2] = 0;
+    buffer[size - 1] = 0;
+    return size - 2;
+}
+
+// The default loses its trailing blanks; a null default is the empty text.
+std::wstring DefaultText(LPCWSTR defaultValue)
+{
+    std::wstring def = defaultValue ? defaultValue : L"";
+    while (!def.empty() && (def.back() == L' ' || def.back() == L'\t'))
+        def.pop_back();
+    return def;
+}
+
+// ---- what a write changes -----------------------------------------------------------------
+
+std::wstring EntryLine(const std::wstring& key, const std::wstring& value)
+{
+    return key + L"=" + value;
+}
+
+// A new section goes at the end of the file, after one blank line unless the file is
+// empty or already ends with one.
+void AppendSection(std::vector<std::wstring>& lines, const std::wstring& section,
+                   const std::vector<std::wstring>& body)
+{
+    if (!lines.empty() && ParseLine(lines.back()).kind != LineKind::Blank)
+        lines.push_back(L"");
+    lines.push_back(L"[" + section + L"]");
+    lines.insert(lines.end(), body.begin(), body.end());
+}
+
+// Sets key in section: its line is rewritten in place (keeping the key's spelling in the
+// file), a new key follows the section's last line that is not blank, and a new section
+// is appended.
+void SetEntry(std::vector<std::wstring>& lines, const std::wstring& section, const std::wstring& key,
+              const std::wstring& value)
+{
+    auto s = FindSection(lines, section);
+    if (!s)
+    {
+        AppendSection(lines, section, {EntryLine(key, value)});
+        return;
+    }
+    if (auto at = FindEntry(lines, *s, key))
+    {
+        lines[*at] = EntryLine(ParseLine(lines[*at]).name, value);
+        return;
+    }
+    size_t at = s->end;
+    while (at > s->begin && ParseLine(lines[at - 1]).kind == LineKind::Blank)
+        --at;
+    lines.insert(lines.begin() + (long)at, EntryLine(key, value));
+}
+
+// Each edit says whether it changed anything, so that a deletion of what is not
+// there leaves the file alone.
+bool DeleteEntry(std::vector<std::wstring>& lines, const std::wstring& section, const std::wstring& key)
+{
+    auto s = FindSection(lines, section);
+    auto at = s ? FindEntry(lines, *s, key) : std::nullopt;
+    if (!at)
+        return false;
+    lines.erase(lines.begin() + (long)*at);
+    return true;
+}
+
+bool DeleteSection(std::vector<std::wstring>& lines, const std::wstring& section)
+{
+    auto s = FindSection(lines, section);
+    if (!s)
+        return false;
+    lines.erase(lines.begin() + (long)s->header, lines.begin() + (long)s->end);
+    return true;
+}
+
+// The section's body becomes the given lines; blank lines that end it stay, so that it
+// keeps its distance from the next section.
+void ReplaceSection(std::vector<std::wstring>& lines, const std::wstring& section,
+                    const std::vector<std::wstring>& body)
+{
+    auto s = FindSection(lines, section);
+    if (!s)
+    {
+        AppendSection(lines, section, body);
+        return;
+    }
+    size_t end = s->end;
+    while (end > s->begin && ParseLine(lines[end - 1]).kind == LineKind::Blank)
+        --end;
+    lines.erase(lines.begin() + (long)s->begin, lines.begin() + (long)end);
+    lines.insert(lines.begin() + (long)s->begin, body.begin(), body.end());
+}
+
+// Writes the edited lines; on failure the last error says why.
+BOOL Store(const std::wstring& file, const std::vector<std::wstring>& lines)
+{
+    if (WriteLines(file, lines))
+    {
+        SetLastError(ERROR_SUCCESS);
+        return TRUE;
+    }
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(Win32::NativePath(file)).parent_path();
+    bool folderThere = folder.empty() || std::filesystem::is_directory(folder, ec);
+    SetLastError(folderThere ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND);
+    return FALSE;
 }
 } // namespace
 
+// When the file is missing, or the section or key is, the default is returned and the
+// last error is ERROR_FILE_NOT_FOUND; a value found clears it.
 DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPWSTR buffer, DWORD size,
                                LPCWSTR fileName)
 {
-    std::vector<std::wstring> lines;
-    bool haveFile = fileName && ReadLines(fileName, lines);
     if (!section)
         return GetPrivateProfileSectionNamesW(buffer, size, fileName);
-    size_t header, begin, end;
-    bool found = haveFile && FindSection(lines, section, header, begin, end);
     if (!key)
     {
-        std::vector<std::wstring> keys;
-        if (found)
-        {
-            std::wstring k, v;
-            for (size_t i = begin; i < end; ++i)
-                if (SplitKey(lines[i], k, v) && !k.empty())
-                    keys.push_back(k);
-        }
-        return CopyList(keys, buffer, size);
+        std::vector<std::wstring> lines;
+        bool haveFile = fileName && ReadLines(fileName, lines);
+        SetLastError(haveFile ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+        auto s = haveFile ? FindSection(lines, section) : std::nullopt;
+        return CopyList(s ? KeyNames(lines, *s) : std::vector<std::wstring>{}, buffer, size);
     }
-    if (found)
-    {
-        std::wstring k, v;
-        for (size_t i = begin; i < end; ++i)
-            if (SplitKey(lines[i], k, v) && SameNoCase(k, key))
-                return CopyOut(Unquote(v), buffer, size);
-    }
-    std::wstring def = defaultValue ? defaultValue : L"";
-    while (!def.empty() && def.back() == L' ')
-        def.pop_back();
-    return CopyOut(def, buffer, size);
+    std::optional<std::wstring> value = LookUp(section, key, fileName);
+    SetLastError(value ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    return CopyOut(value ? *value : DefaultText(defaultValue), buffer, size);
 }
 
 DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR fileName)
 {
-    std::vector<std::wstring> lines, names;
-    if (fileName && ReadLines(fileName, lines))
-    {
-        std::wstring n;
-        for (auto& l : lines)
-            if (IsSectionLine(l, n))
-                names.push_back(n);
-    }
-    return CopyList(names, buffer, size);
+    std::vector<std::wstring> lines;
+    bool haveFile = fileName && ReadLines(fileName, lines);
+    SetLastError(haveFile ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    return CopyList(SectionNames(lines), buffer, size);
 }
 
 DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCWSTR fileName)
 {
-    std::vector<std::wstring> lines, items;
-    size_t header, begin, end;
-    if (section && fileName && ReadLines(fileName, lines) && FindSection(lines, section, header, begin, end))
-    {
-        for (size_t i = begin; i < end; ++i)
-        {
-            std::wstring t = Trim(lines[i]);
-            if (!t.empty() && t[0] != L';')
-                items.push_back(t);
-        }
-    }
-    return CopyList(items, buffer, size);
+    std::vector<std::wstring> lines;
+    bool haveFile = fileName && ReadLines(fileName, lines);
+    SetLastError(haveFile ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    auto s = haveFile && section ? FindSection(lines, section) : std::nullopt;
+    return CopyList(s ? SectionItems(lines, *s) : std::vector<std::wstring>{}, buffer, size);
 }
 
+// The value is read as _wtoi reads it (a value beyond the range of int gives the nearest
+// bound); a negative value comes back as its 32-bit pattern, as the default does, so that
+// a caller's cast to int gives it back.
 UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWSTR fileName)
 {
-    wchar_t buf[256];
-    const wchar_t* marker = L"\x01\x02";
-    GetPrivateProfileStringW(section, key, marker, buf, 256, fileName);
-    if (std::wcscmp(buf, marker) == 0)
+    if (!section || !key)
         return (UINT)defaultValue;
-    long long v = _wtoi64(buf);
-    return v < 0 ? 0u : (UINT)v;
+    std::optional<std::wstring> value = LookUp(section, key, fileName);
+    SetLastError(value ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    return value ? (UINT)_wtoi(value->c_str()) : (UINT)defaultValue;
 }
 
+// Null key: the section goes; null value: the key goes. All three null only flushes the
+// cache that Windows keeps, and that call returns FALSE.
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName)
 {
-    if (!fileName)
-        return TRUE; // flushes the cache on Windows; nothing is cached here
-    if (!section)
+    if (!section && !key && !value)
+    {
+        SetLastError(ERROR_SUCCESS);
         return FALSE;
+    }
+    if (!section || !fileName)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     std::vector<std::wstring> lines;
     ReadLines(fileName, lines);
-    size_t header, begin, end;
-    bool found = FindSection(lines, section, header, begin, end);
-    if (!key)
+    if (!key || !value)
     {
-        if (found)
-            lines.erase(lines.begin() + (long)header, lines.begin() + (long)end);
-        return found ? (WriteLines(fileName, lines) ? TRUE : FALSE) : TRUE;
-    }
-    if (!found)
-    {
-        if (!value)
-            return TRUE;
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.push_back(L"");
-        lines.push_back(std::wstring(L"[") + section + L"]");
-        lines.push_back(std::wstring(key) + L"=" + value);
-        return WriteLines(fileName, lines) ? TRUE : FALSE;
-    }
-    std::wstring k, v;
-    for (size_t i = begin; i < end; ++i)
-    {
-        if (SplitKey(lines[i], k, v) && SameNoCase(k, key))
+        bool changed = !key ? DeleteSection(lines, section) : DeleteEntry(lines, section, key);
+        if (!changed)
         {
-            if (!value)
-                lines.erase(lines.begin() + (long)i);
-            else
-                lines[i] = k + L"=" + value;
-            return WriteLines(fileName, lines) ? TRUE : FALSE;
+            SetLastError(ERROR_SUCCESS);
+            return TRUE;
         }
+        return Store(fileName, lines);
     }
-    if (!value)
-        return TRUE;
-    size_t at = end;
-    while (at > begin && Trim(lines[at - 1]).empty())
-        --at;
-    lines.insert(lines.begin() + (long)at, std::wstring(key) + L"=" + value);
-    return WriteLines(fileName, lines) ? TRUE : FALSE;
+    SetEntry(lines, section, key, value);
+    return Store(fileName, lines);
 }
 
+// keysAndValues: "key=value" texts each ended by a zero, and one more zero at the end;
+// they replace the section's body (null removes the section).
 BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR fileName)
 {
     if (!section || !fileName)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
+    }
     std::vector<std::wstring> lines;
     ReadLines(fileName, lines);
-    size_t header, begin, end;
-    bool found = FindSection(lines, section, header, begin, end);
-    std::vector<std::wstring> body;
-    for (const wchar_t* p = keysAndValues; p && *p; p += std::wcslen(p) + 1)
-        body.push_back(p);
     if (!keysAndValues)
     {
-        if (found)
-            lines.erase(lines.begin() + (long)header, lines.begin() + (long)end);
+        if (!DeleteSection(lines, section))
+        {
+            SetLastError(ERROR_SUCCESS);
+            return TRUE;
+        }
+        return Store(fileName, lines);
     }
-    else if (found)
-    {
-        lines.erase(lines.begin() + (long)begin, lines.begin() + (long)end);
-        lines.insert(lines.begin() + (long)begin, body.begin(), body.end());
-    }
-    else
-    {
-        lines.push_back(std::wstring(L"[") + section + L"]");
-        lines.insert(lines.end(), body.begin(), body.end());
-    }
-    return WriteLines(fileName, lines) ? TRUE : FALSE;
+    std::vector<std::wstring> body;
+    for (const wchar_t* p = keysAndValues; *p; p += std::wcslen(p) + 1)
+        body.push_back(p);
+    ReplaceSection(lines, section, body);
+    return Store(fileName, lines);
 }

@@ -1,7 +1,9 @@
 // Local time, last error, files and folders, file search, modules.
 #include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -228,11 +230,35 @@ BOOL DeleteFileW(LPCWSTR path)
     return path && unlink(Win32::NativePath(path).c_str()) == 0;
 }
 
+// The copy replaces the target whole, so that a failed copy leaves the old file as it was.
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists)
 {
-    std::error_code ec;
-    auto opt = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(Win32::NativePath(from), Win32::NativePath(to), opt, ec) && !ec;
+    if (!from || !to)
+        return FALSE;
+    const std::string source = Win32::NativePath(from), target = Win32::NativePath(to);
+    struct stat st
+    {
+    };
+    if (failIfExists && stat(target.c_str(), &st) == 0)
+    {
+        SetLastError(ERROR_FILE_EXISTS);
+        return FALSE;
+    }
+    std::string bytes;
+    int error = 0;
+    if (!Win32::ReadWholeFile(source, bytes, &error))
+    {
+        SetLastError(error == ENOENT    ? ERROR_FILE_NOT_FOUND
+                     : error == ENOTDIR ? ERROR_PATH_NOT_FOUND
+                                        : ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (!Win32::WriteWholeFile(target, bytes, {}, &error))
+    {
+        SetLastError(error == ENOENT || error == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <limits>
+#include <locale.h>
 
 namespace Win32
 {
@@ -36,71 +38,111 @@ std::wstring FromNative(const std::string& path)
 
 namespace
 {
+// The runtime's number texts begin with blanks, which are spaces and tabs only.
 const wchar_t* SkipBlanks(const wchar_t* t)
 {
-    while (t && (*t == L' ' || *t == L'\t' || *t == L'\n' || *t == L'\r' || *t == L'\v' || *t == L'\f'))
+    while (*t == L' ' || *t == L'\t')
         ++t;
     return t;
 }
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// [blanks][sign][digits] read as the runtime reads them: it stops at the first character
+// that does not fit, and a value beyond [lowest, highest] gives the nearest bound and
+// ERANGE. Every digit is read, so the bound stands however long the text is.
+long long ParseInteger(const wchar_t* text, long long lowest, long long highest)
+{
+    if (!text)
+    {
+        errno = EINVAL;
+        return 0;
+    }
+    const wchar_t* t = SkipBlanks(text);
+    bool negative = false;
+    if (*t == L'+' || *t == L'-')
+        negative = *t++ == L'-';
+    // the magnitude of the bound on this side, in unsigned arithmetic that cannot overflow
+    const unsigned long long limit =
+        negative ? 0ull - (unsigned long long)lowest : (unsigned long long)highest;
+    unsigned long long magnitude = 0;
+    bool beyond = false;
+    for (; IsDigit(*t); ++t)
+    {
+        unsigned digit = (unsigned)(*t - L'0');
+        if (beyond || magnitude > (limit - digit) / 10)
+            beyond = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    if (beyond)
+    {
+        errno = ERANGE;
+        return negative ? lowest : highest;
+    }
+    return negative ? (long long)(0ull - magnitude) : (long long)magnitude;
+}
+
+// int and long are both 32 bits wide on Windows.
+constexpr long long kIntMin = INT32_MIN, kIntMax = INT32_MAX;
 } // namespace
 
 long long _wtoi64(const wchar_t* text)
 {
-    if (!text)
-        return 0;
-    const wchar_t* t = SkipBlanks(text);
-    bool neg = false;
-    if (*t == L'+' || *t == L'-')
-        neg = *t++ == L'-';
-    long long v = 0;
-    while (*t >= L'0' && *t <= L'9')
-        v = v * 10 + (*t++ - L'0');
-    return neg ? -v : v;
+    return ParseInteger(text, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
 }
 int _wtoi(const wchar_t* text)
 {
-    return (int)_wtoi64(text);
+    return (int)ParseInteger(text, kIntMin, kIntMax);
 }
 long _wtol(const wchar_t* text)
 {
-    return (long)_wtoi64(text);
+    return (long)ParseInteger(text, kIntMin, kIntMax);
 }
 double _wtof(const wchar_t* text)
 {
     if (!text)
+    {
+        errno = EINVAL;
         return 0.0;
-    const wchar_t* t = SkipBlanks(text);
-    // Windows' _wtof reads decimal notation only (no hex floats, inf or nan)
+    }
+    // [blanks][sign][digits][.digits][{e|E}[sign]digits]: decimal only, no Fortran 'd'
+    // exponent, no hexadecimal, infinity or NaN texts
+    const wchar_t* p = SkipBlanks(text);
     std::string s;
-    const wchar_t* p = t;
     if (*p == L'+' || *p == L'-')
         s.push_back((char)*p++);
     bool digits = false;
-    while (*p >= L'0' && *p <= L'9')
-        s.push_back((char)*p++), digits = true;
+    for (; IsDigit(*p); ++p, digits = true)
+        s.push_back((char)*p);
     if (*p == L'.')
     {
         s.push_back('.');
-        ++p;
-        while (*p >= L'0' && *p <= L'9')
-            s.push_back((char)*p++), digits = true;
-    }
-    if (digits && (*p == L'e' || *p == L'E' || *p == L'd' || *p == L'D'))
-    {
-        std::string e = "e";
-        const wchar_t* q = p + 1;
-        if (*q == L'+' || *q == L'-')
-            e.push_back((char)*q++);
-        if (*q >= L'0' && *q <= L'9')
-        {
-            while (*q >= L'0' && *q <= L'9')
-                e.push_back((char)*q++);
-            s += e;
-        }
+        for (++p; IsDigit(*p); ++p, digits = true)
+            s.push_back((char)*p);
     }
     if (!digits)
         return 0.0;
-    return std::strtod(s.c_str(), nullptr);
+    if (*p == L'e' || *p == L'E')
+    {
+        const wchar_t* q = p + 1;
+        std::string e = "e";
+        if (*q == L'+' || *q == L'-')
+            e.push_back((char)*q++);
+        if (IsDigit(*q))
+        {
+            for (; IsDigit(*q); ++q)
+                e.push_back((char)*q);
+            s += e;
+        }
+    }
+    // the "C" locale's decimal point whatever the process's locale; out of range gives
+    // HUGE_VAL or 0 with ERANGE, as documented
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    return strtod_l(s.c_str(), nullptr, c);
 }
 int _wcsicmp(const wchar_t* a, const wchar_t* b)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -163,7 +164,10 @@ TEST(DataSetCells, TextWrittenIntoEachTypeReadsBackAsTheTypeKeepsIt)
         {ftInteger, L"  -7xyz", L"-7", -7, -7.0},
         {ftInteger, L"abc", L"0", 0, 0.0},
         {ftInteger, L"3.9", L"3", 3, 3.0},
-        {ftLargeint, L"9007199254740993", L"9007199254740993", (int)9007199254740993LL, 9007199254740992.0},
+        // too large for an int: the nearest bound, as _wtoi reads the same text
+        {ftLargeint, L"9007199254740993", L"9007199254740993", INT_MAX, 9007199254740992.0},
+        {ftLargeint, L"-9007199254740993", L"-9007199254740993", INT_MIN, -9007199254740992.0},
+        {ftInteger, L"99999999999999999999", L"9223372036854775807", INT_MAX, 9223372036854775807.0},
         {ftFloat, L"0.1", L"0.1", 0, 0.1},
         {ftFloat, L"2.5e3", L"2500", 2500, 2500.0},
         {ftFloat, L"-3.75", L"-3.75", -3, -3.75},

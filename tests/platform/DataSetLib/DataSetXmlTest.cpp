@@ -1,9 +1,13 @@
 // XML text and byte buffers of a data set. Invariant: what is saved loads back cell
 // for cell (Chinese text, empty text versus no value, integers, doubles bit for bit,
 // blobs), and a text or buffer that cannot be read leaves the set as it was.
+#include "CodecCases.h"
+
+#include "DataSetLib/CConnect_sqlite.h"
 #include "DataSetLib/CZV_StorageDataSet.h"
 #include "DataSetLib/NDbDataSet.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +295,52 @@ TEST_F(XmlFixture, BuffersThatCannotBeReadLeaveTheSetAsItWas)
     EXPECT_EQ(target.GetRowCount(), 1);
     EXPECT_EQ(target.Buffer2DataSet(nullptr, 0, 1), 1);
     EXPECT_EQ(target.GetRowCount(), 0);
+}
+
+TEST(DataSetText, BytesOfABufferOrTheDatabaseDecodeAsEverywhereInThePlatform)
+{
+    // a buffer of one text field and one row, its cell holding the bytes as they are
+    auto viaBuffer = [](const std::string& utf8)
+    {
+        Win32::ByteWriter w;
+        w.Raw("ZVDS", 4);
+        w.U8(1);
+        w.U32(1);
+        w.Str(L"t");
+        w.U32(ftWideString);
+        w.U32(0);
+        w.U8(0);
+        w.U32(1);
+        w.U8(3);
+        w.Sized(utf8.data(), utf8.size());
+        CZV_StorageDataSet set;
+        EXPECT_EQ(set.Buffer2DataSet(w.Data(), (int)w.Size(), 1), 1);
+        return std::wstring(set.GetAsString(L"t", 1));
+    };
+    CConnect_sqlite db;
+    ASSERT_EQ(db.OpenDataBase(L":memory:"), 1);
+    auto viaDatabase = [&](const std::string& utf8)
+    {
+        std::wstring hex;
+        for (unsigned char c : utf8)
+        {
+            wchar_t b[4];
+            std::swprintf(b, 4, L"%02X", c);
+            hex += b;
+        }
+        CZVSQLTableCtrl* cursor = nullptr;
+        CString text;
+        if (db.GetSQLTableCtrl((L"SELECT CAST(X'" + hex + L"' AS TEXT) AS t").c_str(), cursor) &&
+            cursor->TableNextRow())
+            cursor->GetAsString(L"t", text);
+        delete cursor;
+        return std::wstring(text);
+    };
+    for (const auto& c : zvtest::kUtf8Cases)
+    {
+        EXPECT_EQ(viaBuffer(c.utf8), c.text) << c.what << " through a buffer";
+        EXPECT_EQ(viaDatabase(c.utf8), c.text) << c.what << " through the database";
+    }
 }
 
 TEST_F(XmlFixture, BufferOfOneSetFillsAnotherByFieldName)

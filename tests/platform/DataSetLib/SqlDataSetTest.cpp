@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -139,6 +140,46 @@ TEST_F(SqlFixture, CursorReadsRealsExactlyAndOutlivesItsConnection)
     cursor->GetAsString(L"volume", text);
     EXPECT_EQ(text, CString(L"0.1"));
     EXPECT_EQ(cursor->TableNextRow(), 0);
+    delete cursor;
+}
+
+// An integer read into an int takes the nearest bound when it does not fit, as _wtoi
+// does with the same number written as text; a text reads as _wtoi64 and _wtof read it.
+TEST_F(SqlFixture, CursorNumbersBeyondTheirTypeTakeTheNearestBound)
+{
+    CZVSQLTableCtrl* cursor = nullptr;
+    ASSERT_EQ(db.GetSQLTableCtrl(L"SELECT 5000000000, -5000000000, '99999999999999999999', ' -12abc', 1e30, "
+                                 L"'2.5e1x', NULL",
+                                 cursor),
+              1);
+    ASSERT_EQ(cursor->TableNextRow(), 1);
+    struct Case
+    {
+        int asInt;
+        long long asInt64;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {INT_MAX, 5000000000LL, 5e9},
+        {INT_MIN, -5000000000LL, -5e9},
+        {INT_MAX, LLONG_MAX, 1e20},
+        {-12, -12, -12},
+        {INT_MAX, LLONG_MAX, 1e30},
+        {2, 2, 25},
+        {0, 0, 0},
+    };
+    for (int c = 0; c < (int)std::size(cases); ++c)
+    {
+        int i = -1;
+        long long i64 = -1;
+        double d = -1;
+        EXPECT_EQ(cursor->GetAsInterger(c, i), 1);
+        EXPECT_EQ(cursor->GetAsInt64(c, i64), 1);
+        EXPECT_EQ(cursor->GetAsDouble(c, d), 1);
+        EXPECT_EQ(i, cases[c].asInt) << "column " << c;
+        EXPECT_EQ(i64, cases[c].asInt64) << "column " << c;
+        EXPECT_DOUBLE_EQ(d, cases[c].asDouble) << "column " << c;
+    }
     delete cursor;
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace zvtest;
 
 namespace
@@ -162,4 +164,57 @@ TEST_F(Resources, ADialogWithoutTemplateDoesNotOpen)
     ScriptedUser user;
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_TRUE(user.Shown().empty());
+}
+
+// A number field refuses a value beyond its type's range as it refuses any other text;
+// GetDlgItemInt gives 0 and FALSE beyond INT_MAX (signed) or UINT_MAX (unsigned).
+TEST_F(Resources, NumberFieldsRefuseValuesOutOfTheirRange)
+{
+    SampleDialog dlg;
+    ScriptedUser user;
+    const std::vector<std::wstring> refused = {L"2147483648", L"99999999999999999999"};
+    user.ExpectDialog(IDD_SAMPLE,
+                      [&](DialogDriver& d)
+                      {
+                          struct Case
+                          {
+                              const wchar_t* text;
+                              BOOL isSigned;
+                              UINT value;
+                              BOOL translated;
+                          };
+                          const Case cases[] = {
+                              {L"  42 ", TRUE, 42, TRUE},
+                              {L"-42", TRUE, (UINT)-42, TRUE},
+                              {L"-42", FALSE, 0, FALSE}, // unsigned: no minus sign
+                              {L"2147483647", TRUE, 2147483647u, TRUE},
+                              {L"2147483648", TRUE, 0, FALSE},
+                              {L"-2147483648", TRUE, 0x80000000u, TRUE},
+                              {L"-2147483649", TRUE, 0, FALSE},
+                              {L"4294967295", FALSE, 4294967295u, TRUE},
+                              {L"4294967296", FALSE, 0, FALSE},
+                              {L"12x", TRUE, 0, FALSE},
+                              {L"", TRUE, 0, FALSE},
+                          };
+                          for (const auto& c : cases)
+                          {
+                              dlg.SetDlgItemText(IDC_NAME, c.text);
+                              BOOL translated = 7;
+                              EXPECT_EQ(dlg.GetDlgItemInt(IDC_NAME, &translated, c.isSigned), c.value)
+                                  << Utf8(std::wstring(c.text));
+                              EXPECT_EQ(translated, c.translated) << Utf8(std::wstring(c.text));
+                          }
+                          for (const auto& text : refused)
+                          {
+                              d.Type(IDC_COUNT, text);
+                              d.PressOK(); // refused: the dialog stays
+                          }
+                          d.Type(IDC_COUNT, L"2147483647");
+                          d.PressOK();
+                      });
+    for (size_t i = 0; i < refused.size(); ++i)
+        user.ExpectMessageBox(L"请输入一个数字");
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, INT_MAX);
+    EXPECT_EQ(user.MessageBoxes().size(), refused.size());
 }

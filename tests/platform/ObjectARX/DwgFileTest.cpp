@@ -1,18 +1,24 @@
-// The host's drawing file. Invariants: a drawing read back holds what was saved, down to
-// handles, layers, the erased flag and every field of the application's entities; a
-// damaged file is refused and never leaves a half-read drawing; a save, wherever it fails
-// or the process dies, leaves the file wholly the old drawing or wholly the new one.
+// The host's drawing file, and every writer of the platform that replaces a file.
+// Invariants: a drawing read back holds what was saved, down to handles, layers, the erased
+// flag and every field of the application's entities; a damaged file is refused and never
+// leaves a half-read drawing; a save of a drawing, an ini file, a text, a picture or a copy,
+// wherever it fails or the process dies, leaves the file wholly the old one or wholly the new.
 #include "ScriptedUser.h"
 #include "TempDir.h"
 #include "TestDrawings.h"
 
+#include "CommonBase/zvcommon.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/AcDb.h"
 #include "ObjectARX/HostControl.h"
+#include "VectorViewLib/CGraphicDocument.h"
+#include "Win32/Platform.h"
+#include "Win32/ZvFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace zvtest;
 namespace fs = std::filesystem;
@@ -364,83 +370,143 @@ TEST(DwgFile, AFileAnotherProgramHoldsCannotBeReadOrWritten)
     EXPECT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
 }
 
-// The failure loop: the point of failure moves through every step of the save, once as
-// an I/O error and once as the process dying there.
-TEST(DwgFileSave, EveryRunLeavesTheOldDrawingOrTheNewOneWhole)
+// A writer of the platform that replaces a file, and what the file holds before and after.
+struct FileWriter
+{
+    const char* name;
+    fs::path file;
+    std::string oldBytes, newBytes;
+    std::function<bool()> write; // replaces the old file by the new one
+    bool isDrawing = false;      // its faults are injected as the host's, and it keeps a backup
+};
+
+// The failure loop: the point of failure moves through every step of every writer that
+// replaces a file, once as an I/O error and once as the process dying there.
+TEST(FileSave, EveryRunOfEveryWriterLeavesTheOldFileOrTheNewOneWhole)
 {
     using ArxHost::FaultKind;
     using ArxHost::SaveStep;
+    using Win32::WriteStep;
     TempDir dir;
-    const fs::path file = dir.path() / "1F.dwg";
     const fs::path bak = dir.path() / "1F.bak";
 
     TestDrawing oldDrawing;
     oldDrawing.Add({ComponentSpec::Entity, 201, 501, L"旧", L""});
     oldDrawing.Save(dir.path() / "old.dwg");
-    const std::string oldBytes = ReadBytes(dir.path() / "old.dwg");
-
     TestDrawing newDrawing;
     newDrawing.Add({ComponentSpec::Entity, 201, 501, L"新", L""});
     newDrawing.Add({ComponentSpec::Beam, 301, 502, L"KL1", L""});
     newDrawing.Save(dir.path() / "new.dwg");
-    const std::string newBytes = ReadBytes(dir.path() / "new.dwg");
-    ASSERT_NE(oldBytes, newBytes);
 
-    struct Case
+    CGraphicDocument picture;
+    picture.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(10, 5), Gdiplus::Color(0xFFFF0000), L"边长"));
+    const CString svg = picture.GetSvgText();
+    const fs::path copySource = dir.path() / "source.txt";
+    WriteText(copySource, "复制的内容");
+
+    const std::vector<FileWriter> writers = {
+        {"drawing", dir.path() / "1F.dwg", ReadBytes(dir.path() / "old.dwg"),
+         ReadBytes(dir.path() / "new.dwg"),
+         [&] { return newDrawing.Db()->saveAs(W(dir.path() / "1F.dwg").c_str(), true) == Acad::eOk; }, true},
+        {"ini", dir.path() / "rules.ini", Win32::ToAnsi(L"[规则]\r\nk=旧\r\n"),
+         Win32::ToAnsi(L"[规则]\r\nk=新值\r\n"),
+         [&]
+         { return WritePrivateProfileStringW(L"规则", L"k", L"新值", W(dir.path() / "rules.ini").c_str()); }},
+        {"text", dir.path() / "text.txt", "旧", "新文本",
+         [&] { return zvcommon::SaveFileContent(W(dir.path() / "text.txt").c_str(), L"新文本") == 1; }},
+        {"svg", dir.path() / "picture.svg", "<svg/>", Win32::ToUtf8(svg.GetString()),
+         [&] { return picture.SaveSvgFile(W(dir.path() / "picture.svg").c_str()) == 1; }},
+        {"copy", dir.path() / "copy.txt", "旧", "复制的内容",
+         [&] { return CopyFileW(W(copySource).c_str(), W(dir.path() / "copy.txt").c_str(), FALSE); }},
+    };
+
+    struct Step
     {
-        SaveStep step;
+        WriteStep step;
+        SaveStep saveStep;
         const char* name;
         bool newInPlace;
         bool backupMade;
     };
-    const Case steps[] = {
-        {SaveStep::Write, "write", false, false},
-        {SaveStep::Flush, "flush", false, false},
-        {SaveStep::Backup, "backup", false, false},
-        {SaveStep::Rename, "rename", false, true},
-        {SaveStep::FlushFolder, "flush folder", true, true},
+    const Step steps[] = {
+        {WriteStep::Write, SaveStep::Write, "write", false, false},
+        {WriteStep::Flush, SaveStep::Flush, "flush", false, false},
+        {WriteStep::Prepare, SaveStep::Backup, "backup", false, false},
+        {WriteStep::Rename, SaveStep::Rename, "rename", false, true},
+        {WriteStep::FlushFolder, SaveStep::FlushFolder, "flush folder", true, true},
     };
-    for (FaultKind kind : {FaultKind::Fail, FaultKind::Crash})
-        for (const auto& c : steps)
+    auto leftovers = [&]
+    {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string()[0] == '.')
+                names.push_back(e.path().filename().string());
+        return names;
+    };
+    for (const FileWriter& w : writers)
+        for (FaultKind kind : {FaultKind::Fail, FaultKind::Crash})
+            for (const Step& c : steps)
+            {
+                if (c.step == WriteStep::Prepare && !w.isDrawing)
+                    continue; // only the drawing has a step of its own before the rename
+                SCOPED_TRACE(std::string(w.name) + ": " + c.name +
+                             (kind == FaultKind::Crash ? " crash" : " failure"));
+                for (const std::string& name : leftovers())
+                    fs::remove(dir.path() / name);
+                fs::remove(bak);
+                WriteText(w.file, w.oldBytes);
+
+                if (w.isDrawing)
+                    ArxHost::InjectSaveFault(c.saveStep, kind);
+                else
+                    Win32::InjectWriteFault(c.step, kind == FaultKind::Crash ? Win32::WriteFault::Crash
+                                                                             : Win32::WriteFault::Fail);
+                EXPECT_FALSE(w.write());
+                EXPECT_EQ(ReadBytes(w.file), c.newInPlace ? w.newBytes : w.oldBytes);
+                if (w.isDrawing)
+                {
+                    Acad::ErrorStatus es;
+                    auto drawn = ModelSpaceOfFile(w.file, &es);
+                    EXPECT_EQ(es, Acad::eOk);
+                    ASSERT_FALSE(drawn.empty());
+                    EXPECT_EQ(drawn[0].name, c.newInPlace ? L"新" : L"旧");
+                    EXPECT_EQ(fs::exists(bak), c.backupMade);
+                    if (c.backupMade)
+                    {
+                        EXPECT_EQ(ReadBytes(bak), w.oldBytes);
+                    }
+                }
+                if (kind == FaultKind::Fail)
+                {
+                    EXPECT_EQ(leftovers(), std::vector<std::string>());
+                }
+            }
+
+    // and without a fault every writer puts the new file in place
+    for (const FileWriter& w : writers)
+    {
+        SCOPED_TRACE(w.name);
+        fs::remove(bak);
+        WriteText(w.file, w.oldBytes);
+        ASSERT_TRUE(w.write());
+        EXPECT_EQ(ReadBytes(w.file), w.newBytes);
+        if (w.isDrawing)
         {
-            SCOPED_TRACE(std::string(c.name) + (kind == FaultKind::Crash ? " crash" : " failure"));
-            for (auto& e : fs::directory_iterator(dir.path()))
-                if (e.path().filename().string()[0] == '.')
-                    fs::remove(e.path());
-            fs::remove(bak);
-            WriteText(file, oldBytes);
-
-            ArxHost::InjectSaveFault(c.step, kind);
-            EXPECT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT),
-                      Acad::eFileAccessErr);
-            EXPECT_EQ(ReadBytes(file), c.newInPlace ? newBytes : oldBytes);
-            Acad::ErrorStatus es;
-            auto drawn = ModelSpaceOfFile(file, &es);
-            EXPECT_EQ(es, Acad::eOk);
-            ASSERT_FALSE(drawn.empty());
-            EXPECT_EQ(drawn[0].name, c.newInPlace ? L"新" : L"旧");
-            EXPECT_EQ(fs::exists(bak), c.backupMade);
-            if (c.backupMade)
-            {
-                EXPECT_EQ(ReadBytes(bak), oldBytes);
-            }
-            if (kind == FaultKind::Fail)
-            {
-                for (auto& e : fs::directory_iterator(dir.path()))
-                    EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path().filename();
-            }
+            EXPECT_EQ(ReadBytes(bak), w.oldBytes); // the drawing keeps the old one as backup
         }
-
-    // and without a fault: the new drawing in place, the old one as backup
-    fs::remove(bak);
-    WriteText(file, oldBytes);
-    ASSERT_EQ(newDrawing.Db()->saveAs(W(file).c_str(), true, AcDb::kDHL_CURRENT), Acad::eOk);
-    EXPECT_EQ(ReadBytes(file), newBytes);
-    EXPECT_EQ(ReadBytes(bak), oldBytes);
-    // without backup the previous file is simply replaced
+    }
+    EXPECT_EQ(leftovers(), std::vector<std::string>());
+    wchar_t value[16] = {};
+    GetPrivateProfileStringW(L"规则", L"k", L"", value, 16, W(dir.path() / "rules.ini").c_str());
+    EXPECT_EQ(std::wstring(value), L"新值");
+    CString text;
+    ASSERT_EQ(zvcommon::GetFileContent(W(dir.path() / "text.txt").c_str(), text), 1);
+    EXPECT_EQ(std::wstring(text), L"新文本");
+    // without backup the previous drawing is simply replaced
+    const fs::path file = dir.path() / "1F.dwg";
     fs::remove(bak);
     ASSERT_EQ(oldDrawing.Db()->saveAs(W(file).c_str(), false), Acad::eOk);
-    EXPECT_EQ(ReadBytes(file), oldBytes);
+    EXPECT_EQ(ReadBytes(file), writers[0].oldBytes);
     EXPECT_FALSE(fs::exists(bak));
 }
 

@@ -135,3 +135,19 @@ TEST(WholeFile, WhatACrashLeftBehindNeverStandsInTheWayOfTheNextWrite)
     ASSERT_TRUE(Win32::WriteWholeFile(file, "last"));
     EXPECT_EQ(ReadBytes(file), "last");
 }
+
+TEST(WholeFile, CopyReplacesTheTargetWholeOrRefusesAsAsked)
+{
+    TempDir dir{"zvfile"};
+    const std::wstring source = dir.wpath() + L"\\源.txt", target = dir.wpath() + L"\\目标.txt";
+    WriteText(dir.path() / "源.txt", "new");
+    WriteText(dir.path() / "目标.txt", "old");
+    EXPECT_FALSE(CopyFileW(source.c_str(), target.c_str(), TRUE));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_EXISTS);
+    EXPECT_EQ(ReadBytes(dir.path() / "目标.txt"), "old");
+    ASSERT_TRUE(CopyFileW(source.c_str(), target.c_str(), FALSE));
+    EXPECT_EQ(ReadBytes(dir.path() / "目标.txt"), "new");
+    EXPECT_FALSE(CopyFileW((dir.wpath() + L"\\missing").c_str(), target.c_str(), FALSE));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ReadBytes(dir.path() / "目标.txt"), "new");
+}

@@ -4,6 +4,7 @@
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/HostControl.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -140,14 +141,7 @@ std::string WithFormatChecksum(std::string bytes)
 {
     if (bytes.size() < 4)
         return bytes;
-    unsigned crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i + 4 < bytes.size(); ++i)
-    {
-        crc ^= (unsigned char)bytes[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    crc ^= 0xFFFFFFFFu;
+    const std::uint32_t crc = Win32::Crc32(bytes.data(), bytes.size() - 4);
     for (int i = 0; i < 4; ++i)
         bytes[bytes.size() - 4 + (size_t)i] = (char)((crc >> (8 * i)) & 0xFF);
     return bytes;

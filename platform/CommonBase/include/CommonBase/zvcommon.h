@@ -12,7 +12,8 @@ CString CStr(unsigned int value);
 CString CStr(long long value);
 CString CStr(double value);
 
-// Whole-file text in UTF-8; 1 on success.
+// Whole-file text in UTF-8 (unless a byte-order mark says otherwise); the save replaces the file
+// whole, or leaves it as it was. 1 on success.
 int GetFileContent(const CString& path, CString& text);
 int SaveFileContent(const CString& path, const CString& text);
 

@@ -44,6 +44,8 @@ public:
 
 private:
     int Load(const CString& where, const std::vector<CZVSqlValue>& params);
+    // The open database of the set's table, or null with the error said.
+    std::shared_ptr<DataSetLib::detail::SqliteDb> TableDatabase();
     CConnect_sqlite* m_connect = nullptr;
     CString m_lastError;
 };

@@ -132,6 +132,5 @@ private:
     std::wstring m_s;
 };
 
-// The Windows printf dialect turned into the C library's wide one.
-std::wstring ZvTranslateWindowsFormat(const wchar_t* format);
+// Formats in the Windows dialect of printf (see CString.cpp for its rules).
 std::wstring ZvFormatV(const wchar_t* format, va_list args);

@@ -40,6 +40,8 @@ class ResourceScript
 public:
     // Reads the script; throws std::runtime_error with the line for a script it cannot read.
     static std::shared_ptr<ResourceScript> Load(const std::wstring& path);
+    // Reads a script held in memory; name stands for its path in errors and includes.
+    static std::shared_ptr<ResourceScript> LoadFromMemory(const std::string& bytes, const std::wstring& name);
 
     const std::wstring* String(UINT id) const;
     const std::wstring* VersionValue(const std::wstring& name) const; // e.g. "ProductVersion"

@@ -50,7 +50,7 @@ public:
     // The document as an SVG picture (drawing y up, so the picture's y is turned over),
     // parameter texts and frames marked with their names (data-parm, data-vector).
     CString GetSvgText() const;
-    // Writes GetSvgText() as UTF-8. 1 written, 0 when the file cannot be made.
+    // Writes GetSvgText() as UTF-8, replacing the file whole. 1 written, 0 when it cannot be.
     int SaveSvgFile(const CString& path) const;
 
 private:

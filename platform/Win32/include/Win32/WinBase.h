@@ -44,7 +44,9 @@ DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR fileName
 #define ERROR_FILE_NOT_FOUND 2L
 #define ERROR_PATH_NOT_FOUND 3L
 #define ERROR_ACCESS_DENIED 5L
+#define ERROR_INVALID_PARAMETER 87L
 #define ERROR_INVALID_HANDLE 6L
+#define ERROR_FILE_EXISTS 80L
 #define ERROR_ALREADY_EXISTS 183L
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
 #define ERROR_CLASS_DOES_NOT_EXIST 1411L
@@ -91,8 +93,10 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLen, LPWS
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int srcLen, LPSTR dst, int dstLen,
                         LPCSTR defaultChar, BOOL* usedDefault);
 
-// Windows-style number parsing: leading blanks skipped, stops at the first character
-// that does not fit, 0 when nothing fits.
+// Number parsing as the Windows runtime does it: leading spaces and tabs skipped, stops
+// at the first character that does not fit, 0 when nothing fits. A value out of range
+// gives the nearest bound of the Windows type (int and long are both 32 bits there) and
+// sets errno to ERANGE; a null text gives 0 and EINVAL. _wtof reads decimal texts only.
 int _wtoi(const wchar_t* text);
 long _wtol(const wchar_t* text);
 long long _wtoi64(const wchar_t* text);

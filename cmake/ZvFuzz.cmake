@@ -1,0 +1,25 @@
+# zv_fuzz_target(<reader> DEPS <targets...>)
+# fuzz/<reader>_fuzz.cpp defines LLVMFuzzerTestOneInput and zvfuzz::WriteSeeds. In the fuzz
+# build (ZV_FUZZ, clang) it becomes the libFuzzer program <reader>_fuzz; in the normal
+# builds it becomes <reader>_replay, and the CTest test fuzz.<reader> runs every input
+# kept under fuzz/regressions/<reader>/ through it.
+function(zv_fuzz_target reader)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${reader}_fuzz.cpp)
+    if(ZV_FUZZ)
+        set(exe ${reader}_fuzz)
+        add_executable(${exe} ${source})
+        target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzz ${exe})
+    elseif(ZV_BUILD_TESTS)
+        set(exe ${reader}_replay)
+        add_executable(${exe} ${source})
+        target_link_libraries(${exe} PRIVATE zvfuzz_replay)
+        add_test(NAME fuzz.${reader} COMMAND ${exe} ${CMAKE_CURRENT_SOURCE_DIR}/regressions/${reader})
+        set_tests_properties(fuzz.${reader} PROPERTIES TIMEOUT 120)
+    else()
+        return()
+    endif()
+    zv_caller_executable(${exe})
+    target_link_libraries(${exe} PRIVATE zvfuzz_support ${ARG_DEPS})
+endfunction()
