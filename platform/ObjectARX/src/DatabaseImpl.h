@@ -49,6 +49,12 @@ struct AcDbDatabase::Impl
     void Clear();
     void Modified() { dbmod |= 1; }
 
+    // Calls f for each reactor, over a copy of the list, so that a reactor may remove itself.
+    template <class F> void EachReactor(F f) const
+    {
+        for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
+            f(r);
+    }
     void NotifyAppended(const AcDbObject* obj) const;
     void NotifyModified(const AcDbObject* obj) const;
     void NotifyErased(const AcDbObject* obj, bool erased) const;
@@ -64,4 +70,7 @@ template <class T> T* PeekAs(AcDbObjectId id)
 {
     return T::cast(Peek(id));
 }
+// Whether a container can take a new object: eInvalidInput for none or one already in a
+// database, eNoDatabase for a container outside one, eNotOpenForWrite unless it is open for write.
+Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object);
 } // namespace ArxDb

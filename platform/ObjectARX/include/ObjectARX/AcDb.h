@@ -249,14 +249,20 @@ private:
 };
 
 // An object of a class that this process does not know (its application is not
-// loaded): read from a drawing and written back unchanged.
-class AcDbProxyEntity : public AcDbEntity
+// loaded): read from a drawing and written back unchanged. It keeps, after the fields of
+// its base that the host knows, the bytes of the fields that only its own application can
+// read.
+template <class Base> class AcDbProxyOf : public Base
 {
 public:
-    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
     const ACHAR* originalClassName() const { return m_strClassName; }
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        Base::dwgOutFields(filer);
+        if (!m_data.empty())
+            filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
+        return filer->filerStatus();
+    }
 
 private:
     friend class AcDbDwgReader;
@@ -264,18 +270,16 @@ private:
     std::vector<unsigned char> m_data;
 };
 
-class AcDbProxyObject : public AcDbObject
+class AcDbProxyEntity : public AcDbProxyOf<AcDbEntity>
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+};
+
+class AcDbProxyObject : public AcDbProxyOf<AcDbObject>
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyObject)
-    const ACHAR* originalClassName() const { return m_strClassName; }
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-
-private:
-    friend class AcDbDwgReader;
-    CString m_strClassName;
-    std::vector<unsigned char> m_data;
 };
 
 // ---- symbol tables ------------------------------------------------------------------
@@ -475,9 +479,12 @@ private:
 // eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open).
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased = false);
-// The same, with the class checked: eNotThatKindOfClass when the object is no T.
+namespace ArxDb
+{
+// Opens the object of an id as a T; wrongKind when it is none, and then it stays closed.
 template <class T>
-Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+Acad::ErrorStatus OpenAs(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                         Acad::ErrorStatus wrongKind)
 {
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
@@ -487,10 +494,17 @@ Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mod
     if (!typed)
     {
         obj->close();
-        return Acad::eNotThatKindOfClass;
+        return wrongKind;
     }
     object = typed;
     return Acad::eOk;
+}
+} // namespace ArxDb
+// The same, with the class checked: eNotThatKindOfClass when the object is no T.
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+{
+    return ArxDb::OpenAs(object, id, mode, openErased, Acad::eNotThatKindOfClass);
 }
 // Opens an entity: eNotAnEntity for any other object.
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
