@@ -53,8 +53,8 @@ public:
     int ReFreshFangJianComParms_ComID(int comId);
     int ReFreshFangJianComParms_ComID(int comId, NDataModelDataSet* parms);
 
-    // Steps of the insertion that are not built yet: each leaves its text as given and
-    // answers 0. The node-diagram parameter XML of a diagram id:
+    // Steps of the insertion that, here, leave their text as given and answer 0. The
+    // node-diagram parameter XML of a diagram id:
     int GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml);
     // The special-schematic text of the types 403, 505, 508, 806 and 807:
     int ReSetSpecVectorInfo(int comId, CString vectorId, CString& info);

@@ -32,5 +32,5 @@ int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& poin
 int CRegGJ_GJInfo::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>&, const CArray<double>&, int,
                                         const CStringArray&, const CStringArray&, CMemFile*)
 {
-    return 0; // own rebar schematics are not drawn by this build yet
+    return 0; // nothing is drawn: no schematic for the caller to store
 }

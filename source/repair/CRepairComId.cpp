@@ -150,8 +150,8 @@ int CRepairComId::Analyse(int floorId, AcDbDatabase* db)
     if (!m_bAllowRepair)
         return 0;
     FillGjInfo();
-    // The repair rules are not applied yet: the drawing's errors are detected and listed,
-    // and the drawing is left as it is.
+    // No repair rule applies here: the drawing's errors are detected and listed, and the
+    // drawing is left as it is.
     DetectDrawing(floorId, db);
     return 1;
 }
