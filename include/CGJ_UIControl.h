@@ -37,8 +37,10 @@ public:
     // vectorIdGj, when given, is the rebar schematic to take in place of the parameters'
     // "VectorID_Gj" when the "VectorID" schematic has a rebar twin.
     // Result: the row insertion's (1 with comId, 0 when the row could not be made); -1
-    // when the parameter set or its "VectorID" row is missing, and 0 after an exception;
-    // in those cases the component is taken out of the project again.
+    // when the parameter set or its "VectorID" row is missing, and 0 after an exception
+    // before the project was saved with the component: in those cases the component is
+    // taken out of the project again and comId is 0. A failure after the save (the rebar
+    // note, the default items, the column hook) is reported and leaves the component.
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId);
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, int resumBz);
     int InsertGJ(int comType, int floorId, CString name, int flag, int& comId, CString vectorIdGj);
@@ -71,11 +73,17 @@ protected:
 private:
     int InsertGJ_Run(int comType, int floorId, const CString& name, int& comId, int resumBz,
                      const CString* vectorIdGj);
+    // The schematic parameters of a new component from its schematic (or the rebar twin's).
+    void StoreNewVectorParms(int comId, const CString& slVectorId, const CString& gjVectorId);
+    // The rebar note, the default bill and quota items and the column hook of a new
+    // component that the project holds whole.
+    void FinishNewComponent(int comId, int comType, int floorId, int resumBz);
+    // The schematic parameters of an existing component again, its stored values kept.
+    void RefreshVectorParms(int comId, const CString& slVectorId, const CString& gjVectorId);
     // Loads the schematic S, or its rebar twin's image G when S has a twin, into the view
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
-    static int IsSpecVectorType(int comType);
 
     CVectorViewParm_SLParms* m_pVectorView = nullptr;
     CQDDE_JSGZManager m_JSGZManager;
