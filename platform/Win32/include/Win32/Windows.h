@@ -4,3 +4,5 @@
 #include "WinBase.h"
 #include "WinUser.h"
 #include "WinGdi.h"
+#include "WinNT.h"
+#include "WinVer.h"
