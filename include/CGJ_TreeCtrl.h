@@ -44,7 +44,8 @@ public:
     void SetAllItemSelected();
     void SetAllItemNotSelected();
     void ExpandAllNode(HTREEITEM from);
-    HTREEITEM SelFirstTreeChildNode(); // the deepest first descendant of the root, selected; null for an empty tree
+    HTREEITEM
+    SelFirstTreeChildNode(); // the deepest first descendant of the root, selected; null for an empty tree
 
     // Searches depth first from `from` for the first item whose record is {type, id}.
     int SetSelItem_ItemData(int id, NodeInfo::NodeType type, HTREEITEM from); // 1 when one was selected

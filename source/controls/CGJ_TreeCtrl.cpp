@@ -116,7 +116,7 @@ HTREEITEM CGJ_TreeCtrl::GetItem_ItemData(int id, NodeInfo::NodeType type, HTREEI
                              {
                                  const NodeInfo* info = Record(h);
                                  return info && info->type == type && info->id == id ? WalkStep::Stop
-                                                                                      : WalkStep::Continue;
+                                                                                     : WalkStep::Continue;
                              });
 }
 

@@ -88,7 +88,8 @@ void CDialog_ChooseGJ::HangComponents(CZVSQLTableCtrl& cursor, LPCTSTR table)
         if (type == typeItems.end())
             continue;
         auto record = std::make_unique<NodeInfo>(NodeInfo{NodeInfo::NODE_COMPONENT, row.id});
-        if (TypeTreeFun::InsertItem(m_treeGJ, row.name, type->second, reinterpret_cast<DWORD_PTR>(record.get())))
+        if (TypeTreeFun::InsertItem(m_treeGJ, row.name, type->second,
+                                    reinterpret_cast<DWORD_PTR>(record.get())))
             record.release(); // the tree's now: freed with its item
     }
 }

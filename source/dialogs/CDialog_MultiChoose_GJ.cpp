@@ -18,7 +18,8 @@ ON_BN_CLICKED(IDC_BUTTON_ALLGJ, OnSelectAll)
 ON_BN_CLICKED(IDC_BUTTON_NOGJ, OnSelectNone)
 END_MESSAGE_MAP()
 
-CDialog_MultiChoose_GJ::CDialog_MultiChoose_GJ(CWnd* parent) : CDialog_Common(IDD_DIALOG_MULTICHOOSE_GJ, parent)
+CDialog_MultiChoose_GJ::CDialog_MultiChoose_GJ(CWnd* parent)
+    : CDialog_Common(IDD_DIALOG_MULTICHOOSE_GJ, parent)
 {
 }
 

@@ -14,8 +14,8 @@ public:
 
     CGJType_TreeCtrl m_treeComponents;
     CString m_strTitle;
-    int m_nComType = 0; // the type listed; 0 lists every type of the type groups
-    int m_nFloorId = 0; // the floor whose components are listed
+    int m_nComType = 0;  // the type listed; 0 lists every type of the type groups
+    int m_nFloorId = 0;  // the floor whose components are listed
     CUIntArray m_arrIds; // after OK: the checked components, in list order
 
 protected:

@@ -51,7 +51,7 @@ END_MESSAGE_MAP()
 // The quantity run's rule tree of these tests: a type 230 beside the components that
 // will carry the number 230.
 const std::vector<TypeTreeNode> kQuantityTree = {
-    {200, L"柱"},   {201, L"框架柱"}, {230, L"异形柱"}, {300, L"梁"},
+    {200, L"柱"},     {201, L"框架柱"}, {230, L"异形柱"}, {300, L"梁"},
     {302, L"框架梁"}, {303, L"次梁"},   {500, L"板"},     {501, L"现浇板"},
 };
 } // namespace
@@ -76,7 +76,10 @@ protected:
     DialogDriver User() { return DialogDriver(window.m_hWnd); }
     std::vector<std::wstring> Texts() { return User().TreeTexts(kTreeId); }
     HTREEITEM Item(const std::vector<std::wstring>& path) { return User().TreeItem(kTreeId, path); }
-    const NodeInfo* Record(HTREEITEM item) { return reinterpret_cast<const NodeInfo*>(tree.GetItemData(item)); }
+    const NodeInfo* Record(HTREEITEM item)
+    {
+        return reinterpret_cast<const NodeInfo*>(tree.GetItemData(item));
+    }
 
     // A component hung under the first item of its type, as the embedding code hangs it.
     HTREEITEM Hang(int comType, int comId, const std::wstring& name)
@@ -119,9 +122,10 @@ protected:
 TEST_F(ComponentTree, RecordsTellTheRootTypesAndComponentsApart)
 {
     BuildWithComponents();
-    EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"所有构件", L"  柱", L"    框架柱", L"      KZ1", L"    异形柱",
-                                                  L"      YZ1", L"  梁", L"    框架梁", L"      KL1", L"      KL2",
-                                                  L"    次梁", L"  板", L"    现浇板"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::wstring>{L"所有构件", L"  柱", L"    框架柱", L"      KZ1", L"    异形柱",
+                                         L"      YZ1", L"  梁", L"    框架梁", L"      KL1", L"      KL2",
+                                         L"    次梁", L"  板", L"    现浇板"}));
     HTREEITEM root = tree.GetRootItem();
     ASSERT_NE(Record(root), nullptr);
     EXPECT_EQ(Record(root)->type, NodeInfo::NODE_ROOT);
@@ -138,7 +142,8 @@ TEST_F(ComponentTree, RecordsTellTheRootTypesAndComponentsApart)
     // a search starts where it is told and goes on with the following siblings
     HTREEITEM beams = Item({L"所有构件", L"梁"});
     EXPECT_EQ(tree.GetItem_ItemData(230, NodeInfo::NODE_COMPONENT, beams), nullptr);
-    EXPECT_EQ(tree.GetItem_ItemData(501, NodeInfo::NODE_COMTYPE, beams), Item({L"所有构件", L"板", L"现浇板"}));
+    EXPECT_EQ(tree.GetItem_ItemData(501, NodeInfo::NODE_COMTYPE, beams),
+              Item({L"所有构件", L"板", L"现浇板"}));
     EXPECT_EQ(tree.GetItem_ItemData(230, NodeInfo::NODE_COMPONENT, nullptr), nullptr);
 
     EXPECT_EQ(tree.SetSelItem_ItemData(230, NodeInfo::NODE_COMPONENT, root), 1);
@@ -152,8 +157,9 @@ TEST_F(ComponentTree, RecordsTellTheRootTypesAndComponentsApart)
     EXPECT_EQ(tree.GetItem_ItemData(230, NodeInfo::NODE_COMTYPE, root), type230);
     tree.RemoveItem(230, NodeInfo::NODE_COMTYPE);
     EXPECT_EQ(tree.GetItem_ItemData(231, NodeInfo::NODE_COMPONENT, root), nullptr);
-    EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁",
-                                                  L"      KL1", L"      KL2", L"    次梁", L"  板", L"    现浇板"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::wstring>{L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁",
+                                         L"      KL1", L"      KL2", L"    次梁", L"  板", L"    现浇板"}));
     tree.RemoveItem(999, NodeInfo::NODE_COMTYPE); // nothing of that record: nothing happens
     EXPECT_EQ(Texts().size(), 10u);
 }
@@ -199,7 +205,8 @@ TEST_F(ComponentTree, AnItemWithoutARecordIsPassedOverAndWhatFollowsItIsStillVis
     ASSERT_EQ(tree.GetItemData(bare), 0u);
 
     EXPECT_EQ(tree.GetItem_ItemData(240, NodeInfo::NODE_COMPONENT, root), beneath);
-    EXPECT_EQ(tree.GetItem_ItemData(233, NodeInfo::NODE_COMPONENT, root), Item({L"所有构件", L"梁", L"框架梁", L"KL2"}));
+    EXPECT_EQ(tree.GetItem_ItemData(233, NodeInfo::NODE_COMPONENT, root),
+              Item({L"所有构件", L"梁", L"框架梁", L"KL2"}));
     EXPECT_EQ(tree.GetItem_ItemData(0, NodeInfo::NODE_ROOT, bare), nullptr);
     EXPECT_EQ(Ids(NodeInfo::NODE_COMPONENT, 1), (std::vector<UINT>{230, 231, 240, 232, 233}));
     // a leaf without a record is passed over too
@@ -217,10 +224,13 @@ TEST_F(ComponentTree, FreeNodeInfoFreesEveryRecordOnceAndLeavesTheItems)
 {
     BuildWithComponents();
     HTREEITEM beams = Item({L"所有构件", L"梁"});
-    const std::vector<const void*> beamRecords =
-        Records({{L"所有构件", L"梁"}, {L"所有构件", L"梁", L"框架梁"}, {L"所有构件", L"梁", L"框架梁", L"KL1"},
-                 {L"所有构件", L"梁", L"框架梁", L"KL2"}, {L"所有构件", L"梁", L"次梁"}, {L"所有构件", L"板"},
-                 {L"所有构件", L"板", L"现浇板"}});
+    const std::vector<const void*> beamRecords = Records({{L"所有构件", L"梁"},
+                                                          {L"所有构件", L"梁", L"框架梁"},
+                                                          {L"所有构件", L"梁", L"框架梁", L"KL1"},
+                                                          {L"所有构件", L"梁", L"框架梁", L"KL2"},
+                                                          {L"所有构件", L"梁", L"次梁"},
+                                                          {L"所有构件", L"板"},
+                                                          {L"所有构件", L"板", L"现浇板"}});
     {
         FreeWatch watch(beamRecords);
         // from an item: it, what lies beneath it and its following siblings
@@ -252,9 +262,9 @@ TEST_F(ComponentTree, RecordsAreFreedWithTheirItems)
 {
     BuildWithComponents();
     // a type removed with its components: its records and theirs
-    std::vector<const void*> records =
-        Records({{L"所有构件", L"梁", L"框架梁"}, {L"所有构件", L"梁", L"框架梁", L"KL1"},
-                 {L"所有构件", L"梁", L"框架梁", L"KL2"}});
+    std::vector<const void*> records = Records({{L"所有构件", L"梁", L"框架梁"},
+                                                {L"所有构件", L"梁", L"框架梁", L"KL1"},
+                                                {L"所有构件", L"梁", L"框架梁", L"KL2"}});
     {
         FreeWatch watch(records);
         tree.RemoveItem(302, NodeInfo::NODE_COMTYPE);
@@ -268,7 +278,9 @@ TEST_F(ComponentTree, RecordsAreFreedWithTheirItems)
         EXPECT_EQ(watch.Freed(), records);
     }
     // a refill: every record of the tree before it
-    records = Records({{L"所有构件"}, {L"所有构件", L"柱"}, {L"所有构件", L"柱", L"异形柱", L"YZ1"},
+    records = Records({{L"所有构件"},
+                       {L"所有构件", L"柱"},
+                       {L"所有构件", L"柱", L"异形柱", L"YZ1"},
                        {L"所有构件", L"板", L"现浇板"}});
     {
         FreeWatch watch(records);
@@ -290,8 +302,8 @@ TEST_F(ComponentTree, RecordsAreFreedWithTheirItems)
 TEST_F(ComponentTree, ATreeThatGoesBeforeItsWindowFreesItsRecords)
 {
     auto inner = std::make_unique<CGJ_TreeCtrl>();
-    ASSERT_TRUE(
-        inner->Create(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, RECT{10, 20, 330, 880}, &window, kTreeId + 1));
+    ASSERT_TRUE(inner->Create(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, RECT{10, 20, 330, 880}, &window,
+                              kTreeId + 1));
     inner->InitTree(CGJTypeRuleManager::TreeMode_Normal, 1);
     inner->ExpandAllNode(inner->GetRootItem());
     std::vector<const void*> records;

@@ -43,8 +43,8 @@ int FrameRepaints()
 
 enum class TypeLauncher
 {
-    Rebar,   // GetChooseGJ_ComTypeDlg
-    Quantity, // GetChooseComTypeDlg_ComTypeArray(title, types)
+    Rebar,            // GetChooseGJ_ComTypeDlg
+    Quantity,         // GetChooseComTypeDlg_ComTypeArray(title, types)
     QuantityWithCodes // GetChooseComTypeDlg_ComTypeArray(title, removed, unchecked, types, mode)
 };
 
@@ -100,7 +100,9 @@ protected:
 
     void SetUp() override
     {
-        project.AddFloor(1, L"首层", L"1F.dwg", 2).AddFloor(3, L"-1层", L"B1.dwg", 1).SetFloorBottom(3, -3600);
+        project.AddFloor(1, L"首层", L"1F.dwg", 2)
+            .AddFloor(3, L"-1层", L"B1.dwg", 1)
+            .SetFloorBottom(3, -3600);
         project.Create();
         WriteStandardTypeTrees(host.SysDataFolder());
     }
@@ -119,32 +121,69 @@ TEST_F(ChooseComType, TheTreeAboveAndUnderTheBaseFloorAndWhatOKHandsBack)
         Texts uncheckedAtStart;
         Ids types;
     };
-    const Texts quantityAbove{L"所有构件", L"  柱",   L"    框架柱", L"    构造柱", L"  梁",
+    const Texts quantityAbove{L"所有构件",   L"  柱",     L"    框架柱", L"    构造柱", L"  梁",
                               L"    框架梁", L"    次梁", L"  装饰",     L"    房间"};
-    const Texts quantityUnder{L"所有构件", L"  柱",     L"    框架柱", L"    构造柱", L"  梁",   L"    框架梁",
-                              L"    次梁", L"  板",     L"    现浇板", L"    预制板", L"  装饰", L"    房间"};
+    const Texts quantityUnder{L"所有构件", L"  柱", L"    框架柱", L"    构造柱", L"  梁",   L"    框架梁",
+                              L"    次梁", L"  板", L"    现浇板", L"    预制板", L"  装饰", L"    房间"};
     const Case cases[] = {
-        {"rebar tree, above", TypeLauncher::Rebar, 1, {}, {},
-         {L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁", L"  钢筋构件"}, {},
+        {"rebar tree, above",
+         TypeLauncher::Rebar,
+         1,
+         {},
+         {},
+         {L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁", L"  钢筋构件"},
+         {},
          // a group without types stands for its family
          {201, 302, 1201, 1206}},
-        {"rebar tree, under", TypeLauncher::Rebar, 3, {}, {},
-         {L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁", L"  板", L"    现浇板", L"  钢筋构件"}, {},
+        {"rebar tree, under",
+         TypeLauncher::Rebar,
+         3,
+         {},
+         {},
+         {L"所有构件", L"  柱", L"    框架柱", L"  梁", L"    框架梁", L"  板", L"    现浇板", L"  钢筋构件"},
+         {},
          {201, 302, 501, 1201, 1206}},
-        {"quantity tree, above", TypeLauncher::Quantity, 1, {}, {}, quantityAbove, {},
+        {"quantity tree, above",
+         TypeLauncher::Quantity,
+         1,
+         {},
+         {},
+         quantityAbove,
+         {},
          {201, 202, 302, 303, 701, 702, 703}},
-        {"quantity tree, no current floor", TypeLauncher::Quantity, FLOOR_ID_NONE, {}, {}, quantityAbove, {},
+        {"quantity tree, no current floor",
+         TypeLauncher::Quantity,
+         FLOOR_ID_NONE,
+         {},
+         {},
+         quantityAbove,
+         {},
          {201, 202, 302, 303, 701, 702, 703}},
-        {"quantity tree, under", TypeLauncher::Quantity, 3, {}, {}, quantityUnder, {},
+        {"quantity tree, under",
+         TypeLauncher::Quantity,
+         3,
+         {},
+         {},
+         quantityUnder,
+         {},
          {201, 202, 302, 303, 501, 502, 701, 702, 703}},
-        {"a removed group and an unchecked group with its types", TypeLauncher::QuantityWithCodes, 3, {200, 999},
+        {"a removed group and an unchecked group with its types",
+         TypeLauncher::QuantityWithCodes,
+         3,
+         {200, 999},
          {300, 998},
          {L"所有构件", L"  梁", L"    框架梁", L"    次梁", L"  板", L"    现浇板", L"    预制板", L"  装饰",
           L"    房间"},
          {L"所有构件", L"梁", L"框架梁", L"次梁"},
          {501, 502, 701, 702, 703}},
-        {"the slab group removed under the base floor, a type unchecked", TypeLauncher::QuantityWithCodes, 3,
-         {500}, {202}, quantityAbove, {L"所有构件", L"柱", L"构造柱"}, {201, 302, 303, 701, 702, 703}},
+        {"the slab group removed under the base floor, a type unchecked",
+         TypeLauncher::QuantityWithCodes,
+         3,
+         {500},
+         {202},
+         quantityAbove,
+         {L"所有构件", L"柱", L"构造柱"},
+         {201, 302, 303, 701, 702, 703}},
     };
     for (const Case& c : cases)
     {
@@ -181,18 +220,20 @@ TEST_F(ChooseComType, TheUsersClicksAndTheRunChooseWhatComesBack)
         SCOPED_TRACE(NameOf(l));
         TypeArgs a;
         ScriptedUser user;
-        user.ExpectDialog(IDD_DIALOG_CHOOSEGJCOMTYPE,
-                          [&](DialogDriver& d)
-                          {
-                              d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件"}));
-                              EXPECT_TRUE(d.TreeCheckedTexts(IDC_TREE_GJ).empty());
-                              d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件", L"板", L"现浇板"}));
-                              d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件", L"梁"}));
-                              d.PressOK();
-                          });
+        user.ExpectDialog(
+            IDD_DIALOG_CHOOSEGJCOMTYPE,
+            [&](DialogDriver& d)
+            {
+                d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件"}));
+                EXPECT_TRUE(d.TreeCheckedTexts(IDC_TREE_GJ).empty());
+                d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件", L"板", L"现浇板"}));
+                d.TreeClickCheckBox(IDC_TREE_GJ, d.TreeItem(IDC_TREE_GJ, {L"所有构件", L"梁"}));
+                d.PressOK();
+            });
         EXPECT_EQ(Launch(l, a), 1);
         // the partly checked slab group is not reported itself
-        EXPECT_EQ(ToIds(a.types), l == TypeLauncher::Rebar ? (Ids{302, 501, 1201}) : (Ids{302, 303, 501, 1201}));
+        EXPECT_EQ(ToIds(a.types),
+                  l == TypeLauncher::Rebar ? (Ids{302, 501, 1201}) : (Ids{302, 303, 501, 1201}));
     }
 
     // nothing checked is an answer too

@@ -83,26 +83,34 @@ TEST_F(ChooseComponent, EachTableHangsItsComponentsUnderTheirTypes)
         Ids ids;
     };
     const Case cases[] = {
-        {"the project's components under the quantity tree", 1, 0,
-         {L"所有构件", L"  柱", L"    框架柱", L"      KZ1", L"      KZ2", L"      KZ3", L"    构造柱", L"  梁",
-          L"    框架梁", L"      KL1", L"    次梁", L"  板", L"    现浇板", L"      B1", L"    预制板", L"  装饰",
-          L"    房间", L"      FJ1"},
+        {"the project's components under the quantity tree",
+         1,
+         0,
+         {L"所有构件", L"  柱", L"    框架柱", L"      KZ1", L"      KZ2", L"      KZ3", L"    构造柱",
+          L"  梁", L"    框架梁", L"      KL1", L"    次梁", L"  板", L"    现浇板", L"      B1",
+          L"    预制板", L"  装饰", L"    房间", L"      FJ1"},
          // a type unchecked takes its components with it
          {L"所有构件", L"柱", L"框架柱"},
          {152, 154, 155}},
-        {"the rebar components under the rebar tree", 0, 0,
+        {"the rebar components under the rebar tree",
+         0,
+         0,
          {L"所有构件", L"  柱", L"    框架柱", L"      GKZ1", L"  梁", L"    框架梁", L"  板", L"    现浇板",
           L"      GB1", L"  钢筋构件"},
          {L"所有构件", L"梁"},
          {300, 301}},
-        {"the public components under the quantity tree", 1, 1,
+        {"the public components under the quantity tree",
+         1,
+         1,
          {L"所有构件", L"  柱", L"    框架柱", L"      公共柱", L"    构造柱", L"  梁", L"    框架梁",
           L"      公共梁", L"    次梁", L"  板", L"    现浇板", L"    预制板", L"  装饰", L"    房间"},
          {L"所有构件", L"梁", L"框架梁", L"公共梁"},
          {500}},
-        {"the public components under the rebar tree", 0, 1,
-         {L"所有构件", L"  柱", L"    框架柱", L"      公共柱", L"  梁", L"    框架梁", L"      公共梁", L"  板",
-          L"    现浇板", L"  钢筋构件"},
+        {"the public components under the rebar tree",
+         0,
+         1,
+         {L"所有构件", L"  柱", L"    框架柱", L"      公共柱", L"  梁", L"    框架梁", L"      公共梁",
+          L"  板", L"    现浇板", L"  钢筋构件"},
          {L"所有构件", L"板"},
          {500, 501}},
     };
@@ -199,7 +207,7 @@ TEST_F(ChooseComponent, TheFloorsComponentsOfATypeOrOfEveryTypeAsAList)
         const char* what;
         int floorId, comType;
         Texts listed;
-        int button;                   // 全选 or 全不选 before the user's click, 0 for none
+        int button;                      // 全选 or 全不选 before the user's click, 0 for none
         std::vector<std::wstring> click; // the item whose check box is clicked, by its path
         Ids ids;
     };
@@ -208,7 +216,13 @@ TEST_F(ChooseComponent, TheFloorsComponentsOfATypeOrOfEveryTypeAsAList)
         {"a family heading: its types", 1, 300, {L"KL1"}, IDC_BUTTON_NOGJ, {L"KL1"}, {152}},
         {"a room with its finishes", 1, 701, {L"FJ1", L"LDM1"}, IDC_BUTTON_ALLGJ, {}, {155, 156}},
         // every type the type groups name: the type of no list stays out
-        {"every type", 1, 0, {L"KZ1", L"KL1", L"B1", L"FJ1", L"LDM1", L"KZ3"}, IDC_BUTTON_NOGJ, {L"B1"}, {154}},
+        {"every type",
+         1,
+         0,
+         {L"KZ1", L"KL1", L"B1", L"FJ1", L"LDM1", L"KZ3"},
+         IDC_BUTTON_NOGJ,
+         {L"B1"},
+         {154}},
         {"no component of the type on the floor", 2, 302, {}, 0, {}, {}},
         {"another floor", 2, 0, {L"KZ2"}, 0, {}, {151}},
     };

@@ -310,7 +310,8 @@ TEST_F(ComponentsTable, EachComponentsTableHandsOutACursorOverAllItsRows)
 
     CursorRows project = ReadAllRows(CAccessProject_ComponentsTable());
     EXPECT_EQ(project.result, 1);
-    EXPECT_EQ(project.rows, (Rows{{std::to_string(kl), "302", "KL1", "2"}, {std::to_string(kz), "201", "KZ1", "1"}}));
+    EXPECT_EQ(project.rows,
+              (Rows{{std::to_string(kl), "302", "KL1", "2"}, {std::to_string(kz), "201", "KZ1", "1"}}));
     // the rebar run's table is apart, numbered as the other from 102 on
     CursorRows rebar = ReadAllRows(CAccessProject_Components_GJTable());
     EXPECT_EQ(rebar.result, 1);
@@ -320,10 +321,14 @@ TEST_F(ComponentsTable, EachComponentsTableHandsOutACursorOverAllItsRows)
     const std::wstring publicFile = dir.wpath() + L"\\公共构件.zvdb";
     EXPECT_EQ(ReadAllRows(CAccessPublicGj_ComponentsTable()).result, 0);
     ASSERT_EQ(ZvDataBaseFile::Create(publicFile.c_str(), CProjectSchema::GetSQL()), 1);
-    ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent, publicFile.c_str()), 1);
-    ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::PublicComponent)
-                  ->ExecuteSQL(_T("INSERT INTO components (id, comtype, comname, floorid) VALUES (500, 201, 'GZ', 0)")),
+    ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent, publicFile.c_str()),
               1);
+    ASSERT_EQ(
+        CConnectManager::Instance()
+            ->GetConnectCtrl(CZvDataBase::PublicComponent)
+            ->ExecuteSQL(
+                _T("INSERT INTO components (id, comtype, comname, floorid) VALUES (500, 201, 'GZ', 0)")),
+        1);
     CursorRows shared = ReadAllRows(CAccessPublicGj_ComponentsTable());
     EXPECT_EQ(shared.result, 1);
     EXPECT_EQ(shared.rows, (Rows{{"500", "201", "GZ", "0"}}));
@@ -344,8 +349,8 @@ TEST_F(ComponentsTable, ATableThatCannotBeReadHandsOutNoCursor)
     CConnectManager::Instance()->DisConnectDataBase(CZvDataBase::PublicComponent);
 
     CProjectFolder::CloseProject();
-    for (CursorRows rows : {ReadAllRows(CAccessProject_ComponentsTable()),
-                            ReadAllRows(CAccessProject_Components_GJTable())})
+    for (CursorRows rows :
+         {ReadAllRows(CAccessProject_ComponentsTable()), ReadAllRows(CAccessProject_Components_GJTable())})
     {
         EXPECT_EQ(rows.result, 0);
         EXPECT_FALSE(rows.handed);

@@ -67,7 +67,8 @@ void SetBottom(int floorId, double elevation)
 {
     CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project);
     ASSERT_NE(connection, nullptr);
-    EXPECT_EQ(connection->ExecuteSQL(_T("UPDATE floor SET ldmbg = ?2 WHERE id = ?1"), {floorId, elevation}), 1);
+    EXPECT_EQ(connection->ExecuteSQL(_T("UPDATE floor SET ldmbg = ?2 WHERE id = ?1"), {floorId, elevation}),
+              1);
 }
 
 const wchar_t* const kPublicFile = L"公共构件.zvdb";
