@@ -15,7 +15,7 @@ bool Contains(const CUIntArray& list, UINT id)
 }
 } // namespace
 
-void Fill(CGJType_TreeCtrl& tree, const CUIntArray& hidden, const CUIntArray& unchecked)
+void Fill(CGJType_TreeCtrl& tree, const StateOf& stateOf)
 {
     CStringArray names, ids;
     CDWordArray states;
@@ -28,17 +28,23 @@ void Fill(CGJType_TreeCtrl& tree, const CUIntArray& hidden, const CUIntArray& un
         for (int row = 1; row <= floors->GetRowCount(); ++row)
         {
             const UINT id = (UINT)floors->GetAsInteger(CProject_FloorTable::CFieldInfo::id, row);
-            if (Contains(hidden, id))
+            const int state = stateOf(id);
+            if (state == LEAVE_OUT)
                 continue;
             CString text;
             text.Format(_T("%d"), (int)id);
             names.Add(floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, row));
             ids.Add(text);
-            states.Add(Contains(unchecked, id) ? 0 : 1);
+            states.Add(state ? 1 : 0);
         }
     }
     floors.reset();
     tree.InitTree(names, ids, states);
+}
+
+void Fill(CGJType_TreeCtrl& tree, const CUIntArray& hidden, const CUIntArray& unchecked)
+{
+    Fill(tree, [&](UINT id) { return Contains(hidden, id) ? LEAVE_OUT : Contains(unchecked, id) ? 0 : 1; });
 }
 
 void Checked(const CGJType_TreeCtrl& tree, CUIntArray& floors)

@@ -5,11 +5,20 @@
 
 #include "MFC/Afx.h"
 
+#include <functional>
+
 namespace FloorList
 {
+// The state a floor starts in: LEAVE_OUT, or its check state (0 or 1).
+constexpr int LEAVE_OUT = -1;
+using StateOf = std::function<int(UINT floorId)>;
+
 // Fills the tree as a flat check list of the project's floors in display order
-// ("showid"): the hidden floors left out, the unchecked ones unchecked, every other one
-// checked. Without a floor table (no project open) the list is empty.
+// ("showid"), each in the state that stateOf gives it. Without a floor table (no project
+// open) the list is empty.
+void Fill(CGJType_TreeCtrl& tree, const StateOf& stateOf);
+// The same, the hidden floors left out, the unchecked ones unchecked, every other one
+// checked.
 void Fill(CGJType_TreeCtrl& tree, const CUIntArray& hidden, const CUIntArray& unchecked);
 // Empties floors and appends the checked floors of the list, in list order.
 void Checked(const CGJType_TreeCtrl& tree, CUIntArray& floors);

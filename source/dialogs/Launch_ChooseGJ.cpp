@@ -5,6 +5,19 @@
 #include "SL_UIFunction.h"
 #include "TModalLauncher.h"
 
+namespace
+{
+// After OK the checked components go out, the array emptied first.
+template <class TDialog> int RunComponentChooser(TModalLauncher<TDialog>& launcher, CUIntArray& ids)
+{
+    if (!launcher.Run())
+        return 0;
+    ids.RemoveAll();
+    ids.Append(launcher.Dialog().m_arrIds);
+    return 1;
+}
+} // namespace
+
 namespace SL_UIFunction
 {
 int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids)
@@ -17,11 +30,7 @@ int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids)
     dlg.m_strTitle = title;
     dlg.m_nTreeMode = treeMode;
     dlg.m_nSource = source;
-    if (!launcher.Run())
-        return 0;
-    ids.RemoveAll();
-    ids.Append(dlg.m_arrIds);
-    return 1;
+    return RunComponentChooser(launcher, ids);
 }
 
 int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids)
@@ -31,10 +40,6 @@ int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUI
     dlg.m_strTitle = caption;
     dlg.m_nFloorId = floorId;
     dlg.m_nComType = comType;
-    if (!launcher.Run())
-        return 0;
-    ids.RemoveAll();
-    ids.Append(dlg.m_arrIds);
-    return 1;
+    return RunComponentChooser(launcher, ids);
 }
 } // namespace SL_UIFunction

@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "SL_UIFunction.h"
 #include "ScriptedUser.h"
+#include "TestIds.h"
 #include "TestProject.h"
 #include "TestTypeTrees.h"
 #include "resource.h"
@@ -24,22 +25,6 @@ using namespace zvtest;
 namespace
 {
 using Texts = std::vector<std::wstring>;
-using Ids = std::vector<UINT>;
-
-Ids ToIds(const CUIntArray& a)
-{
-    return Ids(a.begin(), a.end());
-}
-void Fill(CUIntArray& a, const Ids& ids)
-{
-    a.RemoveAll();
-    for (UINT id : ids)
-        a.Add(id);
-}
-int FrameRepaints()
-{
-    return Win32::InvalidateCount(acedGetAcadFrame()->m_hWnd);
-}
 
 enum class TypeLauncher
 {

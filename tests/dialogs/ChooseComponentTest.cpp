@@ -7,6 +7,7 @@
 #include "SL_UIFunction.h"
 #include "ScriptedUser.h"
 #include "TestLogs.h"
+#include "TestIds.h"
 #include "TestProject.h"
 #include "TestTypeTrees.h"
 #include "resource.h"
@@ -21,18 +22,7 @@ using namespace zvtest;
 namespace
 {
 using Texts = std::vector<std::wstring>;
-using Ids = std::vector<UINT>;
 
-Ids ToIds(const CUIntArray& a)
-{
-    return Ids(a.begin(), a.end());
-}
-void Fill(CUIntArray& a, const Ids& ids)
-{
-    a.RemoveAll();
-    for (UINT id : ids)
-        a.Add(id);
-}
 // The error log's lines of code 1000 that tell of a components table not read.
 size_t UnreadTables()
 {

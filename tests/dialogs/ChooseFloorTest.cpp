@@ -5,6 +5,7 @@
 #include "ModuleGlobals.h"
 #include "SL_UIFunction.h"
 #include "ScriptedUser.h"
+#include "TestIds.h"
 #include "TestProject.h"
 #include "resource.h"
 
@@ -15,14 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace zvtest;
-
-namespace
-{
-std::vector<UINT> Ids(const CUIntArray& a)
-{
-    return std::vector<UINT>(a.begin(), a.end());
-}
-} // namespace
 
 class ChooseFloor : public ::testing::Test
 {
@@ -59,7 +52,7 @@ TEST_F(ChooseFloor, ListsEveryFloorCheckedInDisplayOrderAndHandsBackTheCheckedOn
     CUIntArray chosen;
     chosen.Add(99);
     dlg.GetSelectedFloors(chosen);
-    EXPECT_EQ(Ids(chosen), (std::vector<UINT>{3, 2}));
+    EXPECT_EQ(ToIds(chosen), (std::vector<UINT>{3, 2}));
 }
 
 TEST_F(ChooseFloor, SelectAllAndNoneAndThePresets)
@@ -107,7 +100,7 @@ TEST_F(ChooseFloor, CancelStoresNothing)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     CUIntArray chosen;
     dlg.GetSelectedFloors(chosen);
-    EXPECT_EQ(Ids(chosen), (std::vector<UINT>{2})); // still what it was given
+    EXPECT_EQ(ToIds(chosen), (std::vector<UINT>{2})); // still what it was given
 }
 
 // ---- the launchers ----
@@ -115,18 +108,6 @@ TEST_F(ChooseFloor, CancelStoresNothing)
 namespace
 {
 using Texts = std::vector<std::wstring>;
-
-void Fill(CUIntArray& a, const std::vector<UINT>& ids)
-{
-    a.RemoveAll();
-    for (UINT id : ids)
-        a.Add(id);
-}
-
-int FrameRepaints()
-{
-    return Win32::InvalidateCount(acedGetAcadFrame()->m_hWnd);
-}
 
 enum class FloorLauncher
 {
@@ -312,9 +293,9 @@ TEST_F(FloorLaunchers, EachPresetsItsListAndHandsBackTheCheckedFloorsInListOrder
                               d.PressOK();
                           });
         EXPECT_EQ(Launch(c.launcher, a), 1);
-        EXPECT_EQ(Ids(a.floors), c.result);
+        EXPECT_EQ(ToIds(a.floors), c.result);
         EXPECT_EQ(a.overwrite, c.overwrite);
-        EXPECT_EQ(Ids(a.hidden), c.hidden); // only read
+        EXPECT_EQ(ToIds(a.hidden), c.hidden); // only read
         EXPECT_EQ(FrameRepaints(), repaints + 1);
     }
 }
@@ -339,8 +320,8 @@ TEST_F(FloorLaunchers, CancelOrTheCloseBoxLeavesEveryArgumentAsItWas)
                                   closeBox ? d.Close() : d.PressCancel();
                               });
             EXPECT_EQ(Launch(l, a), 0);
-            EXPECT_EQ(Ids(a.floors), (std::vector<UINT>{2, 99}));
-            EXPECT_EQ(Ids(a.hidden), (std::vector<UINT>{3}));
+            EXPECT_EQ(ToIds(a.floors), (std::vector<UINT>{2, 99}));
+            EXPECT_EQ(ToIds(a.hidden), (std::vector<UINT>{3}));
             EXPECT_EQ(a.overwrite, 7);
             EXPECT_EQ(FrameRepaints(), repaints);
         }
