@@ -3,6 +3,7 @@
 // it, closes the other drawings and tells whether an open failed. It works in one of two
 // open modes: multi-document mode, where every floor drawing is a document of its own,
 // and single-document mode, where the one document is replaced by the next drawing.
+#include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
 #include "ObjectARX/AcDb.h"
@@ -10,8 +11,10 @@
 class AcApDocument;
 class CProject_CheckLayerCache;
 
-class CFloorDwg_Control
+class CFloorDwg_Control : public TZvSingleton<CFloorDwg_Control>
 {
+    friend class TZvSingleton<CFloorDwg_Control>;
+
 public:
     // The component lists to redraw in one floor's drawing.
     class CUpdataFloorInfo
@@ -28,9 +31,6 @@ public:
         int m_bUpdateFromDb = 0;
         CArray<CUpdataFloorInfo> m_arrFloorInfo;
     };
-
-    static CFloorDwg_Control* Instance();
-    static void Release();
 
     // Opens the drawing or switches to it. 1 when done, or when the open was handed to the
     // host (poll IsOnAsyOpenDoc, then read GetLastError); 0 when it failed.
@@ -150,6 +150,5 @@ private:
     CWnd* m_pLastChildWnd;
     int m_bOpenForMDI;
 
-    static CFloorDwg_Control* m_pInstance;
     static int m_iLastError;
 };

@@ -17,11 +17,13 @@
 #include "UtilityOps/CTiming.h"
 
 #include <memory>
+#include "shell/TZvSingleton.inl"
+
+template class TZvSingleton<CGJ_UIControl>;
 
 using ParmField = CSysComParamsSetTable::CFieldInfo;
 using VectorField = CProject_VectorParmsTable::CFieldInfo;
 
-CGJ_UIControl* CGJ_UIControl::m_pInstance = nullptr;
 int (*CGJ_UIControl::m_pCalBack)(int comId) = nullptr;
 
 namespace
@@ -223,22 +225,6 @@ CGJ_UIControl::~CGJ_UIControl()
     if (m_pVectorView)
         delete m_pVectorView;
     m_pVectorView = nullptr;
-}
-
-CGJ_UIControl* CGJ_UIControl::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CGJ_UIControl;
-    return m_pInstance;
-}
-
-void CGJ_UIControl::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
 }
 
 int CGJ_UIControl::UpdatePillarGJByRecogn(int comId)
