@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -53,14 +52,6 @@ CString Text(const fs::path& p)
     return CString(Win32::FromNative(p.string()).c_str());
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 } // namespace
 
 bool CBenchProject::Make(const char* name, const ProjectShape& shape)
@@ -221,28 +212,4 @@ bool CBenchProject::WriteDrawing(const fs::path& file, int floor) const
     return db.saveAs(Text(file), false, AcDb::kDHL_CURRENT) == Acad::eOk;
 }
 
-void CPairedTimes::Add(double measuredMs, double bareMs)
-{
-    m_measured.push_back(measuredMs);
-    m_bare.push_back(bareMs);
-}
-
-double CPairedTimes::MedianRatio() const
-{
-    std::vector<double> ratios;
-    for (size_t i = 0; i < m_measured.size(); ++i)
-        if (m_bare[i] > 0)
-            ratios.push_back(m_measured[i] / m_bare[i]);
-    return Median(ratios);
-}
-
-double CPairedTimes::MedianMeasured() const
-{
-    return Median(m_measured);
-}
-
-double CPairedTimes::MedianBare() const
-{
-    return Median(m_bare);
-}
 } // namespace zvbench

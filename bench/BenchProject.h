@@ -58,19 +58,4 @@ private:
     std::vector<CString> m_drawings;
 };
 
-// Times of the measured and the bare work taken in turns, one pair after the other, so
-// that the machine's load weighs on both alike; the ratio of each pair, and their median.
-class CPairedTimes
-{
-public:
-    void Add(double measuredMs, double bareMs);
-    size_t Count() const { return m_measured.size(); }
-    double MedianRatio() const;
-    double MedianMeasured() const;
-    double MedianBare() const;
-
-private:
-    std::vector<double> m_measured;
-    std::vector<double> m_bare;
-};
 } // namespace zvbench

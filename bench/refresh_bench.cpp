@@ -13,6 +13,7 @@
 #include "BenchProject.h"
 #include "CFloorDwg_Control.h"
 #include "CRepairComId.h"
+#include "RatioReporter.h"
 
 #include "LogicData/ZvConfig.h"
 #include "ObjectARX/AcAp.h"
@@ -28,7 +29,7 @@
 namespace
 {
 zvbench::CBenchProject g_project;
-zvbench::CPairedTimes g_times;
+PairedTimes g_times;
 
 // Every floor of the project, chosen without asking.
 class CAllFloorsCheck : public CRepairComId
@@ -125,11 +126,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    if (g_times.Count())
-        std::printf("ratio refresh of %d floors / check-only run over them, median of %zu pairs: %.2f "
-                    "(medians %.1f ms against %.1f ms)\n",
-                    shape.floors, g_times.Count(), g_times.MedianRatio(), g_times.MedianMeasured(),
-                    g_times.MedianBare());
+    g_times.PrintRatio("refresh of " + std::to_string(shape.floors) + " floors / check-only run over them");
     CRepairComId::ReleaseDlg();
     g_project.Remove();
     benchmark::Shutdown();
