@@ -22,6 +22,9 @@ std::wstring FromUtf8(std::string_view utf8);
 
 // The text of UTF-16LE bytes: pairs joined, a lone surrogate or an odd last byte U+FFFD.
 std::wstring FromUtf16LE(std::string_view bytes);
+// The UTF-16LE bytes of text (no byte-order mark): a pair of units past U+FFFF; a lone half,
+// or past U+10FFFF, U+FFFD.
+std::string ToUtf16LE(std::wstring_view text);
 
 // The 8-bit code page behind CP_ACP (936, GBK, by default).
 void SetAnsiCodePage(UINT codePage);
