@@ -26,17 +26,91 @@ const bool s_classesRegistered = []
 }();
 
 // Each class writes a version before its fields, so that later fields can be added.
-constexpr Adesk::Int16 kFieldsVersion = 1;
+// Version 2 added the component entity's parent.
+constexpr Adesk::Int16 kFieldsVersion = 2;
 
-bool ReadVersion(AcDbDwgFiler* filer)
+// The two directions of a class's field list: a reader fills the fields, a writer puts them.
+struct FieldReader
 {
-    Adesk::Int16 v = 0;
-    filer->readInt16(&v);
-    return filer->filerStatus() == Acad::eOk && v >= 1 && v <= kFieldsVersion;
+    AcDbDwgFiler* filer;
+    Adesk::Int16 version; // of the record read: fields added later are read from theirs on
+    void operator()(int& v)
+    {
+        Adesk::Int32 t = 0;
+        filer->readInt32(&t);
+        v = t;
+    }
+    void operator()(bool& v) { filer->readBool(&v); }
+    void operator()(double& v) { filer->readDouble(&v); }
+    void operator()(CString& v) { filer->readString(v); }
+    void operator()(AcGePoint3d& v) { filer->readPoint3d(&v); }
+    void operator()(AcDbObjectId& v) { filer->readSoftPointerId(&v); }
+    // an outline: a count, then a point and a bulge per vertex
+    void operator()(AcGePoint3dArray& points, AcGeDoubleArray& bulges)
+    {
+        Adesk::UInt32 n = 0;
+        filer->readUInt32(&n);
+        points.removeAll();
+        bulges.removeAll();
+        for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
+        {
+            AcGePoint3d p;
+            double b = 0.0;
+            filer->readPoint3d(&p);
+            filer->readDouble(&b);
+            points.append(p);
+            bulges.append(b);
+        }
+    }
+};
+
+struct FieldWriter
+{
+    AcDbDwgFiler* filer;
+    Adesk::Int16 version = kFieldsVersion;
+    void operator()(const int& v) { filer->writeInt32(v); }
+    void operator()(const bool& v) { filer->writeBool(v); }
+    void operator()(const double& v) { filer->writeDouble(v); }
+    void operator()(const CString& v) { filer->writeString(v); }
+    void operator()(const AcGePoint3d& v) { filer->writePoint3d(v); }
+    void operator()(const AcDbObjectId& v) { filer->writeSoftPointerId(v); }
+    void operator()(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges)
+    {
+        filer->writeUInt32((Adesk::UInt32)points.length());
+        for (int i = 0; i < points.length(); ++i)
+        {
+            filer->writePoint3d(points[i]);
+            filer->writeDouble(bulges[i]);
+        }
+    }
+};
+
+// A class's part of a record, after its base's part (whose status is base): the version,
+// then its fields.
+template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgFiler* filer, Walk walk)
+{
+    Adesk::Int16 version = 0;
+    if (base == Acad::eOk)
+        filer->readInt16(&version);
+    if (base != Acad::eOk || filer->filerStatus() != Acad::eOk || version < 1 || version > kFieldsVersion)
+        return Acad::eFilerError;
+    FieldReader in{filer, version};
+    walk(in);
+    return filer->filerStatus();
+}
+
+template <class Walk> Acad::ErrorStatus WriteOwn(AcDbDwgFiler* filer, Walk walk)
+{
+    filer->writeInt16(kFieldsVersion);
+    FieldWriter out{filer};
+    walk(out);
+    return filer->filerStatus();
 }
 } // namespace
 
 const ACHAR* const CZvAcLiangZZ::LIANGZZ_NAME = L"LIANGZZ";
+
+// ---- every component entity ------------------------------------------------------------
 
 CZvAcEntity::CZvAcEntity(int comType, const CString& name) : m_nComType(comType), m_strName(name) {}
 
@@ -50,213 +124,166 @@ int CZvAcEntity::GetComId(int& comId) const
 
 Acad::ErrorStatus CZvAcEntity::SetComId(int comId)
 {
-    assertWriteEnabled();
-    m_nComId = comId;
-    m_bHasComId = true;
-    return Acad::eOk;
+    Assign(m_bHasComId, true);
+    return Assign(m_nComId, comId);
 }
 
 Acad::ErrorStatus CZvAcEntity::ClearComId()
 {
-    assertWriteEnabled();
-    m_nComId = 0;
-    m_bHasComId = false;
-    return Acad::eOk;
+    Assign(m_bHasComId, false);
+    return Assign(m_nComId, 0);
 }
 
 Acad::ErrorStatus CZvAcEntity::SetComType(int comType)
 {
-    assertWriteEnabled();
-    m_nComType = comType;
-    return Acad::eOk;
+    return Assign(m_nComType, comType);
 }
 
 Acad::ErrorStatus CZvAcEntity::SetName(const CString& name)
 {
-    assertWriteEnabled();
-    m_strName = name;
-    return Acad::eOk;
+    return Assign(m_strName, name);
 }
 
 Acad::ErrorStatus CZvAcEntity::SetBasePoint(const AcGePoint3d& point)
 {
-    assertWriteEnabled();
-    m_ptBase = point;
-    return Acad::eOk;
+    return Assign(m_ptBase, point);
+}
+
+template <class Self, class Io> void CZvAcEntity::Fields(Self& self, Io& io)
+{
+    io(self.m_nComType), io(self.m_bHasComId), io(self.m_nComId), io(self.m_strName), io(self.m_ptBase);
+    if (io.version >= 2)
+        io(self.m_parentId);
+}
+
+Acad::ErrorStatus CZvAcEntity::SetParentId(AcDbObjectId parent)
+{
+    return Assign(m_parentId, parent);
 }
 
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (AcDbEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
-        return Acad::eFilerError;
-    Adesk::Int32 type = 0, comId = 0;
-    bool has = false;
-    filer->readInt32(&type);
-    filer->readBool(&has);
-    filer->readInt32(&comId);
-    filer->readString(m_strName);
-    filer->readPoint3d(&m_ptBase);
-    m_nComType = type;
-    m_bHasComId = has;
-    m_nComId = has ? comId : 0;
-    return filer->filerStatus();
+    Acad::ErrorStatus es =
+        ReadOwn(AcDbEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    if (!m_bHasComId)
+        m_nComId = 0;
+    return es;
 }
 
 Acad::ErrorStatus CZvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
-    filer->writeInt16(kFieldsVersion);
-    filer->writeInt32(m_nComType);
-    filer->writeBool(m_bHasComId);
-    filer->writeInt32(m_nComId);
-    filer->writeString(m_strName);
-    filer->writePoint3d(m_ptBase);
-    return filer->filerStatus();
+    return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
 }
+
+// ---- section outlines ------------------------------------------------------------------
 
 Acad::ErrorStatus CZvAcDotPolyEnt::SetOutline(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges)
 {
     if (points.length() != bulges.length())
         return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_points = points;
-    m_bulges = bulges;
-    return Acad::eOk;
+    Assign(m_points, points);
+    return Assign(m_bulges, bulges);
+}
+
+template <class Self, class Io> void CZvAcDotPolyEnt::Fields(Self& self, Io& io)
+{
+    io(self.m_points, self.m_bulges);
 }
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (CZvAcEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
-        return Acad::eFilerError;
-    Adesk::UInt32 n = 0;
-    filer->readUInt32(&n);
-    m_points.removeAll();
-    m_bulges.removeAll();
-    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
-    {
-        AcGePoint3d p;
-        double b = 0.0;
-        filer->readPoint3d(&p);
-        filer->readDouble(&b);
-        m_points.append(p);
-        m_bulges.append(b);
-    }
-    return filer->filerStatus();
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgOutFields(AcDbDwgFiler* filer) const
 {
     CZvAcEntity::dwgOutFields(filer);
-    filer->writeInt16(kFieldsVersion);
-    filer->writeUInt32((Adesk::UInt32)m_points.length());
-    for (int i = 0; i < m_points.length(); ++i)
-    {
-        filer->writePoint3d(m_points[i]);
-        filer->writeDouble(m_bulges[i]);
-    }
-    return filer->filerStatus();
+    return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
 }
+
+// ---- beams and their supports ------------------------------------------------------------
 
 Acad::ErrorStatus CZvAcLiang::SetAxis(const AcGePoint3d& start, const AcGePoint3d& end)
 {
-    assertWriteEnabled();
-    m_ptStart = start;
-    m_ptEnd = end;
-    return Acad::eOk;
+    Assign(m_ptStart, start);
+    return Assign(m_ptEnd, end);
 }
 
 Acad::ErrorStatus CZvAcLiang::SetSection(double width, double height)
 {
     if (width < 0 || height < 0)
         return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    m_dWidth = width;
-    m_dHeight = height;
-    return Acad::eOk;
+    Assign(m_dWidth, width);
+    return Assign(m_dHeight, height);
+}
+
+template <class Self, class Io> void CZvAcLiang::Fields(Self& self, Io& io)
+{
+    io(self.m_ptStart), io(self.m_ptEnd), io(self.m_dWidth), io(self.m_dHeight);
 }
 
 Acad::ErrorStatus CZvAcLiang::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (CZvAcEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
-        return Acad::eFilerError;
-    filer->readPoint3d(&m_ptStart);
-    filer->readPoint3d(&m_ptEnd);
-    filer->readDouble(&m_dWidth);
-    filer->readDouble(&m_dHeight);
-    return filer->filerStatus();
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcLiang::dwgOutFields(AcDbDwgFiler* filer) const
 {
     CZvAcEntity::dwgOutFields(filer);
-    filer->writeInt16(kFieldsVersion);
-    filer->writePoint3d(m_ptStart);
-    filer->writePoint3d(m_ptEnd);
-    filer->writeDouble(m_dWidth);
-    filer->writeDouble(m_dHeight);
-    return filer->filerStatus();
+    return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
 }
 
 Acad::ErrorStatus CZvAcLiangZZ::SetWidth(double width)
 {
     if (width < 0)
         return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    m_dWidth = width;
-    return Acad::eOk;
+    return Assign(m_dWidth, width);
+}
+
+template <class Self, class Io> void CZvAcLiangZZ::Fields(Self& self, Io& io)
+{
+    io(self.m_dWidth);
 }
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (CZvAcEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
-        return Acad::eFilerError;
-    filer->readDouble(&m_dWidth);
-    return filer->filerStatus();
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgOutFields(AcDbDwgFiler* filer) const
 {
     CZvAcEntity::dwgOutFields(filer);
-    filer->writeInt16(kFieldsVersion);
-    filer->writeDouble(m_dWidth);
-    return filer->filerStatus();
+    return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
 }
+
+// ---- openings ------------------------------------------------------------------------------
 
 Acad::ErrorStatus CZvAcDwhEnt::SetSize(double width, double height)
 {
     if (width < 0 || height < 0)
         return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    m_dWidth = width;
-    m_dHeight = height;
-    return Acad::eOk;
+    Assign(m_dWidth, width);
+    return Assign(m_dHeight, height);
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::SetHostComId(int comId)
 {
-    assertWriteEnabled();
-    m_nHostComId = comId;
-    return Acad::eOk;
+    return Assign(m_nHostComId, comId);
+}
+
+template <class Self, class Io> void CZvAcDwhEnt::Fields(Self& self, Io& io)
+{
+    io(self.m_dWidth), io(self.m_dHeight), io(self.m_nHostComId);
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    if (CZvAcEntity::dwgInFields(filer) != Acad::eOk || !ReadVersion(filer))
-        return Acad::eFilerError;
-    Adesk::Int32 host = 0;
-    filer->readDouble(&m_dWidth);
-    filer->readDouble(&m_dHeight);
-    filer->readInt32(&host);
-    m_nHostComId = host;
-    return filer->filerStatus();
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgOutFields(AcDbDwgFiler* filer) const
 {
     CZvAcEntity::dwgOutFields(filer);
-    filer->writeInt16(kFieldsVersion);
-    filer->writeDouble(m_dWidth);
-    filer->writeDouble(m_dHeight);
-    filer->writeInt32(m_nHostComId);
-    return filer->filerStatus();
+    return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
 }

@@ -23,6 +23,42 @@ BOOL CImageList::DeleteImageList()
     return TRUE;
 }
 
+namespace
+{
+// What a point hits, with the hit's flags when the caller asks for them.
+template <class Info, class Control> auto HitTestAt(const Control& control, CPoint point, UINT* flags)
+{
+    Info hit{};
+    hit.pt = point;
+    auto found = control.HitTest(&hit);
+    if (flags)
+        *flags = hit.flags;
+    return found;
+}
+
+// A message that carries an item structure, and its answer.
+template <class Item> BOOL SendItem(const CWnd& control, UINT message, Item& item, WPARAM wParam = 0)
+{
+    return (BOOL)control.SendMessage(message, wParam, reinterpret_cast<LPARAM>(&item));
+}
+
+LVITEMW ListItem(int item, UINT mask)
+{
+    LVITEMW it{};
+    it.mask = mask;
+    it.iItem = item;
+    return it;
+}
+
+TVITEMW TreeItem(HTREEITEM item, UINT mask)
+{
+    TVITEMW it{};
+    it.mask = mask | TVIF_HANDLE;
+    it.hItem = item;
+    return it;
+}
+} // namespace
+
 // ---- list ----
 
 int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, int subItem)
@@ -44,18 +80,14 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl()
 
 int CListCtrl::InsertItem(int item, LPCTSTR text)
 {
-    LVITEMW it{};
-    it.mask = LVIF_TEXT;
-    it.iItem = item;
+    LVITEMW it = ListItem(item, LVIF_TEXT);
     it.pszText = const_cast<LPWSTR>(text);
     return InsertItem(&it);
 }
 
 int CListCtrl::InsertItem(int item, LPCTSTR text, int image)
 {
-    LVITEMW it{};
-    it.mask = LVIF_TEXT | LVIF_IMAGE;
-    it.iItem = item;
+    LVITEMW it = ListItem(item, LVIF_TEXT | LVIF_IMAGE);
     it.pszText = const_cast<LPWSTR>(text);
     it.iImage = image;
     return InsertItem(&it);
@@ -63,10 +95,10 @@ int CListCtrl::InsertItem(int item, LPCTSTR text, int image)
 
 BOOL CListCtrl::SetItemText(int item, int subItem, LPCTSTR text)
 {
-    LVITEMW it{};
+    LVITEMW it = ListItem(item, 0);
     it.iSubItem = subItem;
     it.pszText = const_cast<LPWSTR>(text);
-    return (BOOL)SendMessage(LVM_SETITEMTEXTW, (WPARAM)item, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, LVM_SETITEMTEXTW, it, (WPARAM)item);
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const
@@ -74,11 +106,11 @@ CString CListCtrl::GetItemText(int item, int subItem) const
     std::vector<wchar_t> buf(1024);
     while (true)
     {
-        LVITEMW it{};
+        LVITEMW it = ListItem(item, 0);
         it.iSubItem = subItem;
         it.pszText = buf.data();
         it.cchTextMax = (int)buf.size();
-        int n = (int)SendMessage(LVM_GETITEMTEXTW, (WPARAM)item, reinterpret_cast<LPARAM>(&it));
+        int n = (int)SendItem(*this, LVM_GETITEMTEXTW, it, (WPARAM)item);
         if (n < (int)buf.size() - 1)
             return CString(buf.data(), n);
         buf.resize(buf.size() * 4);
@@ -87,28 +119,24 @@ CString CListCtrl::GetItemText(int item, int subItem) const
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
-    LVITEMW it{};
-    it.mask = LVIF_PARAM;
-    it.iItem = item;
+    LVITEMW it = ListItem(item, LVIF_PARAM);
     it.lParam = (LPARAM)data;
-    return (BOOL)SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, LVM_SETITEMW, it);
 }
 
 DWORD_PTR CListCtrl::GetItemData(int item) const
 {
-    LVITEMW it{};
-    it.mask = LVIF_PARAM;
-    it.iItem = item;
-    SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    LVITEMW it = ListItem(item, LVIF_PARAM);
+    SendItem(*this, LVM_GETITEMW, it);
     return (DWORD_PTR)it.lParam;
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
 {
-    LVITEMW it{};
+    LVITEMW it = ListItem(item, LVIF_STATE);
     it.state = state;
     it.stateMask = mask;
-    return (BOOL)SendMessage(LVM_SETITEMSTATE, (WPARAM)item, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, LVM_SETITEMSTATE, it, (WPARAM)item);
 }
 
 BOOL CListCtrl::GetCheck(int item) const
@@ -137,12 +165,7 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const
 
 int CListCtrl::HitTest(CPoint point, UINT* flags) const
 {
-    LVHITTESTINFO hit{};
-    hit.pt = point;
-    int i = HitTest(&hit);
-    if (flags)
-        *flags = hit.flags;
-    return i;
+    return HitTestAt<LVHITTESTINFO>(*this, point, flags);
 }
 
 // ---- tree ----
@@ -182,69 +205,55 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
 CString CTreeCtrl::GetItemText(HTREEITEM item) const
 {
     std::vector<wchar_t> buf(1024);
-    TVITEMW it{};
-    it.mask = TVIF_TEXT | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_TEXT);
     it.pszText = buf.data();
     it.cchTextMax = (int)buf.size();
-    if (!SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it)))
+    if (!SendItem(*this, TVM_GETITEMW, it))
         return CString();
     return CString(buf.data());
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
 {
-    TVITEMW it{};
-    it.mask = TVIF_TEXT | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_TEXT);
     it.pszText = const_cast<LPWSTR>(text);
-    return (BOOL)SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, TVM_SETITEMW, it);
 }
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
 {
-    TVITEMW it{};
-    it.mask = TVIF_PARAM | TVIF_HANDLE;
-    it.hItem = item;
-    SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    TVITEMW it = TreeItem(item, TVIF_PARAM);
+    SendItem(*this, TVM_GETITEMW, it);
     return (DWORD_PTR)it.lParam;
 }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
 {
-    TVITEMW it{};
-    it.mask = TVIF_PARAM | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_PARAM);
     it.lParam = (LPARAM)data;
-    return (BOOL)SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, TVM_SETITEMW, it);
 }
 
 UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
 {
-    TVITEMW it{};
-    it.mask = TVIF_STATE | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_STATE);
     it.stateMask = mask;
-    SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    SendItem(*this, TVM_GETITEMW, it);
     return it.state & mask;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask)
 {
-    TVITEMW it{};
-    it.mask = TVIF_STATE | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_STATE);
     it.state = state;
     it.stateMask = mask;
-    return (BOOL)SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, TVM_SETITEMW, it);
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
 {
-    TVITEMW it{};
-    it.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
-    it.hItem = item;
-    BOOL ok = (BOOL)SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    TVITEMW it = TreeItem(item, TVIF_IMAGE | TVIF_SELECTEDIMAGE);
+    BOOL ok = SendItem(*this, TVM_GETITEMW, it);
     image = it.iImage;
     selectedImage = it.iSelectedImage;
     return ok;
@@ -252,12 +261,10 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) con
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
 {
-    TVITEMW it{};
-    it.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
-    it.hItem = item;
+    TVITEMW it = TreeItem(item, TVIF_IMAGE | TVIF_SELECTEDIMAGE);
     it.iImage = image;
     it.iSelectedImage = selectedImage;
-    return (BOOL)SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    return SendItem(*this, TVM_SETITEMW, it);
 }
 
 BOOL CTreeCtrl::GetCheck(HTREEITEM item) const
@@ -278,12 +285,7 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const
 
 HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const
 {
-    TVHITTESTINFO hit{};
-    hit.pt = point;
-    HTREEITEM h = HitTest(&hit);
-    if (flags)
-        *flags = hit.flags;
-    return h;
+    return HitTestAt<TVHITTESTINFO>(*this, point, flags);
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind)

@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 int DialogUnitsToPixelsX(int units)
 {
@@ -100,11 +101,18 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+HWND CDialog::ModalOwner() const
+{
+    if (m_pParentWnd)
+        return m_pParentWnd->m_hWnd;
+    return AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr;
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (!FindTemplate(m_nIDTemplate))
         return -1;
-    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
+    HWND owner = ModalOwner();
     HWND prevForeground = ::GetForegroundWindow();
     HWND prevFocus = ::GetFocus();
     bool reenable = owner && ::IsWindowEnabled(owner);
@@ -113,41 +121,70 @@ INT_PTR CDialog::DoModal()
     m_bModal = true;
     INT_PTR result = -1;
     if (CreateFromTemplate(owner))
-    {
-        HWND self = m_hWnd;
-        if (!Win32::DialogEnded(self, &result))
-        {
-            ShowWindow(SW_SHOW);
-            ::SetForegroundWindow(self);
-            Win32::IUserAgent* agent = Win32::GetUserAgent();
-            bool taken = agent && agent->OnModalDialog(self);
-            if (!taken && !agent)
-            {
-                CString caption;
-                GetWindowText(caption);
-                std::fprintf(stderr, "[dialog %u \"%s\", no user] ends with IDCANCEL\n", m_nIDTemplate,
-                             Win32::ToUtf8(caption.GetString()).c_str());
-            }
-            if (::IsWindow(self) && !Win32::DialogEnded(self, &result))
-            {
-                // nobody ended it: the Escape key does
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                if (!Win32::DialogEnded(self, &result))
-                    result = IDCANCEL;
-            }
-        }
-        if (reenable)
-            ::EnableWindow(owner, TRUE);
-        if (m_hWnd)
-            DestroyWindow();
-    }
-    else if (reenable)
+        result = RunModalLoop();
+    if (reenable)
         ::EnableWindow(owner, TRUE);
+    if (m_hWnd)
+        DestroyWindow();
     if (prevForeground && ::IsWindow(prevForeground))
         ::SetForegroundWindow(prevForeground);
     if (prevFocus && ::IsWindow(prevFocus))
         ::SetFocus(prevFocus);
     m_bModal = false;
+    return result;
+}
+
+namespace
+{
+// The dialog is over when EndDialog gave it its result, or its window is gone.
+bool ModalEnded(HWND dialog, INT_PTR& result)
+{
+    return !::IsWindow(dialog) || Win32::DialogEnded(dialog, &result);
+}
+} // namespace
+
+// The loop runs until EndDialog: what is queued (what the dialog posted itself, due
+// timers) is dispatched first, then the user acts, and between the user's steps the
+// loop runs again (the user agent lets it, and lets time pass). A user who is done
+// with a dialog still open leaves it with the Escape key.
+INT_PTR CDialog::RunModalLoop()
+{
+    HWND self = m_hWnd;
+    INT_PTR result = -1;
+    if (ModalEnded(self, result))
+        return result;
+    ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(self);
+    Win32::PumpMessages();
+    if (!ModalEnded(self, result))
+        GiveUserTheDialog();
+    Win32::PumpMessages();
+    if (!ModalEnded(self, result))
+        result = LeaveWithEscape();
+    return result;
+}
+
+void CDialog::GiveUserTheDialog()
+{
+    if (Win32::IUserAgent* agent = Win32::GetUserAgent())
+    {
+        agent->OnModalDialog(m_hWnd);
+        return;
+    }
+    CString caption;
+    GetWindowText(caption);
+    std::fprintf(stderr, "[dialog %u \"%s\", no user] ends with IDCANCEL\n", m_nIDTemplate,
+                 Win32::ToUtf8(caption.GetString()).c_str());
+}
+
+INT_PTR CDialog::LeaveWithEscape()
+{
+    HWND self = m_hWnd;
+    INT_PTR result = IDCANCEL;
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    Win32::PumpMessages();
+    if (::IsWindow(self))
+        Win32::DialogEnded(self, &result);
     return result;
 }
 
@@ -157,8 +194,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     if (parent)
         m_pParentWnd = parent;
     m_bModal = false;
-    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
-    return CreateFromTemplate(owner);
+    return CreateFromTemplate(ModalOwner());
 }
 
 BOOL CDialog::OnInitDialog()
@@ -232,22 +268,28 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
         control.SubclassDlgItem((UINT)id, dx->m_pDlgWnd);
 }
 
-void DDX_Text(CDataExchange* dx, int id, CString& value)
+namespace
+{
+CString ControlText(HWND h)
+{
+    CString text;
+    int n = ::GetWindowTextLengthW(h);
+    ::GetWindowTextW(h, text.GetBuffer(n + 1), n + 1);
+    text.ReleaseBuffer();
+    return text;
+}
+
+// A value that one message of the control reads and another sets: a check state, the
+// current item of a combo box or a list box.
+void ExchangeByMessage(CDataExchange* dx, int id, int& value, UINT get, UINT set)
 {
     HWND h = dx->PrepareCtrl(id);
     if (dx->m_bSaveAndValidate)
-    {
-        int n = ::GetWindowTextLengthW(h);
-        wchar_t* buf = value.GetBuffer(n + 1);
-        ::GetWindowTextW(h, buf, n + 1);
-        value.ReleaseBuffer();
-    }
+        value = (int)::SendMessageW(h, get, 0, 0);
     else
-        ::SetWindowTextW(h, value);
+        ::SendMessageW(h, set, (WPARAM)value, 0);
 }
 
-namespace
-{
 // What the user typed must be a whole number of the field's type: a value out of its
 // range (int, UINT and long are 32 bits wide on Windows) is refused like any other text,
 // and so is a sign in an unsigned field.
@@ -280,8 +322,7 @@ void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Pars
     HWND h = dx->PrepareCtrl(id);
     if (dx->m_bSaveAndValidate)
     {
-        CString t;
-        DDX_Text(dx, id, t);
+        CString t = ControlText(h);
         t.Trim();
         auto v = parse(t);
         if (!v)
@@ -300,6 +341,15 @@ void TextNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, Pars
     }
 }
 } // namespace
+
+void DDX_Text(CDataExchange* dx, int id, CString& value)
+{
+    HWND h = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        value = ControlText(h);
+    else
+        ::SetWindowTextW(h, value);
+}
 
 void DDX_Text(CDataExchange* dx, int id, int& value)
 {
@@ -320,11 +370,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
-    HWND h = dx->PrepareCtrl(id);
-    if (dx->m_bSaveAndValidate)
-        value = (int)::SendMessageW(h, BM_GETCHECK, 0, 0);
-    else
-        ::SendMessageW(h, BM_SETCHECK, (WPARAM)value, 0);
+    ExchangeByMessage(dx, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value)
@@ -353,64 +399,48 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    HWND h = dx->PrepareCtrl(id);
-    if (dx->m_bSaveAndValidate)
-        index = (int)::SendMessageW(h, CB_GETCURSEL, 0, 0);
-    else
-        ::SendMessageW(h, CB_SETCURSEL, (WPARAM)index, 0);
+    ExchangeByMessage(dx, id, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)
 {
     HWND h = dx->PrepareCtrl(id);
     if (dx->m_bSaveAndValidate)
-    {
-        int n = ::GetWindowTextLengthW(h);
-        wchar_t* buf = value.GetBuffer(n + 1);
-        ::GetWindowTextW(h, buf, n + 1);
-        value.ReleaseBuffer();
-    }
-    else
-    {
-        if (::SendMessageW(h, CB_SELECTSTRING, (WPARAM)-1, reinterpret_cast<LPARAM>(value.GetString())) ==
-            CB_ERR)
-            ::SetWindowTextW(h, value);
-    }
+        value = ControlText(h);
+    else if (::SendMessageW(h, CB_SELECTSTRING, (WPARAM)-1, reinterpret_cast<LPARAM>(value.GetString())) ==
+             CB_ERR)
+        ::SetWindowTextW(h, value);
 }
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index)
 {
-    HWND h = dx->PrepareCtrl(id);
-    if (dx->m_bSaveAndValidate)
-        index = (int)::SendMessageW(h, LB_GETCURSEL, 0, 0);
-    else
-        ::SendMessageW(h, LB_SETCURSEL, (WPARAM)index, 0);
+    ExchangeByMessage(dx, id, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 // ---- control wrappers --------------------------------------------------------------
 
-void CComboBox::GetLBText(int index, CString& text) const
+namespace
 {
-    int n = GetLBTextLen(index);
+// The text of a list's item: its length is asked first, then the text.
+void ItemTextOf(const CWnd& list, UINT lengthMessage, UINT textMessage, int index, CString& text)
+{
+    int n = (int)list.SendMessage(lengthMessage, (WPARAM)index);
     if (n < 0)
     {
         text.Empty();
         return;
     }
-    wchar_t* buf = text.GetBuffer(n + 1);
-    SendMessage(CB_GETLBTEXT, (WPARAM)index, reinterpret_cast<LPARAM>(buf));
+    list.SendMessage(textMessage, (WPARAM)index, reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
     text.ReleaseBuffer(n);
+}
+} // namespace
+
+void CComboBox::GetLBText(int index, CString& text) const
+{
+    ItemTextOf(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, text);
 }
 
 void CListBox::GetText(int index, CString& text) const
 {
-    int n = GetTextLen(index);
-    if (n < 0)
-    {
-        text.Empty();
-        return;
-    }
-    wchar_t* buf = text.GetBuffer(n + 1);
-    SendMessage(LB_GETTEXT, (WPARAM)index, reinterpret_cast<LPARAM>(buf));
-    text.ReleaseBuffer(n);
+    ItemTextOf(*this, LB_GETTEXTLEN, LB_GETTEXT, index, text);
 }

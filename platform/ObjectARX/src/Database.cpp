@@ -151,6 +151,32 @@ AcDbObject* Peek(AcDbObjectId id)
     AcDbStub* s = id.stub();
     return s ? s->object.get() : nullptr;
 }
+
+bool IsOnLockedLayer(const AcDbObject* object)
+{
+    const AcDbEntity* entity = AcDbEntity::cast(object);
+    AcDbDatabase* db = entity ? entity->database() : nullptr;
+    if (!db)
+        return false;
+    auto* layers = PeekAs<AcDbLayerTable>(db->layerTableId());
+    std::unique_ptr<ACHAR[]> name(entity->layer());
+    AcDbObjectId layerId;
+    if (!layers || layers->getAt(name.get(), layerId) != Acad::eOk)
+        return false;
+    auto* layer = PeekAs<AcDbLayerTableRecord>(layerId);
+    return layer && layer->isLocked();
+}
+
+Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object)
+{
+    if (!object || object->isDatabaseResident())
+        return Acad::eInvalidInput;
+    if (!container.database())
+        return Acad::eNoDatabase;
+    if (!container.isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    return Acad::eOk;
+}
 } // namespace ArxDb
 
 // ---- objects -------------------------------------------------------------------------
@@ -286,6 +312,8 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
         return Acad::eWasOpenForWrite;
     if (m_pStub->readers != 1)
         return m_pStub->readers == 0 ? Acad::eNotOpenForRead : Acad::eHadMultipleReaders;
+    if (ArxDb::IsOnLockedLayer(this))
+        return Acad::eOnLockedLayer;
     m_pStub->readers = 0;
     m_pStub->writer = true;
     return Acad::eOk;
@@ -395,34 +423,6 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
-// A proxy keeps, after the fields of its base that the host knows, the bytes of the
-// fields that only its own application can read.
-Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer)
-{
-    return AcDbEntity::dwgInFields(filer);
-}
-
-Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
-{
-    AcDbEntity::dwgOutFields(filer);
-    if (!m_data.empty())
-        filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer)
-{
-    return AcDbObject::dwgInFields(filer);
-}
-
-Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const
-{
-    AcDbObject::dwgOutFields(filer);
-    if (!m_data.empty())
-        filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
-    return filer->filerStatus();
-}
-
 // ---- opening -------------------------------------------------------------------------
 
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
@@ -440,6 +440,8 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
             return Acad::eWasOpenForWrite;
         if (s->readers > 0)
             return Acad::eWasOpenForRead;
+        if (ArxDb::IsOnLockedLayer(s->object.get()))
+            return Acad::eOnLockedLayer;
         s->writer = true;
     }
     else
@@ -457,18 +459,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                      bool openErased)
 {
-    AcDbObject* obj = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
-    if (es != Acad::eOk)
-        return es;
-    AcDbEntity* ent = AcDbEntity::cast(obj);
-    if (!ent)
-    {
-        obj->close();
-        return Acad::eNotAnEntity;
-    }
-    entity = ent;
-    return Acad::eOk;
+    return ArxDb::OpenAs(entity, id, mode, openErased, Acad::eNotAnEntity);
 }
 
 Adesk::Int16 acdbSetDbmod(AcDbDatabase* db, Adesk::Int16 newValue)
@@ -572,13 +563,9 @@ bool AcDbSymbolTable::has(AcDbObjectId id) const
 
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* record)
 {
-    if (!record || record->isDatabaseResident())
-        return Acad::eInvalidInput;
     AcDbDatabase* db = database();
-    if (!db)
-        return Acad::eNoDatabase;
-    if (!isWriteEnabled())
-        return Acad::eNotOpenForWrite;
+    if (Acad::ErrorStatus es = ArxDb::CanTake(*this, record); es != Acad::eOk)
+        return es;
     CString name;
     record->getName(name);
     if (name.IsEmpty())
@@ -654,12 +641,19 @@ void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
     m_colorIndex = color;
 }
 
+void AcDbLayerTableRecord::setIsLocked(bool locked)
+{
+    assertWriteEnabled();
+    m_bLocked = locked;
+}
+
 Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbSymbolTableRecord::dwgInFields(filer);
     Adesk::Int16 color = 7;
     filer->readInt16(&color);
     m_colorIndex = (Adesk::UInt16)color;
+    filer->readBool(&m_bLocked);
     return filer->filerStatus();
 }
 
@@ -667,6 +661,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
+    filer->writeBool(m_bLocked);
     return filer->filerStatus();
 }
 
@@ -674,13 +669,9 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity)
 {
-    if (!entity || entity->isDatabaseResident())
-        return Acad::eInvalidInput;
     AcDbDatabase* db = database();
-    if (!db)
-        return Acad::eNoDatabase;
-    if (!isWriteEnabled())
-        return Acad::eNotOpenForWrite;
+    if (Acad::ErrorStatus es = ArxDb::CanTake(*this, entity); es != Acad::eOk)
+        return es;
     if (entity->m_strLayer.IsEmpty())
         entity->m_strLayer = _T("0");
     AcDbLayerTable* layers = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
@@ -832,6 +823,9 @@ void AcDbDatabase::Impl::BuildDefault()
 
 void AcDbDatabase::Impl::Clear()
 {
+    namedObjects.setNull();
+    groupsOf.clear();
+    groupsIndexed = false;
     stubs.clear();
     handseed = 1;
     blockTable.setNull();
@@ -842,20 +836,17 @@ void AcDbDatabase::Impl::Clear()
 
 void AcDbDatabase::Impl::NotifyAppended(const AcDbObject* obj) const
 {
-    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
-        r->objectAppended(self, obj);
+    EachReactor([&](AcDbDatabaseReactor* r) { r->objectAppended(self, obj); });
 }
 
 void AcDbDatabase::Impl::NotifyModified(const AcDbObject* obj) const
 {
-    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
-        r->objectModified(self, obj);
+    EachReactor([&](AcDbDatabaseReactor* r) { r->objectModified(self, obj); });
 }
 
 void AcDbDatabase::Impl::NotifyErased(const AcDbObject* obj, bool erased) const
 {
-    for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
-        r->objectErased(self, obj, erased);
+    EachReactor([&](AcDbDatabaseReactor* r) { r->objectErased(self, obj, erased); });
 }
 
 namespace
@@ -890,8 +881,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : m_pImpl(
 
 AcDbDatabase::~AcDbDatabase()
 {
-    for (auto* r : std::vector<AcDbDatabaseReactor*>(m_pImpl->reactors))
-        r->goodbye(this);
+    m_pImpl->EachReactor([&](AcDbDatabaseReactor* r) { r->goodbye(this); });
     m_pImpl->reactors.clear();
     --g_liveDatabases;
     auto& services = *acdbHostApplicationServices();

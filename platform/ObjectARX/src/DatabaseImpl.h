@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct AcDbStub
@@ -40,6 +41,13 @@ struct AcDbDatabase::Impl
     bool tilemode = true;
     Adesk::Int16 dbmod = 0;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
+    // The named-object dictionary: the one dictionary no object owns, made when first
+    // asked for and found again after a read.
+    AcDbObjectId namedObjects;
+    // The groups that hold each entity (by the entity's id serial), built when first
+    // asked for after a change of some group's entries.
+    std::unordered_map<Adesk::UInt64, std::vector<AcDbObjectId>> groupsOf;
+    bool groupsIndexed = false;
 
     // The stub of a handle; made (empty) when create is set and there is none.
     AcDbStub* StubFor(AcDbHandle handle, bool create);
@@ -50,6 +58,12 @@ struct AcDbDatabase::Impl
     void Clear();
     void Modified() { dbmod |= 1; }
 
+    // Calls f for each reactor, over a copy of the list, so that a reactor may remove itself.
+    template <class F> void EachReactor(F f) const
+    {
+        for (auto* r : std::vector<AcDbDatabaseReactor*>(reactors))
+            f(r);
+    }
     void NotifyAppended(const AcDbObject* obj) const;
     void NotifyModified(const AcDbObject* obj) const;
     void NotifyErased(const AcDbObject* obj, bool erased) const;
@@ -65,4 +79,9 @@ template <class T> T* PeekAs(AcDbObjectId id)
 {
     return T::cast(Peek(id));
 }
+// An entity of a database whose layer is locked.
+bool IsOnLockedLayer(const AcDbObject* object);
+// Whether a container can take a new object: eInvalidInput for none or one already in a
+// database, eNoDatabase for a container outside one, eNotOpenForWrite unless it is open for write.
+Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object);
 } // namespace ArxDb

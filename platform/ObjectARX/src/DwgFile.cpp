@@ -58,61 +58,27 @@ public:
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
     AcDbDatabase* database() const override { return m_db; }
 
-    Acad::ErrorStatus readBool(bool* v) override
-    {
-        std::uint8_t b = 0;
-        if (In())
-            m_reader.U8(b);
-        *v = b != 0;
-        return filerStatus();
-    }
+    Acad::ErrorStatus readBool(bool* v) override { return Get(v, &ByteReader::U8); }
     Acad::ErrorStatus writeBool(bool v) override
     {
         return Put([&](ByteWriter& w) { w.U8(v ? 1 : 0); });
     }
-    Acad::ErrorStatus readInt16(Adesk::Int16* v) override
-    {
-        std::uint16_t u = 0;
-        if (In())
-            m_reader.U16(u);
-        *v = (Adesk::Int16)u;
-        return filerStatus();
-    }
+    Acad::ErrorStatus readInt16(Adesk::Int16* v) override { return Get(v, &ByteReader::U16); }
     Acad::ErrorStatus writeInt16(Adesk::Int16 v) override
     {
         return Put([&](ByteWriter& w) { w.U16((std::uint16_t)v); });
     }
-    Acad::ErrorStatus readInt32(Adesk::Int32* v) override
-    {
-        std::int32_t i = 0;
-        if (In())
-            m_reader.I32(i);
-        *v = i;
-        return filerStatus();
-    }
+    Acad::ErrorStatus readInt32(Adesk::Int32* v) override { return Get(v, &ByteReader::I32); }
     Acad::ErrorStatus writeInt32(Adesk::Int32 v) override
     {
         return Put([&](ByteWriter& w) { w.I32(v); });
     }
-    Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override
-    {
-        std::uint32_t u = 0;
-        if (In())
-            m_reader.U32(u);
-        *v = u;
-        return filerStatus();
-    }
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override { return Get(v, &ByteReader::U32); }
     Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) override
     {
         return Put([&](ByteWriter& w) { w.U32(v); });
     }
-    Acad::ErrorStatus readDouble(double* v) override
-    {
-        *v = 0;
-        if (In())
-            m_reader.F64(*v);
-        return filerStatus();
-    }
+    Acad::ErrorStatus readDouble(double* v) override { return Get(v, &ByteReader::F64); }
     Acad::ErrorStatus writeDouble(double v) override
     {
         return Put([&](ByteWriter& w) { w.F64(v); });
@@ -164,6 +130,15 @@ private:
             m_failed = true;
         return !m_out;
     }
+    // Reads a value of the stored type U into *v (0 when the filer fails).
+    template <class T, class U> Acad::ErrorStatus Get(T* v, bool (ByteReader::*read)(U&))
+    {
+        U u{};
+        if (In())
+            (m_reader.*read)(u);
+        *v = (T)u;
+        return filerStatus();
+    }
     template <class F> Acad::ErrorStatus Put(F&& write)
     {
         if (!m_out)
@@ -181,9 +156,7 @@ private:
     Acad::ErrorStatus ReadId(AcDbObjectId* id)
     {
         std::uint64_t h = 0;
-        if (In())
-            m_reader.U64(h);
-        if (filerStatus() != Acad::eOk)
+        if (Get(&h, &ByteReader::U64) != Acad::eOk)
             return filerStatus();
         AcDbHandle handle(h);
         *id = handle.isNull() ? AcDbObjectId() : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
@@ -350,34 +323,34 @@ private:
 
         std::unique_ptr<AcDbObject> obj = Create(className);
         MemoryFiler filer(m_impl.self, r.Here(), r.Left());
-        if (obj)
+        if (!obj)
         {
-            if (obj->dwgInFields(&filer) != Acad::eOk)
-                return L"the fields of " + className + L" do not read";
+            obj = flags & kFlagEntity ? ReadProxy<AcDbProxyEntity>(filer, className)
+                                      : ReadProxy<AcDbProxyObject>(filer, className);
+            if (!obj)
+                return L"the base fields of proxy " + className + L" do not read";
         }
-        else if (flags & kFlagEntity)
-        {
-            auto proxy = std::make_unique<AcDbProxyEntity>();
-            if (proxy->dwgInFields(&filer) != Acad::eOk)
-                return L"the entity fields of proxy " + className + L" do not read";
-            proxy->m_strClassName = className.c_str();
-            ByteReader& rest = filer.reader();
-            proxy->m_data.assign(rest.Here(), rest.Here() + rest.Left());
-            obj = std::move(proxy);
-        }
-        else
-        {
-            auto proxy = std::make_unique<AcDbProxyObject>();
-            proxy->m_strClassName = className.c_str();
-            proxy->m_data.assign(r.Here(), r.Here() + r.Left());
-            obj = std::move(proxy);
-        }
+        else if (obj->dwgInFields(&filer) != Acad::eOk)
+            return L"the fields of " + className + L" do not read";
         AcDbObject* raw = obj.get();
         stub->Adopt(std::move(obj));
         stub->erased = (flags & kFlagErased) != 0;
         if (!owner.isNull())
             raw->m_ownerId = AcDbObjectId::fromStub(m_impl.StubFor(owner, true));
         return {};
+    }
+
+    // A proxy of a class not known here: its base's fields, then the rest kept as they are.
+    template <class Proxy>
+    static std::unique_ptr<AcDbObject> ReadProxy(MemoryFiler& filer, const std::wstring& className)
+    {
+        auto proxy = std::make_unique<Proxy>();
+        if (proxy->dwgInFields(&filer) != Acad::eOk)
+            return nullptr;
+        proxy->m_strClassName = className.c_str();
+        ByteReader& rest = filer.reader();
+        proxy->m_data.assign(rest.Here(), rest.Here() + rest.Left());
+        return proxy;
     }
 
     // A new object of the class registered under the name; null when there is none.

@@ -7,40 +7,38 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+using namespace ZvControls;
 
 namespace
 {
-DWORD Style(HWND hwnd)
+template <class T> T* ItemAt(std::vector<T>& items, WPARAM i)
 {
-    return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE);
+    return (int)i >= 0 && (size_t)i < items.size() ? &items[(size_t)i] : nullptr;
 }
 
-LRESULT NotifyParent(HWND hwnd, NMHDR& hdr)
+// Inserts at position at, or at the end when at lies past it; returns the position.
+template <class T> int InsertAt(std::vector<T>& items, int at, T item)
 {
-    hdr.hwndFrom = hwnd;
-    hdr.idFrom = (UINT_PTR)GetDlgCtrlID(hwnd);
-    HWND parent = GetParent(hwnd);
-    return parent ? SendMessageW(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+    at = std::clamp(at, 0, (int)items.size());
+    items.insert(items.begin() + at, std::move(item));
+    return at;
 }
 
-int CopyOut(const std::wstring& s, LPWSTR buf, int max)
+template <class T> bool EraseAt(std::vector<T>& items, WPARAM i)
 {
-    if (!buf || max <= 0)
-        return 0;
-    int n = (int)std::min<size_t>(s.size(), (size_t)max - 1);
-    std::wmemcpy(buf, s.data(), (size_t)n);
-    buf[n] = 0;
-    return n;
+    if (!ItemAt(items, i))
+        return false;
+    items.erase(items.begin() + (long)i);
+    return true;
 }
 
-// Client point of the last mouse message.
-POINT ClientMouse(HWND hwnd, LPARAM lParam)
+bool IsMouseClick(UINT msg)
 {
-    return POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)};
-    (void)hwnd;
+    return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
 }
 
 // ---- list view ------------------------------------------------------------------------
@@ -64,32 +62,179 @@ struct ListView
     std::vector<ListRow> rows;
     DWORD exStyle = 0;
 };
-std::map<HWND, ListView>& Lists()
+
+void ExchangeColumn(const ItemExchange& x, LVCOLUMNW& c, ListColumn& col)
 {
-    static std::map<HWND, ListView> m;
-    return m;
+    x.Text(LVCF_TEXT, c.pszText, c.cchTextMax, col.text);
+    x.Field(LVCF_WIDTH, c.cx, col.width);
+    x.Field(LVCF_FMT, c.fmt, col.fmt);
 }
 
+LRESULT InsertColumn(ListView& lv, WPARAM at, LPARAM info)
+{
+    auto* c = reinterpret_cast<LVCOLUMNW*>(info);
+    if (!c)
+        return -1;
+    ListColumn col;
+    ExchangeColumn(ItemExchange{false, c->mask}, *c, col);
+    int i = InsertAt(lv.columns, (int)at, col);
+    for (auto& r : lv.rows)
+        if ((int)r.texts.size() > i && i > 0)
+            r.texts.insert(r.texts.begin() + i, std::wstring());
+    return i;
+}
+
+LRESULT DeleteColumn(ListView& lv, WPARAM at)
+{
+    if (!EraseAt(lv.columns, at))
+        return FALSE;
+    for (auto& r : lv.rows)
+        if (r.texts.size() > at)
+            r.texts.erase(r.texts.begin() + (long)at);
+    return TRUE;
+}
+
+LRESULT ColumnInfo(ListView& lv, WPARAM at, LPARAM info, bool get)
+{
+    auto* c = reinterpret_cast<LVCOLUMNW*>(info);
+    ListColumn* col = ItemAt(lv.columns, at);
+    if (!c || !col)
+        return FALSE;
+    ExchangeColumn(ItemExchange{get, c->mask}, *c, *col);
+    return TRUE;
+}
+
+LRESULT SetColumnWidth(ListView& lv, WPARAM at, LPARAM width)
+{
+    ListColumn* col = ItemAt(lv.columns, at);
+    if (!col)
+        return FALSE;
+    col->width = (int)(short)LOWORD(width);
+    return TRUE;
+}
+
+std::wstring CellText(const ListRow& r, int sub)
+{
+    return sub >= 0 && (size_t)sub < r.texts.size() ? r.texts[(size_t)sub] : std::wstring();
+}
+
+std::wstring& Cell(ListRow& r, int sub)
+{
+    if (r.texts.size() <= (size_t)sub)
+        r.texts.resize((size_t)sub + 1);
+    return r.texts[(size_t)sub];
+}
+
+// A row's state changes one way: a change is told (LVN_ITEMCHANGED), and selecting a
+// row of a single-selection list first unselects the others.
 void SetRowState(HWND hwnd, ListView& lv, int i, UINT state, UINT mask)
 {
-    ListRow& r = lv.rows[(size_t)i];
-    UINT old = r.state;
-    UINT n = (old & ~mask) | (state & mask);
-    if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED) && (Style(hwnd) & LVS_SINGLESEL))
+    if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED) && (StyleOf(hwnd) & LVS_SINGLESEL))
         for (size_t k = 0; k < lv.rows.size(); ++k)
             if ((int)k != i && (lv.rows[k].state & LVIS_SELECTED))
                 SetRowState(hwnd, lv, (int)k, 0, LVIS_SELECTED);
-    if (n == old)
+    ListRow& r = lv.rows[(size_t)i];
+    UINT old = r.state;
+    UINT now = (old & ~mask) | (state & mask);
+    if (now == old)
         return;
-    r.state = n;
+    r.state = now;
     NMLISTVIEW nm{};
     nm.hdr.code = (INT)LVN_ITEMCHANGED;
     nm.iItem = i;
-    nm.uNewState = n;
+    nm.uNewState = now;
     nm.uOldState = old;
     nm.uChanged = LVIF_STATE;
     nm.lParam = r.param;
     NotifyParent(hwnd, nm.hdr);
+}
+
+void ExchangeRow(const ItemExchange& x, LVITEMW& it, ListRow& r)
+{
+    if (x.mask & LVIF_TEXT)
+    {
+        if (x.get)
+            CopyOut(CellText(r, it.iSubItem), it.pszText, it.cchTextMax);
+        else if (it.pszText)
+            Cell(r, it.iSubItem) = it.pszText;
+    }
+    x.Field(LVIF_PARAM, it.lParam, r.param);
+    x.Field(LVIF_IMAGE, it.iImage, r.image);
+}
+
+LRESULT InsertRow(ListView& lv, LPARAM info)
+{
+    auto* it = reinterpret_cast<LVITEMW*>(info);
+    if (!it || it->iSubItem != 0)
+        return -1;
+    ListRow r;
+    r.texts.emplace_back();
+    ExchangeRow(ItemExchange{false, it->mask}, *it, r);
+    if (lv.exStyle & LVS_EX_CHECKBOXES)
+        r.state = INDEXTOSTATEIMAGEMASK(1);
+    ItemExchange{false, it->mask}.State(LVIF_STATE, it->state, it->stateMask, r.state);
+    return InsertAt(lv.rows, it->iItem, r);
+}
+
+LRESULT RowInfo(HWND hwnd, ListView& lv, LPARAM info, bool get)
+{
+    auto* it = reinterpret_cast<LVITEMW*>(info);
+    ListRow* r = it ? ItemAt(lv.rows, (WPARAM)it->iItem) : nullptr;
+    if (!r)
+        return FALSE;
+    ExchangeRow(ItemExchange{get, it->mask}, *it, *r);
+    if (!(it->mask & LVIF_STATE))
+        return TRUE;
+    if (get)
+        it->state = r->state & it->stateMask;
+    else
+        SetRowState(hwnd, lv, it->iItem, it->state, it->stateMask);
+    return TRUE;
+}
+
+LRESULT RowText(ListView& lv, WPARAM row, LPARAM info, bool get)
+{
+    auto* it = reinterpret_cast<LVITEMW*>(info);
+    ListRow* r = ItemAt(lv.rows, row);
+    if (!r || !it || it->iSubItem < 0)
+        return get ? 0 : FALSE;
+    if (get)
+        return CopyOut(CellText(*r, it->iSubItem), it->pszText, it->cchTextMax);
+    Cell(*r, it->iSubItem) = it->pszText ? it->pszText : L"";
+    return TRUE;
+}
+
+// Row -1 stands for every row.
+LRESULT SetRowsState(HWND hwnd, ListView& lv, WPARAM row, LPARAM info)
+{
+    auto* it = reinterpret_cast<const LVITEMW*>(info);
+    if (!it || ((int)row != -1 && !ItemAt(lv.rows, row)))
+        return FALSE;
+    for (size_t i = 0; i < lv.rows.size(); ++i)
+        if ((int)row == -1 || i == row)
+            SetRowState(hwnd, lv, (int)i, it->state, it->stateMask);
+    return TRUE;
+}
+
+LRESULT NextRow(const ListView& lv, WPARAM after, LPARAM flags)
+{
+    UINT want = (UINT)LOWORD(flags);
+    for (int i = (int)after + 1; i < (int)lv.rows.size(); ++i)
+    {
+        UINT st = lv.rows[(size_t)i].state;
+        if (want == LVNI_ALL || ((want & LVNI_SELECTED) && (st & LVIS_SELECTED)) ||
+            ((want & LVNI_FOCUSED) && (st & LVIS_FOCUSED)))
+            return i;
+    }
+    return -1;
+}
+
+LRESULT SetExtendedStyle(ListView& lv, WPARAM mask, LPARAM style)
+{
+    DWORD old = lv.exStyle;
+    DWORD m = mask ? (DWORD)mask : 0xFFFFFFFFu;
+    lv.exStyle = (lv.exStyle & ~m) | ((DWORD)style & m);
+    return (LRESULT)old;
 }
 
 void ListHitTest(const ListView& lv, LVHITTESTINFO& hit)
@@ -98,10 +243,7 @@ void ListHitTest(const ListView& lv, LVHITTESTINFO& hit)
     hit.iSubItem = 0;
     hit.flags = LVHT_NOWHERE;
     int y = hit.pt.y - ZV_LIST_HEADER_HEIGHT;
-    if (y < 0)
-        return;
-    int row = y / ZV_LIST_ROW_HEIGHT;
-    if (row >= (int)lv.rows.size())
+    if (y < 0 || y / ZV_LIST_ROW_HEIGHT >= (int)lv.rows.size())
         return;
     int x = 0;
     for (size_t c = 0; c < std::max<size_t>(lv.columns.size(), 1); ++c)
@@ -109,7 +251,7 @@ void ListHitTest(const ListView& lv, LVHITTESTINFO& hit)
         int w = lv.columns.empty() ? 100 : lv.columns[c].width;
         if (hit.pt.x >= x && hit.pt.x < x + w)
         {
-            hit.iItem = row;
+            hit.iItem = y / ZV_LIST_ROW_HEIGHT;
             hit.iSubItem = (int)c;
             bool check = (lv.exStyle & LVS_EX_CHECKBOXES) && c == 0 && hit.pt.x < 16;
             hit.flags = check ? LVHT_ONITEMSTATEICON : LVHT_ONITEMLABEL;
@@ -119,270 +261,108 @@ void ListHitTest(const ListView& lv, LVHITTESTINFO& hit)
     }
 }
 
+LRESULT HitTestRow(const ListView& lv, LPARAM info)
+{
+    auto* hit = reinterpret_cast<LVHITTESTINFO*>(info);
+    if (!hit)
+        return -1;
+    ListHitTest(lv, *hit);
+    return hit->iItem;
+}
+
+void ToggleRowCheck(HWND hwnd, ListView& lv, int row)
+{
+    UINT st = lv.rows[(size_t)row].state & LVIS_STATEIMAGEMASK;
+    UINT next = st == INDEXTOSTATEIMAGEMASK(2) ? INDEXTOSTATEIMAGEMASK(1) : INDEXTOSTATEIMAGEMASK(2);
+    SetRowState(hwnd, lv, row, next, LVIS_STATEIMAGEMASK);
+}
+
+void SelectOnlyRow(HWND hwnd, ListView& lv, int row)
+{
+    if (!(StyleOf(hwnd) & LVS_SINGLESEL))
+        for (size_t k = 0; k < lv.rows.size(); ++k)
+            if ((int)k != row)
+                SetRowState(hwnd, lv, (int)k, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SetRowState(hwnd, lv, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// A press on a row selects it, or turns its check box; then the click is told.
 LRESULT ListMouse(HWND hwnd, ListView& lv, UINT msg, LPARAM lParam)
 {
+    if (!IsWindowEnabled(hwnd))
+        return 0;
     LVHITTESTINFO hit{};
-    hit.pt = ClientMouse(hwnd, lParam);
+    hit.pt = MousePoint(lParam);
     ListHitTest(lv, hit);
+    if (hit.iItem >= 0 && msg != WM_LBUTTONDBLCLK)
+    {
+        if (hit.flags == LVHT_ONITEMSTATEICON && msg == WM_LBUTTONDOWN)
+            ToggleRowCheck(hwnd, lv, hit.iItem);
+        else
+            SelectOnlyRow(hwnd, lv, hit.iItem);
+    }
     NMITEMACTIVATE nm{};
     nm.iItem = hit.iItem;
     nm.iSubItem = hit.iSubItem;
     nm.ptAction = hit.pt;
-    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
-    {
-        if (hit.iItem >= 0)
-        {
-            if (hit.flags == LVHT_ONITEMSTATEICON && msg == WM_LBUTTONDOWN)
-            {
-                UINT st = lv.rows[(size_t)hit.iItem].state & LVIS_STATEIMAGEMASK;
-                UINT next =
-                    st == INDEXTOSTATEIMAGEMASK(2) ? INDEXTOSTATEIMAGEMASK(1) : INDEXTOSTATEIMAGEMASK(2);
-                SetRowState(hwnd, lv, hit.iItem, next, LVIS_STATEIMAGEMASK);
-            }
-            else
-            {
-                if (!(Style(hwnd) & LVS_SINGLESEL))
-                    for (size_t k = 0; k < lv.rows.size(); ++k)
-                        if ((int)k != hit.iItem)
-                            SetRowState(hwnd, lv, (int)k, 0, LVIS_SELECTED | LVIS_FOCUSED);
-                SetRowState(hwnd, lv, hit.iItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            }
-        }
-        nm.hdr.code = (INT)(msg == WM_LBUTTONDOWN ? NM_CLICK : NM_RCLICK);
-        NotifyParent(hwnd, nm.hdr);
-    }
-    else if (msg == WM_LBUTTONDBLCLK)
-    {
-        nm.hdr.code = (INT)NM_DBLCLK;
-        NotifyParent(hwnd, nm.hdr);
-    }
+    nm.hdr.code = (INT)(msg == WM_LBUTTONDOWN ? NM_CLICK : msg == WM_RBUTTONDOWN ? NM_RCLICK : NM_DBLCLK);
+    NotifyParent(hwnd, nm.hdr);
     return 0;
 }
 
-LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT ListMessage(HWND hwnd, ListView& lv, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Lists().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    ListView& lv = Lists()[hwnd];
-    auto row = [&](int i) -> ListRow*
-    { return i >= 0 && (size_t)i < lv.rows.size() ? &lv.rows[(size_t)i] : nullptr; };
     switch (msg)
     {
     case LVM_INSERTCOLUMNW:
-    {
-        auto* c = reinterpret_cast<const LVCOLUMNW*>(lParam);
-        if (!c)
-            return -1;
-        ListColumn col;
-        if ((c->mask & LVCF_TEXT) && c->pszText)
-            col.text = c->pszText;
-        if (c->mask & LVCF_WIDTH)
-            col.width = c->cx;
-        if (c->mask & LVCF_FMT)
-            col.fmt = c->fmt;
-        int at = std::clamp((int)wParam, 0, (int)lv.columns.size());
-        lv.columns.insert(lv.columns.begin() + at, col);
-        for (auto& r : lv.rows)
-            if ((int)r.texts.size() > at && at > 0)
-                r.texts.insert(r.texts.begin() + at, std::wstring());
-        return at;
-    }
+        return InsertColumn(lv, wParam, lParam);
     case LVM_DELETECOLUMN:
-        if ((size_t)wParam >= lv.columns.size())
-            return FALSE;
-        lv.columns.erase(lv.columns.begin() + (long)wParam);
-        for (auto& r : lv.rows)
-            if (r.texts.size() > wParam)
-                r.texts.erase(r.texts.begin() + (long)wParam);
-        return TRUE;
+        return DeleteColumn(lv, wParam);
     case LVM_GETCOLUMNW:
     case LVM_SETCOLUMNW:
-    {
-        auto* c = reinterpret_cast<LVCOLUMNW*>(lParam);
-        if (!c || (size_t)wParam >= lv.columns.size())
-            return FALSE;
-        ListColumn& col = lv.columns[wParam];
-        if (msg == LVM_GETCOLUMNW)
-        {
-            if (c->mask & LVCF_TEXT)
-                CopyOut(col.text, c->pszText, c->cchTextMax);
-            if (c->mask & LVCF_WIDTH)
-                c->cx = col.width;
-            if (c->mask & LVCF_FMT)
-                c->fmt = col.fmt;
-        }
-        else
-        {
-            if ((c->mask & LVCF_TEXT) && c->pszText)
-                col.text = c->pszText;
-            if (c->mask & LVCF_WIDTH)
-                col.width = c->cx;
-            if (c->mask & LVCF_FMT)
-                col.fmt = c->fmt;
-        }
-        return TRUE;
-    }
+        return ColumnInfo(lv, wParam, lParam, msg == LVM_GETCOLUMNW);
     case LVM_GETCOLUMNCOUNT_ZV:
         return (LRESULT)lv.columns.size();
     case LVM_SETCOLUMNWIDTH:
-        if ((size_t)wParam >= lv.columns.size())
-            return FALSE;
-        lv.columns[wParam].width = (int)(short)LOWORD(lParam);
-        return TRUE;
+        return SetColumnWidth(lv, wParam, lParam);
     case LVM_GETCOLUMNWIDTH:
-        return (size_t)wParam < lv.columns.size() ? lv.columns[wParam].width : 0;
+        return ItemAt(lv.columns, wParam) ? lv.columns[wParam].width : 0;
     case LVM_INSERTITEMW:
-    {
-        auto* it = reinterpret_cast<const LVITEMW*>(lParam);
-        if (!it || it->iSubItem != 0)
-            return -1;
-        ListRow r;
-        r.texts.push_back((it->mask & LVIF_TEXT) && it->pszText ? it->pszText : L"");
-        if (it->mask & LVIF_PARAM)
-            r.param = it->lParam;
-        if (it->mask & LVIF_IMAGE)
-            r.image = it->iImage;
-        if (lv.exStyle & LVS_EX_CHECKBOXES)
-            r.state = INDEXTOSTATEIMAGEMASK(1);
-        if (it->mask & LVIF_STATE)
-            r.state = (r.state & ~it->stateMask) | (it->state & it->stateMask);
-        int at = std::clamp(it->iItem, 0, (int)lv.rows.size());
-        lv.rows.insert(lv.rows.begin() + at, r);
-        return at;
-    }
-    case LVM_SETITEMW:
+        return InsertRow(lv, lParam);
     case LVM_GETITEMW:
-    {
-        auto* it = reinterpret_cast<LVITEMW*>(lParam);
-        ListRow* r = it ? row(it->iItem) : nullptr;
-        if (!r)
-            return FALSE;
-        if (msg == LVM_SETITEMW)
-        {
-            if ((it->mask & LVIF_TEXT) && it->pszText)
-            {
-                if (r->texts.size() <= (size_t)it->iSubItem)
-                    r->texts.resize((size_t)it->iSubItem + 1);
-                r->texts[(size_t)it->iSubItem] = it->pszText;
-            }
-            if (it->mask & LVIF_PARAM)
-                r->param = it->lParam;
-            if (it->mask & LVIF_IMAGE)
-                r->image = it->iImage;
-            if (it->mask & LVIF_STATE)
-                SetRowState(hwnd, lv, it->iItem, it->state, it->stateMask);
-        }
-        else
-        {
-            if (it->mask & LVIF_TEXT)
-                CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"",
-                        it->pszText, it->cchTextMax);
-            if (it->mask & LVIF_PARAM)
-                it->lParam = r->param;
-            if (it->mask & LVIF_IMAGE)
-                it->iImage = r->image;
-            if (it->mask & LVIF_STATE)
-                it->state = r->state & it->stateMask;
-        }
-        return TRUE;
-    }
-    case LVM_SETITEMTEXTW:
-    {
-        auto* it = reinterpret_cast<const LVITEMW*>(lParam);
-        ListRow* r = row((int)wParam);
-        if (!r || !it || it->iSubItem < 0)
-            return FALSE;
-        if (r->texts.size() <= (size_t)it->iSubItem)
-            r->texts.resize((size_t)it->iSubItem + 1);
-        r->texts[(size_t)it->iSubItem] = it->pszText ? it->pszText : L"";
-        return TRUE;
-    }
+    case LVM_SETITEMW:
+        return RowInfo(hwnd, lv, lParam, msg == LVM_GETITEMW);
     case LVM_GETITEMTEXTW:
-    {
-        auto* it = reinterpret_cast<LVITEMW*>(lParam);
-        ListRow* r = row((int)wParam);
-        if (!r || !it)
-            return 0;
-        return CopyOut((size_t)it->iSubItem < r->texts.size() ? r->texts[(size_t)it->iSubItem] : L"",
-                       it->pszText, it->cchTextMax);
-    }
+    case LVM_SETITEMTEXTW:
+        return RowText(lv, wParam, lParam, msg == LVM_GETITEMTEXTW);
     case LVM_GETITEMCOUNT:
         return (LRESULT)lv.rows.size();
     case LVM_DELETEITEM:
-        if (!row((int)wParam))
-            return FALSE;
-        lv.rows.erase(lv.rows.begin() + (long)wParam);
-        return TRUE;
+        return EraseAt(lv.rows, wParam) ? TRUE : FALSE;
     case LVM_DELETEALLITEMS:
         lv.rows.clear();
         return TRUE;
     case LVM_SETITEMSTATE:
-    {
-        auto* it = reinterpret_cast<const LVITEMW*>(lParam);
-        if (!it)
-            return FALSE;
-        if ((int)wParam == -1)
-        {
-            for (size_t i = 0; i < lv.rows.size(); ++i)
-                SetRowState(hwnd, lv, (int)i, it->state, it->stateMask);
-            return TRUE;
-        }
-        if (!row((int)wParam))
-            return FALSE;
-        SetRowState(hwnd, lv, (int)wParam, it->state, it->stateMask);
-        return TRUE;
-    }
+        return SetRowsState(hwnd, lv, wParam, lParam);
     case LVM_GETITEMSTATE:
-    {
-        ListRow* r = row((int)wParam);
-        return r ? (LRESULT)(r->state & (UINT)lParam) : 0;
-    }
+        return ItemAt(lv.rows, wParam) ? (LRESULT)(lv.rows[wParam].state & (UINT)lParam) : 0;
     case LVM_GETNEXTITEM:
-    {
-        UINT flags = (UINT)LOWORD(lParam);
-        for (int i = (int)wParam + 1; i < (int)lv.rows.size(); ++i)
-        {
-            UINT st = lv.rows[(size_t)i].state;
-            if (flags == LVNI_ALL || ((flags & LVNI_SELECTED) && (st & LVIS_SELECTED)) ||
-                ((flags & LVNI_FOCUSED) && (st & LVIS_FOCUSED)))
-                return i;
-        }
-        return -1;
-    }
+        return NextRow(lv, wParam, lParam);
     case LVM_GETSELECTEDCOUNT:
         return std::count_if(lv.rows.begin(), lv.rows.end(),
                              [](const ListRow& r) { return r.state & LVIS_SELECTED; });
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
-    {
-        DWORD old = lv.exStyle;
-        DWORD mask = wParam ? (DWORD)wParam : 0xFFFFFFFFu;
-        lv.exStyle = (lv.exStyle & ~mask) | ((DWORD)lParam & mask);
-        return (LRESULT)old;
-    }
+        return SetExtendedStyle(lv, wParam, lParam);
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
         return (LRESULT)lv.exStyle;
     case LVM_ENSUREVISIBLE:
-        return row((int)wParam) ? TRUE : FALSE;
+        return ItemAt(lv.rows, wParam) ? TRUE : FALSE;
     case LVM_HITTEST:
     case LVM_SUBITEMHITTEST:
-    {
-        auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
-        if (!hit)
-            return -1;
-        ListHitTest(lv, *hit);
-        return hit->iItem;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (!IsWindowEnabled(hwnd))
-            return 0;
-        return ListMouse(hwnd, lv, msg, lParam);
+        return HitTestRow(lv, lParam);
     default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+        return IsMouseClick(msg) ? ListMouse(hwnd, lv, msg, lParam)
+                                 : DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -407,11 +387,6 @@ struct TreeView
     uintptr_t caret = 0;
     HANDLE images = nullptr;
 };
-std::map<HWND, TreeView>& Trees()
-{
-    static std::map<HWND, TreeView> m;
-    return m;
-}
 
 HTREEITEM H(uintptr_t id)
 {
@@ -421,10 +396,25 @@ uintptr_t Id(HTREEITEM h)
 {
     return reinterpret_cast<uintptr_t>(h);
 }
+LRESULT Answer(uintptr_t id)
+{
+    return reinterpret_cast<LRESULT>(H(id));
+}
+
+TreeNode* NodeOf(TreeView& tv, HTREEITEM h)
+{
+    auto it = tv.nodes.find(Id(h));
+    return it == tv.nodes.end() ? nullptr : &it->second;
+}
 
 std::vector<uintptr_t>& Siblings(TreeView& tv, uintptr_t parent)
 {
     return parent ? tv.nodes[parent].children : tv.roots;
+}
+
+bool IsRootHandle(HTREEITEM h)
+{
+    return !h || h == TVI_ROOT;
 }
 
 void DeleteNode(TreeView& tv, uintptr_t id)
@@ -460,6 +450,13 @@ void CollectVisible(TreeView& tv, const std::vector<uintptr_t>& level, std::vect
     }
 }
 
+std::vector<uintptr_t> VisibleNodes(TreeView& tv)
+{
+    std::vector<uintptr_t> vis;
+    CollectVisible(tv, tv.roots, vis);
+    return vis;
+}
+
 int Depth(TreeView& tv, uintptr_t id)
 {
     int d = 0;
@@ -468,18 +465,21 @@ int Depth(TreeView& tv, uintptr_t id)
     return d;
 }
 
-// The label rectangle of a visible item, in client coordinates.
+bool HasCheckBoxes(HWND hwnd)
+{
+    return (StyleOf(hwnd) & TVS_CHECKBOXES) != 0;
+}
+
+// The label rectangle of a visible item (or its whole row), in client coordinates.
 bool ItemRect(HWND hwnd, TreeView& tv, uintptr_t id, bool textOnly, RECT& r)
 {
-    std::vector<uintptr_t> vis;
-    CollectVisible(tv, tv.roots, vis);
+    std::vector<uintptr_t> vis = VisibleNodes(tv);
     auto at = std::find(vis.begin(), vis.end(), id);
     if (at == vis.end())
         return false;
     int row = (int)(at - vis.begin());
-    bool checks = (Style(hwnd) & TVS_CHECKBOXES) != 0;
-    int left = (Depth(tv, id) + ((Style(hwnd) & TVS_LINESATROOT) ? 1 : 0)) * ZV_TREE_INDENT +
-               (checks ? ZV_TREE_STATE_ICON : 0);
+    int left = (Depth(tv, id) + ((StyleOf(hwnd) & TVS_LINESATROOT) ? 1 : 0)) * ZV_TREE_INDENT +
+               (HasCheckBoxes(hwnd) ? ZV_TREE_STATE_ICON : 0);
     int width = (int)tv.nodes[id].text.size() * 8 + 4;
     r = RECT{textOnly ? left : 0, row * ZV_TREE_ROW_HEIGHT, textOnly ? left + width : 1000,
              (row + 1) * ZV_TREE_ROW_HEIGHT};
@@ -490,26 +490,139 @@ void TreeHitTest(HWND hwnd, TreeView& tv, TVHITTESTINFO& hit)
 {
     hit.hItem = nullptr;
     hit.flags = TVHT_NOWHERE;
-    if (hit.pt.y < 0)
+    std::vector<uintptr_t> vis = VisibleNodes(tv);
+    if (hit.pt.y < 0 || (size_t)(hit.pt.y / ZV_TREE_ROW_HEIGHT) >= vis.size())
         return;
-    std::vector<uintptr_t> vis;
-    CollectVisible(tv, tv.roots, vis);
-    size_t row = (size_t)(hit.pt.y / ZV_TREE_ROW_HEIGHT);
-    if (row >= vis.size())
-        return;
-    uintptr_t id = vis[row];
+    uintptr_t id = vis[(size_t)(hit.pt.y / ZV_TREE_ROW_HEIGHT)];
     RECT label;
     ItemRect(hwnd, tv, id, true, label);
     hit.hItem = H(id);
-    bool checks = (Style(hwnd) & TVS_CHECKBOXES) != 0;
     if (hit.pt.x >= label.left && hit.pt.x < label.right)
         hit.flags = TVHT_ONITEMLABEL;
-    else if (checks && hit.pt.x >= label.left - ZV_TREE_STATE_ICON && hit.pt.x < label.left)
+    else if (HasCheckBoxes(hwnd) && hit.pt.x >= label.left - ZV_TREE_STATE_ICON && hit.pt.x < label.left)
         hit.flags = TVHT_ONITEMSTATEICON;
     else if (hit.pt.x < label.left)
         hit.flags = TVHT_ONITEMINDENT;
     else
         hit.flags = TVHT_ONITEMRIGHT;
+}
+
+void ExchangeNode(const ItemExchange& x, TVITEMW& item, TreeNode& n)
+{
+    x.Text(TVIF_TEXT, item.pszText, item.cchTextMax, n.text);
+    x.State(TVIF_STATE, item.state, item.stateMask, n.state);
+    x.Field(TVIF_PARAM, item.lParam, n.param);
+    x.Field(TVIF_IMAGE, item.iImage, n.image);
+    x.Field(TVIF_SELECTEDIMAGE, item.iSelectedImage, n.selImage);
+    if (x.get && (x.mask & TVIF_CHILDREN))
+        item.cChildren = n.children.empty() ? n.cChildren : 1;
+    else
+        x.Field(TVIF_CHILDREN, item.cChildren, n.cChildren);
+}
+
+void PlaceNode(TreeView& tv, std::vector<uintptr_t>& sib, uintptr_t id, HTREEITEM after)
+{
+    if (after == TVI_FIRST)
+        sib.insert(sib.begin(), id);
+    else if (after == TVI_SORT)
+        sib.insert(std::find_if(sib.begin(), sib.end(),
+                                [&](uintptr_t o) {
+                                    return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) > 0;
+                                }),
+                   id);
+    else
+    {
+        auto pos = std::find(sib.begin(), sib.end(), Id(after));
+        sib.insert(pos == sib.end() ? sib.end() : pos + 1, id);
+    }
+}
+
+LRESULT InsertNode(HWND hwnd, TreeView& tv, LPARAM info)
+{
+    auto* ins = reinterpret_cast<TVINSERTSTRUCTW*>(info);
+    if (!ins)
+        return 0;
+    uintptr_t parent = IsRootHandle(ins->hParent) ? 0 : Id(ins->hParent);
+    if (parent && !tv.nodes.count(parent))
+        return 0;
+    TreeNode n;
+    n.parent = parent;
+    if (HasCheckBoxes(hwnd))
+        n.state = INDEXTOSTATEIMAGEMASK(1);
+    ExchangeNode(ItemExchange{false, ins->item.mask}, ins->item, n);
+    uintptr_t id = tv.next++;
+    tv.nodes[id] = n;
+    PlaceNode(tv, Siblings(tv, parent), id, ins->hInsertAfter);
+    return Answer(id);
+}
+
+LRESULT DeleteNodes(TreeView& tv, LPARAM item)
+{
+    HTREEITEM h = reinterpret_cast<HTREEITEM>(item);
+    if (IsRootHandle(h))
+    {
+        tv.nodes.clear();
+        tv.roots.clear();
+        tv.caret = 0;
+        return TRUE;
+    }
+    if (!NodeOf(tv, h))
+        return FALSE;
+    DeleteNode(tv, Id(h));
+    return TRUE;
+}
+
+LRESULT Sibling(TreeView& tv, HTREEITEM h, bool next)
+{
+    TreeNode* n = NodeOf(tv, h);
+    if (!n)
+        return 0;
+    auto& sib = Siblings(tv, n->parent);
+    auto pos = std::find(sib.begin(), sib.end(), Id(h));
+    if (pos == sib.end())
+        return 0;
+    if (next)
+        return pos + 1 != sib.end() ? Answer(*(pos + 1)) : 0;
+    return pos != sib.begin() ? Answer(*(pos - 1)) : 0;
+}
+
+LRESULT NextVisible(TreeView& tv, HTREEITEM h)
+{
+    std::vector<uintptr_t> vis = VisibleNodes(tv);
+    auto pos = std::find(vis.begin(), vis.end(), Id(h));
+    return (pos != vis.end() && pos + 1 != vis.end()) ? Answer(*(pos + 1)) : 0;
+}
+
+LRESULT FirstChild(TreeView& tv, HTREEITEM h)
+{
+    if (IsRootHandle(h))
+        return tv.roots.empty() ? 0 : Answer(tv.roots.front());
+    TreeNode* n = NodeOf(tv, h);
+    return n && !n->children.empty() ? Answer(n->children.front()) : 0;
+}
+
+LRESULT NextNode(TreeView& tv, WPARAM code, LPARAM item)
+{
+    HTREEITEM h = reinterpret_cast<HTREEITEM>(item);
+    switch ((UINT)code)
+    {
+    case TVGN_ROOT:
+    case TVGN_FIRSTVISIBLE:
+        return FirstChild(tv, nullptr);
+    case TVGN_CARET:
+        return Answer(tv.caret);
+    case TVGN_PARENT:
+        return NodeOf(tv, h) ? Answer(NodeOf(tv, h)->parent) : 0;
+    case TVGN_CHILD:
+        return FirstChild(tv, h);
+    case TVGN_NEXT:
+    case TVGN_PREVIOUS:
+        return Sibling(tv, h, (UINT)code == TVGN_NEXT);
+    case TVGN_NEXTVISIBLE:
+        return NextVisible(tv, h);
+    default:
+        return 0;
+    }
 }
 
 void FillItem(const TreeNode& n, uintptr_t id, TVITEMW& item)
@@ -522,6 +635,7 @@ void FillItem(const TreeNode& n, uintptr_t id, TVITEMW& item)
     item.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
 }
 
+// The caret moves when the parent lets it (TVN_SELCHANGING), and the move is told.
 bool SelectNode(HWND hwnd, TreeView& tv, uintptr_t id, UINT action)
 {
     if (tv.caret == id)
@@ -545,282 +659,183 @@ bool SelectNode(HWND hwnd, TreeView& tv, uintptr_t id, UINT action)
     return true;
 }
 
-LRESULT TreeMouse(HWND hwnd, TreeView& tv, UINT msg, LPARAM lParam)
+LRESULT SelectItem(HWND hwnd, TreeView& tv, WPARAM code, LPARAM item)
 {
-    TVHITTESTINFO hit{};
-    hit.pt = ClientMouse(hwnd, lParam);
-    TreeHitTest(hwnd, tv, hit);
+    HTREEITEM h = reinterpret_cast<HTREEITEM>(item);
+    if (h && !NodeOf(tv, h))
+        return FALSE;
+    if ((UINT)code == TVGN_CARET)
+        return SelectNode(hwnd, tv, Id(h), TVC_UNKNOWN) ? TRUE : FALSE;
+    return TRUE;
+}
+
+LRESULT ExpandNode(TreeView& tv, WPARAM code, LPARAM item)
+{
+    TreeNode* n = NodeOf(tv, reinterpret_cast<HTREEITEM>(item));
+    if (!n)
+        return FALSE;
+    switch ((UINT)code & 3)
+    {
+    case TVE_EXPAND:
+        n->state |= TVIS_EXPANDED;
+        break;
+    case TVE_COLLAPSE:
+        n->state &= ~TVIS_EXPANDED;
+        break;
+    case TVE_TOGGLE:
+        n->state ^= TVIS_EXPANDED;
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+LRESULT EnsureNodeVisible(TreeView& tv, LPARAM item)
+{
+    TreeNode* n = NodeOf(tv, reinterpret_cast<HTREEITEM>(item));
+    if (!n)
+        return FALSE;
+    for (uintptr_t p = n->parent; p; p = tv.nodes[p].parent)
+        tv.nodes[p].state |= TVIS_EXPANDED;
+    return TRUE;
+}
+
+LRESULT NodeInfo(TreeView& tv, LPARAM info, bool get)
+{
+    auto* item = reinterpret_cast<TVITEMW*>(info);
+    TreeNode* n = item ? NodeOf(tv, item->hItem) : nullptr;
+    if (!n)
+        return FALSE;
+    ExchangeNode(ItemExchange{get, item->mask}, *item, *n);
+    return TRUE;
+}
+
+LRESULT SortChildren(TreeView& tv, LPARAM item)
+{
+    HTREEITEM h = reinterpret_cast<HTREEITEM>(item);
+    TreeNode* n = IsRootHandle(h) ? nullptr : NodeOf(tv, h);
+    auto& sib = n ? n->children : tv.roots;
+    std::stable_sort(sib.begin(), sib.end(),
+                     [&](uintptr_t a, uintptr_t b)
+                     { return _wcsicmp(tv.nodes[a].text.c_str(), tv.nodes[b].text.c_str()) < 0; });
+    return TRUE;
+}
+
+// The item's handle comes in the first bytes of the rectangle.
+LRESULT NodeRect(HWND hwnd, TreeView& tv, WPARAM textOnly, LPARAM rect)
+{
+    auto* r = reinterpret_cast<RECT*>(rect);
+    if (!r)
+        return FALSE;
+    uintptr_t id = Id(*reinterpret_cast<HTREEITEM*>(r));
+    if (!tv.nodes.count(id) || !Visible(tv, id))
+        return FALSE;
+    return ItemRect(hwnd, tv, id, textOnly != 0, *r) ? TRUE : FALSE;
+}
+
+LRESULT HitTestNode(HWND hwnd, TreeView& tv, LPARAM info)
+{
+    auto* hit = reinterpret_cast<TVHITTESTINFO*>(info);
+    if (!hit)
+        return 0;
+    TreeHitTest(hwnd, tv, *hit);
+    return reinterpret_cast<LRESULT>(hit->hItem);
+}
+
+void ToggleNodeCheck(HWND hwnd, TreeNode& n, uintptr_t id)
+{
+    UINT old = n.state;
+    UINT image = (n.state & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2;
+    n.state = (n.state & ~TVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(image);
+    NMTVITEMCHANGE ch{};
+    ch.hdr.code = (INT)TVN_ITEMCHANGEDW;
+    ch.uChanged = TVIF_STATE;
+    ch.hItem = H(id);
+    ch.uStateNew = n.state;
+    ch.uStateOld = old;
+    ch.lParam = n.param;
+    NotifyParent(hwnd, ch.hdr);
+}
+
+// A click on a label selects the item; the click is told, and the check box turns
+// after that, unless the parent took the click.
+void TreeLeftClick(HWND hwnd, TreeView& tv, const TVHITTESTINFO& hit)
+{
+    uintptr_t id = Id(hit.hItem);
+    if (id && (hit.flags & TVHT_ONITEMLABEL))
+        SelectNode(hwnd, tv, id, TVC_BYMOUSE);
+    NMHDR hdr{};
+    hdr.code = (INT)NM_CLICK;
+    LRESULT taken = NotifyParent(hwnd, hdr);
+    if (!taken && id && (hit.flags & TVHT_ONITEMSTATEICON) && tv.nodes.count(id))
+        ToggleNodeCheck(hwnd, tv.nodes[id], id);
+}
+
+// A double click is told; unless the parent took it, the item opens or closes.
+void TreeDoubleClick(HWND hwnd, TreeView& tv, const TVHITTESTINFO& hit)
+{
     uintptr_t id = Id(hit.hItem);
     NMHDR hdr{};
+    hdr.code = (INT)NM_DBLCLK;
+    if (!NotifyParent(hwnd, hdr) && id && tv.nodes.count(id) && !tv.nodes[id].children.empty())
+        tv.nodes[id].state ^= TVIS_EXPANDED;
+}
+
+LRESULT TreeMouse(HWND hwnd, TreeView& tv, UINT msg, LPARAM lParam)
+{
+    if (!IsWindowEnabled(hwnd))
+        return 0;
+    TVHITTESTINFO hit{};
+    hit.pt = MousePoint(lParam);
+    TreeHitTest(hwnd, tv, hit);
     if (msg == WM_LBUTTONDOWN)
+        TreeLeftClick(hwnd, tv, hit);
+    else if (msg == WM_LBUTTONDBLCLK)
+        TreeDoubleClick(hwnd, tv, hit);
+    else
     {
-        if (id && (hit.flags & TVHT_ONITEMLABEL))
-            SelectNode(hwnd, tv, id, TVC_BYMOUSE);
-        hdr.code = (INT)NM_CLICK;
-        LRESULT handled = NotifyParent(hwnd, hdr);
-        // the check box turns after the click was told, unless the parent took the click
-        if (!handled && id && (hit.flags & TVHT_ONITEMSTATEICON) && tv.nodes.count(id))
-        {
-            TreeNode& n = tv.nodes[id];
-            UINT old = n.state;
-            UINT image = (n.state & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2;
-            n.state = (n.state & ~TVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(image);
-            NMTVITEMCHANGE ch{};
-            ch.hdr.code = (INT)TVN_ITEMCHANGEDW;
-            ch.uChanged = TVIF_STATE;
-            ch.hItem = H(id);
-            ch.uStateNew = n.state;
-            ch.uStateOld = old;
-            ch.lParam = n.param;
-            NotifyParent(hwnd, ch.hdr);
-        }
-    }
-    else if (msg == WM_RBUTTONDOWN)
-    {
+        NMHDR hdr{};
         hdr.code = (INT)NM_RCLICK;
         NotifyParent(hwnd, hdr);
-    }
-    else if (msg == WM_LBUTTONDBLCLK)
-    {
-        hdr.code = (INT)NM_DBLCLK;
-        if (!NotifyParent(hwnd, hdr) && id && tv.nodes.count(id) && !tv.nodes[id].children.empty())
-            tv.nodes[id].state ^= TVIS_EXPANDED;
     }
     return 0;
 }
 
-LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TreeMessage(HWND hwnd, TreeView& tv, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Trees().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    TreeView& tv = Trees()[hwnd];
-    auto node = [&](HTREEITEM h) -> TreeNode*
-    {
-        auto it = tv.nodes.find(Id(h));
-        return it == tv.nodes.end() ? nullptr : &it->second;
-    };
     switch (msg)
     {
     case TVM_INSERTITEMW:
-    {
-        auto* ins = reinterpret_cast<const TVINSERTSTRUCTW*>(lParam);
-        if (!ins)
-            return 0;
-        uintptr_t parent = (ins->hParent == TVI_ROOT || !ins->hParent) ? 0 : Id(ins->hParent);
-        if (parent && !tv.nodes.count(parent))
-            return 0;
-        TreeNode n;
-        n.parent = parent;
-        if ((ins->item.mask & TVIF_TEXT) && ins->item.pszText)
-            n.text = ins->item.pszText;
-        if (ins->item.mask & TVIF_PARAM)
-            n.param = ins->item.lParam;
-        if (ins->item.mask & TVIF_IMAGE)
-            n.image = ins->item.iImage;
-        if (ins->item.mask & TVIF_SELECTEDIMAGE)
-            n.selImage = ins->item.iSelectedImage;
-        if (ins->item.mask & TVIF_CHILDREN)
-            n.cChildren = ins->item.cChildren;
-        if (Style(hwnd) & TVS_CHECKBOXES)
-            n.state = INDEXTOSTATEIMAGEMASK(1);
-        if (ins->item.mask & TVIF_STATE)
-            n.state = (n.state & ~ins->item.stateMask) | (ins->item.state & ins->item.stateMask);
-        uintptr_t id = tv.next++;
-        tv.nodes[id] = n;
-        auto& sib = Siblings(tv, parent);
-        HTREEITEM after = ins->hInsertAfter;
-        if (after == TVI_FIRST)
-            sib.insert(sib.begin(), id);
-        else if (after == TVI_SORT)
-        {
-            auto pos =
-                std::find_if(sib.begin(), sib.end(),
-                             [&](uintptr_t o)
-                             { return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) > 0; });
-            sib.insert(pos, id);
-        }
-        else
-        {
-            auto pos = std::find(sib.begin(), sib.end(), Id(after));
-            sib.insert(pos == sib.end() ? sib.end() : pos + 1, id);
-        }
-        return reinterpret_cast<LRESULT>(H(id));
-    }
+        return InsertNode(hwnd, tv, lParam);
     case TVM_DELETEITEM:
-    {
-        HTREEITEM h = reinterpret_cast<HTREEITEM>(lParam);
-        if (h == TVI_ROOT || !h)
-        {
-            tv.nodes.clear();
-            tv.roots.clear();
-            tv.caret = 0;
-            return TRUE;
-        }
-        if (!node(h))
-            return FALSE;
-        DeleteNode(tv, Id(h));
-        return TRUE;
-    }
+        return DeleteNodes(tv, lParam);
     case TVM_GETCOUNT:
         return (LRESULT)tv.nodes.size();
     case TVM_GETINDENT:
         return ZV_TREE_INDENT;
     case TVM_SETIMAGELIST:
-    {
-        HANDLE old = tv.images;
-        tv.images = reinterpret_cast<HANDLE>(lParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
+        return reinterpret_cast<LRESULT>(std::exchange(tv.images, reinterpret_cast<HANDLE>(lParam)));
     case TVM_GETNEXTITEM:
-    {
-        HTREEITEM h = reinterpret_cast<HTREEITEM>(lParam);
-        TreeNode* n = node(h);
-        switch ((UINT)wParam)
-        {
-        case TVGN_ROOT:
-            return tv.roots.empty() ? 0 : reinterpret_cast<LRESULT>(H(tv.roots.front()));
-        case TVGN_CARET:
-            return reinterpret_cast<LRESULT>(H(tv.caret));
-        case TVGN_PARENT:
-            return n ? reinterpret_cast<LRESULT>(H(n->parent)) : 0;
-        case TVGN_CHILD:
-            if (!h || h == TVI_ROOT)
-                return tv.roots.empty() ? 0 : reinterpret_cast<LRESULT>(H(tv.roots.front()));
-            return n && !n->children.empty() ? reinterpret_cast<LRESULT>(H(n->children.front())) : 0;
-        case TVGN_NEXT:
-        case TVGN_PREVIOUS:
-        {
-            if (!n)
-                return 0;
-            auto& sib = Siblings(tv, n->parent);
-            auto pos = std::find(sib.begin(), sib.end(), Id(h));
-            if ((UINT)wParam == TVGN_NEXT)
-                return (pos != sib.end() && pos + 1 != sib.end()) ? reinterpret_cast<LRESULT>(H(*(pos + 1)))
-                                                                  : 0;
-            return (pos != sib.begin() && pos != sib.end()) ? reinterpret_cast<LRESULT>(H(*(pos - 1))) : 0;
-        }
-        case TVGN_FIRSTVISIBLE:
-            return tv.roots.empty() ? 0 : reinterpret_cast<LRESULT>(H(tv.roots.front()));
-        case TVGN_NEXTVISIBLE:
-        {
-            std::vector<uintptr_t> vis;
-            CollectVisible(tv, tv.roots, vis);
-            auto pos = std::find(vis.begin(), vis.end(), Id(h));
-            return (pos != vis.end() && pos + 1 != vis.end()) ? reinterpret_cast<LRESULT>(H(*(pos + 1))) : 0;
-        }
-        default:
-            return 0;
-        }
-    }
+        return NextNode(tv, wParam, lParam);
     case TVM_SELECTITEM:
-    {
-        HTREEITEM h = reinterpret_cast<HTREEITEM>(lParam);
-        if (h && !node(h))
-            return FALSE;
-        if ((UINT)wParam == TVGN_CARET)
-            return SelectNode(hwnd, tv, Id(h), TVC_UNKNOWN) ? TRUE : FALSE;
-        return TRUE;
-    }
+        return SelectItem(hwnd, tv, wParam, lParam);
     case TVM_EXPAND:
-    {
-        TreeNode* n = node(reinterpret_cast<HTREEITEM>(lParam));
-        if (!n)
-            return FALSE;
-        UINT code = (UINT)wParam & 3;
-        if (code == TVE_EXPAND)
-            n->state |= TVIS_EXPANDED;
-        else if (code == TVE_COLLAPSE)
-            n->state &= ~TVIS_EXPANDED;
-        else if (code == TVE_TOGGLE)
-            n->state ^= TVIS_EXPANDED;
-        return TRUE;
-    }
+        return ExpandNode(tv, wParam, lParam);
     case TVM_ENSUREVISIBLE:
-    {
-        TreeNode* n = node(reinterpret_cast<HTREEITEM>(lParam));
-        if (!n)
-            return FALSE;
-        for (uintptr_t p = n->parent; p; p = tv.nodes[p].parent)
-            tv.nodes[p].state |= TVIS_EXPANDED;
-        return TRUE;
-    }
+        return EnsureNodeVisible(tv, lParam);
     case TVM_GETITEMW:
     case TVM_SETITEMW:
-    {
-        auto* item = reinterpret_cast<TVITEMW*>(lParam);
-        TreeNode* n = item ? node(item->hItem) : nullptr;
-        if (!n)
-            return FALSE;
-        if (msg == TVM_GETITEMW)
-        {
-            if (item->mask & TVIF_TEXT)
-                CopyOut(n->text, item->pszText, item->cchTextMax);
-            if (item->mask & TVIF_STATE)
-                item->state = n->state & item->stateMask;
-            if (item->mask & TVIF_PARAM)
-                item->lParam = n->param;
-            if (item->mask & TVIF_IMAGE)
-                item->iImage = n->image;
-            if (item->mask & TVIF_SELECTEDIMAGE)
-                item->iSelectedImage = n->selImage;
-            if (item->mask & TVIF_CHILDREN)
-                item->cChildren = n->children.empty() ? n->cChildren : 1;
-        }
-        else
-        {
-            if ((item->mask & TVIF_TEXT) && item->pszText)
-                n->text = item->pszText;
-            if (item->mask & TVIF_STATE)
-                n->state = (n->state & ~item->stateMask) | (item->state & item->stateMask);
-            if (item->mask & TVIF_PARAM)
-                n->param = item->lParam;
-            if (item->mask & TVIF_IMAGE)
-                n->image = item->iImage;
-            if (item->mask & TVIF_SELECTEDIMAGE)
-                n->selImage = item->iSelectedImage;
-            if (item->mask & TVIF_CHILDREN)
-                n->cChildren = item->cChildren;
-        }
-        return TRUE;
-    }
+        return NodeInfo(tv, lParam, msg == TVM_GETITEMW);
     case TVM_SORTCHILDREN:
-    {
-        HTREEITEM h = reinterpret_cast<HTREEITEM>(lParam);
-        auto& sib = (!h || h == TVI_ROOT) ? tv.roots : (node(h) ? node(h)->children : tv.roots);
-        std::stable_sort(sib.begin(), sib.end(),
-                         [&](uintptr_t a, uintptr_t b)
-                         { return _wcsicmp(tv.nodes[a].text.c_str(), tv.nodes[b].text.c_str()) < 0; });
-        return TRUE;
-    }
+        return SortChildren(tv, lParam);
     case TVM_GETITEMRECT:
-    {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (!r)
-            return FALSE;
-        uintptr_t id = Id(*reinterpret_cast<HTREEITEM*>(r));
-        if (!tv.nodes.count(id) || !Visible(tv, id))
-            return FALSE;
-        return ItemRect(hwnd, tv, id, wParam != 0, *r) ? TRUE : FALSE;
-    }
+        return NodeRect(hwnd, tv, wParam, lParam);
     case TVM_HITTEST:
-    {
-        auto* hit = reinterpret_cast<TVHITTESTINFO*>(lParam);
-        if (!hit)
-            return 0;
-        TreeHitTest(hwnd, tv, *hit);
-        return reinterpret_cast<LRESULT>(hit->hItem);
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (!IsWindowEnabled(hwnd))
-            return 0;
-        return TreeMouse(hwnd, tv, msg, lParam);
+        return HitTestNode(hwnd, tv, lParam);
     default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+        return IsMouseClick(msg) ? TreeMouse(hwnd, tv, msg, lParam)
+                                 : DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -836,47 +851,79 @@ struct TabControl
     std::vector<TabItem> items;
     int cur = -1;
 };
-std::map<HWND, TabControl>& Tabs()
+
+void ExchangeTab(const ItemExchange& x, TCITEMW& it, TabItem& t)
 {
-    static std::map<HWND, TabControl> m;
-    return m;
+    x.Text(TCIF_TEXT, it.pszText, it.cchTextMax, t.text);
+    x.Field(TCIF_PARAM, it.lParam, t.param);
 }
 
-LRESULT TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT InsertTab(TabControl& tc, WPARAM at, LPARAM info)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Tabs().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    TabControl& tc = Tabs()[hwnd];
+    auto* it = reinterpret_cast<TCITEMW*>(info);
+    if (!it)
+        return -1;
+    TabItem t;
+    ExchangeTab(ItemExchange{false, it->mask}, *it, t);
+    int i = InsertAt(tc.items, (int)at, t);
+    if (tc.cur < 0)
+        tc.cur = 0;
+    else if (tc.cur >= i && tc.items.size() > 1)
+        ++tc.cur;
+    return i;
+}
+
+LRESULT DeleteTab(TabControl& tc, WPARAM at)
+{
+    if (!EraseAt(tc.items, at))
+        return FALSE;
+    if (tc.cur >= (int)tc.items.size())
+        tc.cur = (int)tc.items.size() - 1;
+    return TRUE;
+}
+
+LRESULT SetCurrentTab(TabControl& tc, WPARAM at)
+{
+    if (!ItemAt(tc.items, at))
+        return -1;
+    return std::exchange(tc.cur, (int)at);
+}
+
+LRESULT TabInfo(TabControl& tc, WPARAM at, LPARAM info, bool get)
+{
+    auto* it = reinterpret_cast<TCITEMW*>(info);
+    TabItem* t = ItemAt(tc.items, at);
+    if (!it || !t)
+        return FALSE;
+    ExchangeTab(ItemExchange{get, it->mask}, *it, *t);
+    return TRUE;
+}
+
+// A click on another tab asks the parent (TCN_SELCHANGING), then moves and tells.
+LRESULT TabClick(HWND hwnd, TabControl& tc, LPARAM lParam)
+{
+    POINT p = MousePoint(lParam);
+    int i = p.y >= 0 && p.y < ZV_TAB_HEIGHT ? p.x / ZV_TAB_WIDTH : -1;
+    if (!IsWindowEnabled(hwnd) || !ItemAt(tc.items, (WPARAM)i) || i == tc.cur)
+        return 0;
+    NMHDR hdr{};
+    hdr.code = (INT)TCN_SELCHANGING;
+    if (NotifyParent(hwnd, hdr))
+        return 0;
+    tc.cur = i;
+    hdr.code = (INT)TCN_SELCHANGE;
+    NotifyParent(hwnd, hdr);
+    return 0;
+}
+
+LRESULT TabMessage(HWND hwnd, TabControl& tc, UINT msg, WPARAM wParam, LPARAM lParam)
+{
     switch (msg)
     {
     case TCM_INSERTITEMW:
-    {
-        auto* it = reinterpret_cast<const TCITEMW*>(lParam);
-        if (!it)
-            return -1;
-        TabItem t;
-        if ((it->mask & TCIF_TEXT) && it->pszText)
-            t.text = it->pszText;
-        if (it->mask & TCIF_PARAM)
-            t.param = it->lParam;
-        int at = std::clamp((int)wParam, 0, (int)tc.items.size());
-        tc.items.insert(tc.items.begin() + at, t);
-        if (tc.cur < 0)
-            tc.cur = 0;
-        else if (tc.cur >= at && tc.items.size() > 1)
-            ++tc.cur;
-        return at;
-    }
+        return InsertTab(tc, wParam, lParam);
     case TCM_DELETEITEM:
-        if ((size_t)wParam >= tc.items.size())
-            return FALSE;
-        tc.items.erase(tc.items.begin() + (long)wParam);
-        if (tc.cur >= (int)tc.items.size())
-            tc.cur = (int)tc.items.size() - 1;
-        return TRUE;
+        return DeleteTab(tc, wParam);
     case TCM_DELETEALLITEMS:
         tc.items.clear();
         tc.cur = -1;
@@ -886,51 +933,12 @@ LRESULT TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TCM_GETCURSEL:
         return tc.cur;
     case TCM_SETCURSEL:
-    {
-        int old = tc.cur;
-        if ((size_t)wParam >= tc.items.size())
-            return -1;
-        tc.cur = (int)wParam;
-        return old;
-    }
+        return SetCurrentTab(tc, wParam);
     case TCM_GETITEMW:
     case TCM_SETITEMW:
-    {
-        auto* it = reinterpret_cast<TCITEMW*>(lParam);
-        if (!it || (size_t)wParam >= tc.items.size())
-            return FALSE;
-        TabItem& t = tc.items[wParam];
-        if (msg == TCM_GETITEMW)
-        {
-            if (it->mask & TCIF_TEXT)
-                CopyOut(t.text, it->pszText, it->cchTextMax);
-            if (it->mask & TCIF_PARAM)
-                it->lParam = t.param;
-        }
-        else
-        {
-            if ((it->mask & TCIF_TEXT) && it->pszText)
-                t.text = it->pszText;
-            if (it->mask & TCIF_PARAM)
-                t.param = it->lParam;
-        }
-        return TRUE;
-    }
+        return TabInfo(tc, wParam, lParam, msg == TCM_GETITEMW);
     case WM_LBUTTONDOWN:
-    {
-        POINT p = ClientMouse(hwnd, lParam);
-        int i = p.y >= 0 && p.y < ZV_TAB_HEIGHT ? p.x / ZV_TAB_WIDTH : -1;
-        if (!IsWindowEnabled(hwnd) || i < 0 || i >= (int)tc.items.size() || i == tc.cur)
-            return 0;
-        NMHDR hdr{};
-        hdr.code = (INT)TCN_SELCHANGING;
-        if (NotifyParent(hwnd, hdr))
-            return 0;
-        tc.cur = i;
-        hdr.code = (INT)TCN_SELCHANGE;
-        NotifyParent(hwnd, hdr);
-        return 0;
-    }
+        return TabClick(hwnd, tc, lParam);
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
@@ -942,80 +950,62 @@ struct Progress
 {
     int low = 0, high = 100, pos = 0, step = 10;
 };
-std::map<HWND, Progress>& Bars()
+
+LRESULT SetRange(Progress& p, int low, int high)
 {
-    static std::map<HWND, Progress> m;
-    return m;
+    LRESULT old = MAKELONG(p.low, p.high);
+    p.low = low, p.high = high;
+    p.pos = std::clamp(p.pos, std::min(p.low, p.high), std::max(p.low, p.high));
+    return old;
 }
 
-LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT MoveTo(Progress& p, int pos)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Bars().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    Progress& p = Bars()[hwnd];
-    auto clampPos = [&] { p.pos = std::clamp(p.pos, std::min(p.low, p.high), std::max(p.low, p.high)); };
+    int old = p.pos;
+    p.pos = std::clamp(pos, std::min(p.low, p.high), std::max(p.low, p.high));
+    return old;
+}
+
+// A step past the end wraps round, as the real bar does.
+LRESULT StepIt(Progress& p)
+{
+    int old = p.pos;
+    p.pos += p.step;
+    if (p.pos > p.high)
+        p.pos = p.low + (p.pos - p.high);
+    return old;
+}
+
+LRESULT ProgressMessage(HWND hwnd, Progress& p, UINT msg, WPARAM wParam, LPARAM lParam)
+{
     switch (msg)
     {
     case PBM_SETRANGE:
-    {
-        LRESULT old = MAKELONG(p.low, p.high);
-        p.low = LOWORD(lParam), p.high = HIWORD(lParam);
-        clampPos();
-        return old;
-    }
+        return SetRange(p, LOWORD(lParam), HIWORD(lParam));
     case PBM_SETRANGE32:
-    {
-        LRESULT old = MAKELONG(p.low, p.high);
-        p.low = (int)wParam, p.high = (int)lParam;
-        clampPos();
-        return old;
-    }
+        return SetRange(p, (int)wParam, (int)lParam);
     case PBM_GETRANGE:
         return wParam ? p.low : p.high;
     case PBM_SETPOS:
-    {
-        int old = p.pos;
-        p.pos = (int)wParam;
-        clampPos();
-        return old;
-    }
+        return MoveTo(p, (int)wParam);
     case PBM_DELTAPOS:
-    {
-        int old = p.pos;
-        p.pos += (int)wParam;
-        clampPos();
-        return old;
-    }
+        return MoveTo(p, p.pos + (int)wParam);
     case PBM_SETSTEP:
-    {
-        int old = p.step;
-        p.step = (int)wParam;
-        return old;
-    }
+        return std::exchange(p.step, (int)wParam);
     case PBM_STEPIT:
-    {
-        int old = p.pos;
-        p.pos += p.step;
-        if (p.pos > p.high)
-            p.pos = p.low + (p.pos - p.high); // the bar wraps, as the real one does
-        return old;
-    }
+        return StepIt(p);
     case PBM_GETPOS:
         return p.pos;
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
-
 } // namespace
 
 void ZvCommonControlClasses(void (*add)(const wchar_t* name, WNDPROC proc))
 {
-    add(WC_LISTVIEWW, ListProc);
-    add(WC_TREEVIEWW, TreeProc);
-    add(WC_TABCONTROLW, TabProc);
-    add(PROGRESS_CLASSW, ProgressProc);
+    add(WC_LISTVIEWW, StatefulProc<ListView, ListMessage>);
+    add(WC_TREEVIEWW, StatefulProc<TreeView, TreeMessage>);
+    add(WC_TABCONTROLW, StatefulProc<TabControl, TabMessage>);
+    add(PROGRESS_CLASSW, StatefulProc<Progress, ProgressMessage>);
 }

@@ -1,99 +1,292 @@
 // The system control classes: buttons, statics, edits, combo boxes and list boxes keep
-// their state here and tell their parents what the user did, as the real ones do.
+// their state here and tell their parents what the user did, as the real ones do:
+// a notification comes from the control while it handles the click or the key, and
+// a program that sets a control's state (BM_SETCHECK, CB_SETCURSEL, LB_SETCURSEL, ...)
+// is told nothing.
 #include "Controls.h"
 #include "Win32/Platform.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwctype>
-#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace
+namespace ZvControls
 {
-void Notify(HWND hwnd, UINT code)
-{
-    HWND parent = GetParent(hwnd);
-    if (parent)
-        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
-                     reinterpret_cast<LPARAM>(hwnd));
-}
-
-DWORD Style(HWND hwnd)
+DWORD StyleOf(HWND hwnd)
 {
     return (DWORD)GetWindowLongPtrW(hwnd, GWL_STYLE);
 }
 
-int CopyText(const std::wstring& text, LPARAM buffer)
+void NotifyCommand(HWND control, UINT code)
 {
-    auto* buf = reinterpret_cast<LPWSTR>(buffer);
-    if (!buf)
-        return -1;
-    std::wmemcpy(buf, text.c_str(), text.size() + 1);
-    return (int)text.size();
+    if (HWND parent = GetParent(control))
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                     reinterpret_cast<LPARAM>(control));
 }
 
-bool LessNoCase(const std::wstring& a, const std::wstring& b)
+LRESULT NotifyParent(HWND control, NMHDR& hdr)
 {
-    return _wcsicmp(a.c_str(), b.c_str()) < 0;
+    hdr.hwndFrom = control;
+    hdr.idFrom = (UINT_PTR)GetDlgCtrlID(control);
+    HWND parent = GetParent(control);
+    return parent ? SendMessageW(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
 }
 
-// ---- buttons ----
-std::map<HWND, int>& Checks()
+POINT MousePoint(LPARAM lParam)
 {
-    static std::map<HWND, int> m;
-    return m;
+    return POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)};
 }
 
-void UncheckRadioGroup(HWND button)
+int CopyOut(const std::wstring& text, LPWSTR buffer, int max)
 {
-    HWND parent = GetParent(button);
-    if (!parent)
-        return;
-    // the group: from the last WS_GROUP item at or before the button to the next WS_GROUP item
-    std::vector<HWND> siblings;
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        siblings.push_back(c);
-    auto at = std::find(siblings.begin(), siblings.end(), button);
-    if (at == siblings.end())
-        return;
-    size_t i = (size_t)(at - siblings.begin());
-    size_t first = i;
-    while (first > 0 && !(Style(siblings[first]) & WS_GROUP))
-        --first;
-    for (size_t k = first; k < siblings.size(); ++k)
-    {
-        if (k > first && (Style(siblings[k]) & WS_GROUP))
-            break;
-        DWORD t = Style(siblings[k]) & BS_TYPEMASK;
-        if (siblings[k] != button && (t == BS_AUTORADIOBUTTON || t == BS_RADIOBUTTON))
-            Checks()[siblings[k]] = BST_UNCHECKED;
-    }
+    if (!buffer || max <= 0)
+        return 0;
+    int n = (int)std::min<size_t>(text.size(), (size_t)max - 1);
+    std::wmemcpy(buffer, text.data(), (size_t)n);
+    buffer[n] = 0;
+    return n;
 }
+} // namespace ZvControls
 
-// ---- edits ----
-struct EditState
-{
-    int selStart = 0;
-    int selEnd = 0;
-    int limit = 0x7FFFFFFE;
-};
-std::map<HWND, EditState>& Edits()
-{
-    static std::map<HWND, EditState> m;
-    return m;
-}
+using namespace ZvControls;
 
+namespace
+{
 std::wstring TextOf(HWND hwnd)
 {
     int n = (int)DefWindowProcW(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring s((size_t)n, L'\0');
     std::vector<wchar_t> buf((size_t)n + 1);
     DefWindowProcW(hwnd, WM_GETTEXT, (WPARAM)(n + 1), reinterpret_cast<LPARAM>(buf.data()));
     return std::wstring(buf.data(), (size_t)n);
 }
 
-// ---- lists ----
+const wchar_t* TextParam(LPARAM lParam)
+{
+    return lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+}
+
+// ---- buttons ----
+
+struct Button
+{
+    int check = BST_UNCHECKED;
+    bool pushed = false;
+};
+
+bool IsRadio(HWND hwnd)
+{
+    DWORD type = StyleOf(hwnd) & BS_TYPEMASK;
+    return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
+}
+
+// The group: from the last WS_GROUP item at or before the button to the next one.
+std::vector<HWND> RadioGroup(HWND button)
+{
+    std::vector<HWND> siblings;
+    if (HWND parent = GetParent(button))
+        for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            siblings.push_back(c);
+    auto at = std::find(siblings.begin(), siblings.end(), button);
+    if (at == siblings.end())
+        return {};
+    auto first = at;
+    while (first != siblings.begin() && !(StyleOf(*first) & WS_GROUP))
+        --first;
+    auto last = first + 1;
+    while (last != siblings.end() && !(StyleOf(*last) & WS_GROUP))
+        ++last;
+    return std::vector<HWND>(first, last);
+}
+
+void ClickButton(HWND hwnd, Button& b)
+{
+    switch (StyleOf(hwnd) & BS_TYPEMASK)
+    {
+    case BS_AUTOCHECKBOX:
+        b.check = b.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+        break;
+    case BS_AUTO3STATE:
+        b.check = (b.check + 1) % 3;
+        break;
+    case BS_AUTORADIOBUTTON:
+        for (HWND other : RadioGroup(hwnd))
+            if (other != hwnd && IsRadio(other))
+                States<Button>()[other].check = BST_UNCHECKED;
+        b.check = BST_CHECKED;
+        break;
+    default:
+        break;
+    }
+    NotifyCommand(hwnd, BN_CLICKED);
+}
+
+LRESULT ButtonMessage(HWND hwnd, Button& b, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case BM_GETCHECK:
+        return b.check;
+    case BM_SETCHECK:
+        b.check = (int)wParam;
+        return 0;
+    case BM_GETSTATE:
+        return b.check | (b.pushed ? BST_PUSHED : 0);
+    case BM_SETSTATE:
+        b.pushed = wParam != 0;
+        return 0;
+    case BM_CLICK: // what a click of the mouse does
+        SendMessageW(hwnd, WM_LBUTTONDOWN, 0, 0);
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, 0);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (!IsWindowEnabled(hwnd) || !IsWindowVisible(hwnd))
+            return 0;
+        b.pushed = true;
+        SetFocus(hwnd);
+        return 0;
+    case WM_LBUTTONUP:
+        if (b.pushed)
+        {
+            b.pushed = false;
+            ClickButton(hwnd, b);
+        }
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
+// ---- edits ----
+
+struct Edit
+{
+    int selStart = 0;
+    int selEnd = 0;
+    int limit = 0x7FFFFFFE;
+};
+
+bool Multiline(HWND hwnd)
+{
+    return (StyleOf(hwnd) & ES_MULTILINE) != 0;
+}
+
+void TellChanged(HWND hwnd)
+{
+    NotifyCommand(hwnd, EN_UPDATE);
+    NotifyCommand(hwnd, EN_CHANGE);
+}
+
+bool ReplaceSelection(HWND hwnd, Edit& e, const std::wstring& with)
+{
+    std::wstring text = TextOf(hwnd);
+    int a = std::clamp(std::min(e.selStart, e.selEnd), 0, (int)text.size());
+    int b = std::clamp(std::max(e.selStart, e.selEnd), 0, (int)text.size());
+    std::wstring n = text.substr(0, (size_t)a) + with + text.substr((size_t)b);
+    if ((int)n.size() > e.limit)
+        return false;
+    DefWindowProcW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(n.c_str()));
+    e.selStart = e.selEnd = a + (int)with.size();
+    TellChanged(hwnd);
+    return true;
+}
+
+LRESULT SetSelection(HWND hwnd, Edit& e, int a, int b)
+{
+    int len = (int)TextOf(hwnd).size();
+    if (a == -1)
+    {
+        e.selStart = e.selEnd = len;
+        return 0;
+    }
+    if (b == -1 || b > len)
+        b = len;
+    e.selStart = std::clamp(a, 0, len);
+    e.selEnd = std::clamp(b, 0, len);
+    return 0;
+}
+
+// A typed character: backspace takes the selection or the character before the caret.
+void TypeCharacter(HWND hwnd, Edit& e, wchar_t c)
+{
+    if (!IsWindowEnabled(hwnd) || (StyleOf(hwnd) & ES_READONLY))
+        return;
+    if (c == 8)
+    {
+        if (e.selStart == e.selEnd && e.selStart > 0)
+            --e.selStart;
+        ReplaceSelection(hwnd, e, L"");
+        return;
+    }
+    if (c == L'\r' && !Multiline(hwnd))
+        return;
+    if ((StyleOf(hwnd) & ES_NUMBER) && !(c >= L'0' && c <= L'9'))
+        return;
+    ReplaceSelection(hwnd, e, std::wstring(1, c == L'\r' ? L'\n' : c));
+}
+
+LRESULT EditMessage(HWND hwnd, Edit& e, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case WM_SETTEXT:
+    {
+        LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
+        e.selStart = e.selEnd = 0;
+        if (!Multiline(hwnd)) // a multiline edit does not tell a WM_SETTEXT
+            TellChanged(hwnd);
+        return r;
+    }
+    case EM_GETSEL:
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = (DWORD)e.selStart;
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = (DWORD)e.selEnd;
+        return MAKELONG(e.selStart, e.selEnd);
+    case EM_SETSEL:
+        return SetSelection(hwnd, e, (int)(INT_PTR)wParam, (int)lParam);
+    case EM_REPLACESEL:
+        ReplaceSelection(hwnd, e, TextParam(lParam));
+        return 0;
+    case EM_LIMITTEXT:
+        e.limit = wParam ? (int)wParam : 0x7FFFFFFE;
+        return 0;
+    case EM_GETLIMITTEXT:
+        return e.limit;
+    case EM_SETREADONLY:
+    {
+        DWORD s = StyleOf(hwnd);
+        SetWindowLongPtrW(hwnd, GWL_STYLE, (LONG_PTR)(wParam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
+        return TRUE;
+    }
+    case EM_GETLINECOUNT:
+    {
+        std::wstring t = TextOf(hwnd);
+        return 1 + std::count(t.begin(), t.end(), L'\n');
+    }
+    case WM_CHAR:
+        TypeCharacter(hwnd, e, (wchar_t)wParam);
+        return 0;
+    case WM_SETFOCUS:
+        NotifyCommand(hwnd, EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyCommand(hwnd, EN_KILLFOCUS);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
+// ---- the items of list boxes and combo boxes ----
+
+// Headless geometry: every item is on the screen, one under the other.
+constexpr int kItemHeight = 16;
+constexpr int kComboFieldHeight = 20;
+
 struct ListItem
 {
     std::wstring text;
@@ -104,28 +297,66 @@ struct ListState
 {
     std::vector<ListItem> items;
     int cur = -1;
+    bool dropped = false; // a combo box's list is open
 };
-std::map<HWND, ListState>& Lists()
+struct ComboBox : ListState
 {
-    static std::map<HWND, ListState> m;
-    return m;
+};
+struct ListBox : ListState
+{
+    bool pressed = false; // the mouse went down on an item and is not yet up
+};
+
+bool LessNoCase(const std::wstring& a, const std::wstring& b)
+{
+    return _wcsicmp(a.c_str(), b.c_str()) < 0;
+}
+
+bool InRange(const ListState& st, WPARAM i)
+{
+    return (int)i >= 0 && (size_t)i < st.items.size();
+}
+
+// A combo box's messages that mean what a list box's do.
+UINT AsListMessage(UINT msg)
+{
+    static const std::pair<UINT, UINT> same[] = {{CB_ADDSTRING, LB_ADDSTRING},
+                                                 {CB_INSERTSTRING, LB_INSERTSTRING},
+                                                 {CB_DELETESTRING, LB_DELETESTRING},
+                                                 {CB_RESETCONTENT, LB_RESETCONTENT},
+                                                 {CB_GETCOUNT, LB_GETCOUNT},
+                                                 {CB_GETCURSEL, LB_GETCURSEL},
+                                                 {CB_SETCURSEL, LB_SETCURSEL},
+                                                 {CB_GETLBTEXT, LB_GETTEXT},
+                                                 {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
+                                                 {CB_FINDSTRING, LB_FINDSTRING},
+                                                 {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
+                                                 {CB_SELECTSTRING, LB_SELECTSTRING},
+                                                 {CB_GETITEMDATA, LB_GETITEMDATA},
+                                                 {CB_SETITEMDATA, LB_SETITEMDATA}};
+    for (const auto& [cb, lb] : same)
+        if (cb == msg)
+            return lb;
+    return 0;
+}
+
+// A combo box shows its current item's text.
+void ShowCurrent(HWND hwnd, const ListState& st, bool combo)
+{
+    if (combo)
+        DefWindowProcW(hwnd, WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(st.cur >= 0 ? st.items[(size_t)st.cur].text.c_str() : L""));
 }
 
 int AddItem(ListState& st, const std::wstring& text, bool sorted, int at)
 {
     ListItem item{text, 0, false};
     if (sorted)
-    {
-        auto pos =
-            std::upper_bound(st.items.begin(), st.items.end(), item,
-                             [](const ListItem& a, const ListItem& b) { return LessNoCase(a.text, b.text); });
-        int idx = (int)(pos - st.items.begin());
-        st.items.insert(pos, item);
-        if (st.cur >= idx)
-            ++st.cur;
-        return idx;
-    }
-    if (at < 0 || at > (int)st.items.size())
+        at = (int)(std::upper_bound(st.items.begin(), st.items.end(), item,
+                                    [](const ListItem& a, const ListItem& b)
+                                    { return LessNoCase(a.text, b.text); }) -
+                   st.items.begin());
+    else if (at < 0 || at > (int)st.items.size())
         at = (int)st.items.size();
     st.items.insert(st.items.begin() + at, item);
     if (st.cur >= at)
@@ -133,246 +364,309 @@ int AddItem(ListState& st, const std::wstring& text, bool sorted, int at)
     return at;
 }
 
+LRESULT InsertItem(ListState& st, WPARAM at, LPARAM text)
+{
+    if ((int)at > (int)st.items.size())
+        return LB_ERR;
+    return AddItem(st, TextParam(text), false, (int)at);
+}
+
+LRESULT DeleteItem(HWND hwnd, ListState& st, WPARAM i, bool combo)
+{
+    if (!InRange(st, i))
+        return LB_ERR;
+    st.items.erase(st.items.begin() + (long)i);
+    if (st.cur == (int)i)
+    {
+        st.cur = -1;
+        ShowCurrent(hwnd, st, combo);
+    }
+    else if (st.cur > (int)i)
+        --st.cur;
+    return (LRESULT)st.items.size();
+}
+
+LRESULT ResetItems(HWND hwnd, ListState& st, bool combo)
+{
+    st.items.clear();
+    st.cur = -1;
+    ShowCurrent(hwnd, st, combo);
+    return 0;
+}
+
+// Makes item i (or none, -1) the current one; in a list box it is then the only one
+// selected. -1 answers LB_ERR, as Windows does, although nothing failed.
+LRESULT SetCurrent(HWND hwnd, ListState& st, int i, bool combo)
+{
+    if (i != -1 && !InRange(st, (WPARAM)i))
+        return LB_ERR;
+    st.cur = i;
+    if (!combo)
+        for (size_t k = 0; k < st.items.size(); ++k)
+            st.items[k].selected = (int)k == i;
+    ShowCurrent(hwnd, st, combo);
+    return i == -1 ? LB_ERR : i;
+}
+
 int FindItem(const ListState& st, int start, const wchar_t* text, bool exact)
 {
     if (!text)
-        return -1;
-    size_t n = st.items.size();
-    std::wstring t = text;
-    for (size_t k = 0; k < n; ++k)
+        return LB_ERR;
+    const int n = (int)st.items.size();
+    const size_t len = std::wcslen(text);
+    for (int k = 0; k < n; ++k)
     {
-        size_t i = (size_t)((start + 1 + (int)k) % (int)n);
-        if (start < 0)
-            i = k;
-        const std::wstring& s = st.items[i].text;
-        bool hit = exact ? _wcsicmp(s.c_str(), t.c_str()) == 0
-                         : (s.size() >= t.size() && _wcsnicmp(s.c_str(), t.c_str(), t.size()) == 0);
+        int i = start < 0 ? k : (start + 1 + k) % n;
+        const std::wstring& s = st.items[(size_t)i].text;
+        bool hit = exact ? _wcsicmp(s.c_str(), text) == 0
+                         : (s.size() >= len && _wcsnicmp(s.c_str(), text, len) == 0);
         if (hit)
-            return (int)i;
+            return i;
     }
-    return -1;
+    return LB_ERR;
 }
 
-LRESULT ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lParam, bool combo,
-                   bool& handled)
+LRESULT SelectString(HWND hwnd, ListState& st, WPARAM start, LPARAM text, bool combo)
 {
-    handled = true;
-    bool sorted = (Style(hwnd) & (combo ? CBS_SORT : LBS_SORT)) != 0;
-    const LRESULT err = -1;
-    auto inRange = [&](WPARAM i) { return (int)i >= 0 && (size_t)i < st.items.size(); };
-    UINT m = msg;
-    if (combo)
+    int i = FindItem(st, (int)start, reinterpret_cast<LPCWSTR>(text), false);
+    return i < 0 ? LB_ERR : SetCurrent(hwnd, st, i, combo);
+}
+
+LRESULT ItemText(const ListState& st, WPARAM i, LPARAM buffer)
+{
+    if (!InRange(st, i))
+        return LB_ERR;
+    if (!buffer) // the caller's buffer holds the whole text: it asked for the length first
+        return LB_ERR;
+    const std::wstring& text = st.items[i].text;
+    return CopyOut(text, reinterpret_cast<LPWSTR>(buffer), (int)text.size() + 1);
+}
+
+LRESULT SetItemData(ListState& st, WPARAM i, LPARAM data)
+{
+    if (!InRange(st, i))
+        return LB_ERR;
+    st.items[i].data = data;
+    return 0;
+}
+
+LRESULT SetSelected(ListState& st, WPARAM select, LPARAM i)
+{
+    if ((int)i == -1)
     {
-        switch (msg)
-        {
-        case CB_ADDSTRING:
-            m = LB_ADDSTRING;
-            break;
-        case CB_INSERTSTRING:
-            m = LB_INSERTSTRING;
-            break;
-        case CB_DELETESTRING:
-            m = LB_DELETESTRING;
-            break;
-        case CB_RESETCONTENT:
-            m = LB_RESETCONTENT;
-            break;
-        case CB_GETCOUNT:
-            m = LB_GETCOUNT;
-            break;
-        case CB_GETCURSEL:
-            m = LB_GETCURSEL;
-            break;
-        case CB_SETCURSEL:
-            m = LB_SETCURSEL;
-            break;
-        case CB_GETLBTEXT:
-            m = LB_GETTEXT;
-            break;
-        case CB_GETLBTEXTLEN:
-            m = LB_GETTEXTLEN;
-            break;
-        case CB_FINDSTRING:
-            m = 0x018F; // LB_FINDSTRING
-            break;
-        case CB_FINDSTRINGEXACT:
-            m = LB_FINDSTRINGEXACT;
-            break;
-        case CB_SELECTSTRING:
-            m = LB_SELECTSTRING;
-            break;
-        case CB_GETITEMDATA:
-            m = LB_GETITEMDATA;
-            break;
-        case CB_SETITEMDATA:
-            m = LB_SETITEMDATA;
-            break;
-        default:
-            break;
-        }
+        for (auto& it : st.items)
+            it.selected = select != 0;
+        return 0;
     }
-    auto syncText = [&]()
+    if (!InRange(st, (WPARAM)i))
+        return LB_ERR;
+    st.items[(size_t)i].selected = select != 0;
+    if (select)
+        st.cur = (int)i;
+    return 0;
+}
+
+LRESULT SelectedItems(const ListState& st, WPARAM max, LPARAM out)
+{
+    auto* items = reinterpret_cast<int*>(out);
+    int n = 0;
+    for (size_t i = 0; i < st.items.size() && n < (int)max; ++i)
+        if (st.items[i].selected)
+            items[n++] = (int)i;
+    return n;
+}
+
+// The selection of several items, which only list boxes have.
+std::optional<LRESULT> MultipleSelection(ListState& st, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
     {
-        if (combo)
-            DefWindowProcW(
-                hwnd, WM_SETTEXT, 0,
-                reinterpret_cast<LPARAM>(st.cur >= 0 ? st.items[(size_t)st.cur].text.c_str() : L""));
-    };
-    switch (m)
+    case LB_SETSEL:
+        return SetSelected(st, wParam, lParam);
+    case LB_GETSEL:
+        return InRange(st, wParam) ? (st.items[wParam].selected ? 1 : 0) : LB_ERR;
+    case LB_GETSELCOUNT:
+        return std::count_if(st.items.begin(), st.items.end(), [](const ListItem& i) { return i.selected; });
+    case LB_GETSELITEMS:
+        return SelectedItems(st, wParam, lParam);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The item messages that list boxes and combo boxes share; nothing when msg is none.
+std::optional<LRESULT> ListCommon(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lParam,
+                                  bool combo)
+{
+    const bool sorted = (StyleOf(hwnd) & (combo ? CBS_SORT : LBS_SORT)) != 0;
+    switch (combo ? AsListMessage(msg) : msg)
     {
     case LB_ADDSTRING:
-        return AddItem(st, lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"", sorted, -1);
+        return AddItem(st, TextParam(lParam), sorted, -1);
     case LB_INSERTSTRING:
-        if ((int)wParam > (int)st.items.size())
-            return err;
-        return AddItem(st, lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"", false, (int)wParam);
+        return InsertItem(st, wParam, lParam);
     case LB_DELETESTRING:
-        if (!inRange(wParam))
-            return err;
-        st.items.erase(st.items.begin() + (long)wParam);
-        if (st.cur == (int)wParam)
-        {
-            st.cur = -1;
-            syncText();
-        }
-        else if (st.cur > (int)wParam)
-            --st.cur;
-        return (LRESULT)st.items.size();
+        return DeleteItem(hwnd, st, wParam, combo);
     case LB_RESETCONTENT:
-        st.items.clear();
-        st.cur = -1;
-        syncText();
-        return 0;
+        return ResetItems(hwnd, st, combo);
     case LB_GETCOUNT:
         return (LRESULT)st.items.size();
     case LB_GETCURSEL:
         return st.cur;
     case LB_SETCURSEL:
-        if ((int)wParam == -1)
-        {
-            st.cur = -1;
-            syncText();
-            return combo ? err : 0;
-        }
-        if (!inRange(wParam))
-            return err;
-        st.cur = (int)wParam;
-        if (!combo)
-            for (size_t i = 0; i < st.items.size(); ++i)
-                st.items[i].selected = (int)i == st.cur;
-        syncText();
-        return st.cur;
+        return SetCurrent(hwnd, st, (int)wParam, combo);
     case LB_GETTEXT:
-        if (!inRange(wParam))
-            return err;
-        return CopyText(st.items[wParam].text, lParam);
+        return ItemText(st, wParam, lParam);
     case LB_GETTEXTLEN:
-        if (!inRange(wParam))
-            return err;
-        return (LRESULT)st.items[wParam].text.size();
-    case 0x018F:
+        return InRange(st, wParam) ? (LRESULT)st.items[wParam].text.size() : LB_ERR;
+    case LB_FINDSTRING:
         return FindItem(st, (int)wParam, reinterpret_cast<LPCWSTR>(lParam), false);
     case LB_FINDSTRINGEXACT:
         return FindItem(st, (int)wParam, reinterpret_cast<LPCWSTR>(lParam), true);
     case LB_SELECTSTRING:
-    {
-        int i = FindItem(st, (int)wParam, reinterpret_cast<LPCWSTR>(lParam), false);
-        if (i < 0)
-            return err;
-        st.cur = i;
-        syncText();
-        return i;
-    }
+        return SelectString(hwnd, st, wParam, lParam, combo);
     case LB_GETITEMDATA:
-        if (!inRange(wParam))
-            return err;
-        return st.items[wParam].data;
+        return InRange(st, wParam) ? st.items[wParam].data : LB_ERR;
     case LB_SETITEMDATA:
-        if (!inRange(wParam))
-            return err;
-        st.items[wParam].data = lParam;
+        return SetItemData(st, wParam, lParam);
+    default:
+        return combo ? std::nullopt : MultipleSelection(st, msg, wParam, lParam);
+    }
+}
+
+// ---- combo boxes: the user opens the list with a click and clicks an item in it ----
+
+void OpenList(HWND hwnd, ComboBox& cb)
+{
+    if (cb.dropped)
+        return;
+    NotifyCommand(hwnd, CBN_DROPDOWN);
+    cb.dropped = true;
+}
+
+void CloseList(HWND hwnd, ComboBox& cb, bool chosen)
+{
+    if (!cb.dropped)
+        return;
+    cb.dropped = false;
+    NotifyCommand(hwnd, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    NotifyCommand(hwnd, CBN_CLOSEUP);
+}
+
+void ChooseItem(HWND hwnd, ComboBox& cb, int i)
+{
+    if (i != cb.cur)
+    {
+        SetCurrent(hwnd, cb, i, true);
+        NotifyCommand(hwnd, CBN_SELCHANGE);
+    }
+    CloseList(hwnd, cb, true);
+}
+
+void ComboClick(HWND hwnd, ComboBox& cb, POINT p)
+{
+    if (!IsWindowEnabled(hwnd))
+        return;
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    int i = p.y < kComboFieldHeight ? -1 : (p.y - kComboFieldHeight) / kItemHeight;
+    if (!cb.dropped)
+        OpenList(hwnd, cb);
+    else if (InRange(cb, (WPARAM)i))
+        ChooseItem(hwnd, cb, i);
+    else
+        CloseList(hwnd, cb, false);
+}
+
+LRESULT ComboMessage(HWND hwnd, ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (std::optional<LRESULT> r = ListCommon(hwnd, cb, msg, wParam, lParam, true))
+        return *r;
+    switch (msg)
+    {
+    case CB_GETDROPPEDSTATE:
+        return cb.dropped ? TRUE : FALSE;
+    case CB_SHOWDROPDOWN:
+        if (wParam)
+            OpenList(hwnd, cb);
+        else
+            CloseList(hwnd, cb, false);
+        return TRUE;
+    case CB_GETITEMHEIGHT:
+        return (int)wParam == -1 ? kComboFieldHeight : kItemHeight;
+    case CB_LIMITTEXT:
+    case CB_SETEDITSEL:
+    case CB_GETEDITSEL:
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        ComboClick(hwnd, cb, MousePoint(lParam));
+        return 0;
+    case WM_SETFOCUS:
+        NotifyCommand(hwnd, CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        CloseList(hwnd, cb, false);
+        NotifyCommand(hwnd, CBN_KILLFOCUS);
         return 0;
     default:
-        break;
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
-    if (!combo)
+}
+
+// ---- list boxes: a press selects the item under the mouse, the release tells ----
+
+void ListBoxPress(HWND hwnd, ListBox& lb, POINT p)
+{
+    if (!IsWindowEnabled(hwnd))
+        return;
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    int i = p.y / kItemHeight;
+    if (!InRange(lb, (WPARAM)i))
+        return;
+    if (StyleOf(hwnd) & LBS_MULTIPLESEL)
+        SetSelected(lb, !lb.items[(size_t)i].selected, i);
+    else
+        SetCurrent(hwnd, lb, i, false);
+    lb.pressed = true;
+}
+
+void ListBoxRelease(HWND hwnd, ListBox& lb)
+{
+    if (!std::exchange(lb.pressed, false))
+        return;
+    if (StyleOf(hwnd) & LBS_NOTIFY)
+        NotifyCommand(hwnd, LBN_SELCHANGE);
+}
+
+LRESULT ListBoxMessage(HWND hwnd, ListBox& lb, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (std::optional<LRESULT> r = ListCommon(hwnd, lb, msg, wParam, lParam, false))
+        return *r;
+    switch (msg)
     {
-        switch (msg)
-        {
-        case LB_SETSEL:
-            if ((int)lParam == -1)
-            {
-                for (auto& it : st.items)
-                    it.selected = wParam != 0;
-                return 0;
-            }
-            if ((int)lParam < 0 || (size_t)lParam >= st.items.size())
-                return err;
-            st.items[(size_t)lParam].selected = wParam != 0;
-            if (wParam)
-                st.cur = (int)lParam;
-            return 0;
-        case LB_GETSEL:
-            if (!inRange(wParam))
-                return err;
-            return st.items[wParam].selected ? 1 : 0;
-        case LB_GETSELCOUNT:
-            return std::count_if(st.items.begin(), st.items.end(),
-                                 [](const ListItem& i) { return i.selected; });
-        case LB_GETSELITEMS:
-        {
-            auto* out = reinterpret_cast<int*>(lParam);
-            int n = 0;
-            for (size_t i = 0; i < st.items.size() && n < (int)wParam; ++i)
-                if (st.items[i].selected)
-                    out[n++] = (int)i;
-            return n;
-        }
-        default:
-            break;
-        }
+    case LB_GETITEMHEIGHT:
+        return kItemHeight;
+    case WM_LBUTTONDOWN:
+        ListBoxPress(hwnd, lb, MousePoint(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        ListBoxRelease(hwnd, lb);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (IsWindowEnabled(hwnd) && (StyleOf(hwnd) & LBS_NOTIFY) &&
+            InRange(lb, (WPARAM)(MousePoint(lParam).y / kItemHeight)))
+            NotifyCommand(hwnd, LBN_DBLCLK);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
-    handled = false;
-    return 0;
 }
 } // namespace
 
 LRESULT ZvButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (msg)
-    {
-    case BM_GETCHECK:
-        return Checks()[hwnd];
-    case BM_SETCHECK:
-        Checks()[hwnd] = (int)wParam;
-        return 0;
-    case BM_GETSTATE:
-        return Checks()[hwnd];
-    case BM_CLICK:
-    {
-        if (!IsWindowEnabled(hwnd) || !IsWindowVisible(hwnd))
-            return 0;
-        DWORD type = Style(hwnd) & BS_TYPEMASK;
-        int& c = Checks()[hwnd];
-        if (type == BS_AUTOCHECKBOX)
-            c = c == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-        else if (type == BS_AUTO3STATE)
-            c = (c + 1) % 3;
-        else if (type == BS_AUTORADIOBUTTON)
-        {
-            UncheckRadioGroup(hwnd);
-            c = BST_CHECKED;
-        }
-        Notify(hwnd, 0 /*BN_CLICKED*/);
-        return 0;
-    }
-    case WM_NCDESTROY:
-        Checks().erase(hwnd);
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return StatefulProc<Button, ButtonMessage>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT ZvStaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -382,133 +676,17 @@ LRESULT ZvStaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT ZvEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    EditState& st = Edits()[hwnd];
-    bool multiline = (Style(hwnd) & ES_MULTILINE) != 0;
-    auto replaceSelection = [&](const std::wstring& with) -> bool
-    {
-        std::wstring text = TextOf(hwnd);
-        int a = std::clamp(std::min(st.selStart, st.selEnd), 0, (int)text.size());
-        int b = std::clamp(std::max(st.selStart, st.selEnd), 0, (int)text.size());
-        std::wstring n = text.substr(0, (size_t)a) + with + text.substr((size_t)b);
-        if ((int)n.size() > st.limit)
-            return false;
-        DefWindowProcW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(n.c_str()));
-        st.selStart = st.selEnd = a + (int)with.size();
-        Notify(hwnd, 0x0400 /*EN_UPDATE*/);
-        Notify(hwnd, 0x0300 /*EN_CHANGE*/);
-        return true;
-    };
-    switch (msg)
-    {
-    case WM_SETTEXT:
-    {
-        LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
-        st.selStart = st.selEnd = 0;
-        if (!multiline)
-        {
-            Notify(hwnd, 0x0400);
-            Notify(hwnd, 0x0300);
-        }
-        return r;
-    }
-    case EM_GETSEL:
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = (DWORD)st.selStart;
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = (DWORD)st.selEnd;
-        return MAKELONG(st.selStart, st.selEnd);
-    case EM_SETSEL:
-    {
-        int len = (int)TextOf(hwnd).size();
-        int a = (int)(INT_PTR)wParam, b = (int)lParam;
-        if (a == -1)
-        {
-            st.selStart = st.selEnd = len;
-            return 0;
-        }
-        if (b == -1 || b > len)
-            b = len;
-        st.selStart = std::clamp(a, 0, len);
-        st.selEnd = std::clamp(b, 0, len);
-        return 0;
-    }
-    case EM_REPLACESEL:
-        replaceSelection(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
-        return 0;
-    case EM_LIMITTEXT:
-        st.limit = wParam ? (int)wParam : 0x7FFFFFFE;
-        return 0;
-    case EM_GETLIMITTEXT:
-        return st.limit;
-    case EM_SETREADONLY:
-    {
-        DWORD s = Style(hwnd);
-        SetWindowLongPtrW(hwnd, GWL_STYLE, (LONG_PTR)(wParam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
-        return TRUE;
-    }
-    case EM_GETLINECOUNT:
-    {
-        std::wstring t = TextOf(hwnd);
-        return 1 + std::count(t.begin(), t.end(), L'\n');
-    }
-    case WM_CHAR:
-    {
-        if (!IsWindowEnabled(hwnd) || (Style(hwnd) & ES_READONLY))
-            return 0;
-        wchar_t c = (wchar_t)wParam;
-        if (c == 8)
-        {
-            if (st.selStart == st.selEnd && st.selStart > 0)
-                --st.selStart;
-            replaceSelection(L"");
-            return 0;
-        }
-        if (c == L'\r' && !multiline)
-            return 0;
-        if ((Style(hwnd) & ES_NUMBER) && !(c >= L'0' && c <= L'9'))
-            return 0;
-        replaceSelection(std::wstring(1, c == L'\r' ? L'\n' : c));
-        return 0;
-    }
-    case WM_NCDESTROY:
-        Edits().erase(hwnd);
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return StatefulProc<Edit, EditMessage>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT ZvComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Lists().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    bool handled = false;
-    LRESULT r = ListCommon(hwnd, Lists()[hwnd], msg, wParam, lParam, true, handled);
-    if (handled)
-        return r;
-    if (msg == CB_GETDROPPEDSTATE)
-        return FALSE;
-    if (msg == CB_SHOWDROPDOWN || msg == CB_LIMITTEXT || msg == CB_SETEDITSEL || msg == CB_GETEDITSEL)
-        return TRUE;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return StatefulProc<ComboBox, ComboMessage>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT ZvListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCDESTROY)
-    {
-        Lists().erase(hwnd);
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
-    bool handled = false;
-    LRESULT r = ListCommon(hwnd, Lists()[hwnd], msg, wParam, lParam, false, handled);
-    if (handled)
-        return r;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return StatefulProc<ListBox, ListBoxMessage>(hwnd, msg, wParam, lParam);
 }
 
 // ---- dialogs ----

@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -96,16 +95,6 @@ void GetLocalTime(LPSYSTEMTIME out)
     out->wMilliseconds = (WORD)ms;
 }
 
-DWORD GetTickCount()
-{
-    using namespace std::chrono;
-    return (DWORD)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Sleep(DWORD ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 DWORD GetLastError()
 {
     return g_lastError;

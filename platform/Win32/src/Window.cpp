@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace
@@ -60,7 +61,7 @@ struct TimerRecord
     HWND hwnd;
     UINT_PTR id;
     UINT elapse;
-    DWORD due;
+    unsigned long long due; // on the clock below
     TIMERPROC proc;
 };
 
@@ -73,7 +74,9 @@ struct State
     HWND focus = nullptr, active = nullptr, foreground = nullptr;
     std::deque<MSG> queue;
     std::vector<TimerRecord> timers;
-    DWORD timerClock = 0;
+    // The clock that timers and GetTickCount see: it moves only when the host or a
+    // test lets time pass, so that nothing waits on the wall clock.
+    unsigned long long clock = 0;
     UINT_PTR nextTimerId = 1;
     HCURSOR cursor = nullptr;
     Win32::MessageFilter filter = nullptr;
@@ -582,10 +585,6 @@ BOOL UpdateWindow(HWND hwnd)
 {
     return W(hwnd) ? TRUE : FALSE;
 }
-HWND GetDesktopWindow()
-{
-    return nullptr;
-}
 
 HWND SetFocus(HWND hwnd)
 {
@@ -698,27 +697,66 @@ void PostQuitMessage(int exitCode)
     PostMessageW(nullptr, WM_QUIT, (WPARAM)exitCode, 0);
 }
 
-BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg)
+namespace
 {
-    auto& q = S().queue;
-    for (auto it = q.begin(); it != q.end(); ++it)
-    {
-        if (hwnd && it->hwnd != hwnd)
-            continue;
-        if ((filterMin || filterMax) && (it->message < filterMin || it->message > filterMax))
-            continue;
-        if (msg)
-            *msg = *it;
-        if (removeMsg & PM_REMOVE)
-            q.erase(it);
-        return TRUE;
-    }
-    return FALSE;
+bool InFilter(UINT message, UINT filterMin, UINT filterMax)
+{
+    return (!filterMin && !filterMax) || (message >= filterMin && message <= filterMax);
 }
 
-BOOL TranslateMessage(const MSG*)
+bool TakePosted(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
 {
-    return FALSE;
+    auto& q = S().queue;
+    auto it = std::find_if(
+        q.begin(), q.end(),
+        [&](const MSG& m) { return (!hwnd || m.hwnd == hwnd) && InFilter(m.message, filterMin, filterMax); });
+    if (it == q.end())
+        return false;
+    if (msg)
+        *msg = *it;
+    if (remove)
+        q.erase(it);
+    return true;
+}
+
+// A timer that has fallen due is seen as one WM_TIMER, however many periods went by,
+// and only when no other message waits; taking it starts its next period.
+bool TakeDueTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
+{
+    auto& st = S();
+    if (!InFilter(WM_TIMER, filterMin, filterMax))
+        return false;
+    TimerRecord* due = nullptr;
+    for (auto& t : st.timers)
+        if (t.due <= st.clock && (!hwnd || t.hwnd == hwnd) && (!due || t.due < due->due))
+            due = &t;
+    if (!due)
+        return false;
+    if (msg)
+        *msg = MSG{due->hwnd,      WM_TIMER,   due->id, reinterpret_cast<LPARAM>(due->proc),
+                   GetTickCount(), POINT{0, 0}};
+    if (remove)
+        due->due = st.clock + due->elapse;
+    return true;
+}
+
+std::optional<unsigned long long> NextTimerDue()
+{
+    std::optional<unsigned long long> next;
+    for (const auto& t : S().timers)
+        if (!next || t.due < *next)
+            next = t.due;
+    return next;
+}
+} // namespace
+
+BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg)
+{
+    bool remove = (removeMsg & PM_REMOVE) != 0;
+    return TakePosted(msg, hwnd, filterMin, filterMax, remove) ||
+                   TakeDueTimer(msg, hwnd, filterMin, filterMax, remove)
+               ? TRUE
+               : FALSE;
 }
 
 LRESULT DispatchMessageW(const MSG* msg)
@@ -740,13 +778,14 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
         return 0;
     if (!hwnd)
         id = st.nextTimerId++;
+    elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     for (auto& t : st.timers)
         if (t.hwnd == hwnd && t.id == id)
         {
-            t.elapse = elapse, t.due = st.timerClock + elapse, t.proc = proc;
-            return id;
+            t.elapse = elapse, t.due = st.clock + elapse, t.proc = proc;
+            return hwnd ? (id ? id : 1) : id;
         }
-    st.timers.push_back(TimerRecord{hwnd, id, elapse, st.timerClock + elapse, proc});
+    st.timers.push_back(TimerRecord{hwnd, id, elapse, st.clock + elapse, proc});
     return hwnd ? (id ? id : 1) : id;
 }
 
@@ -759,6 +798,17 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id)
         return FALSE;
     t.erase(it);
     return TRUE;
+}
+
+DWORD GetTickCount()
+{
+    return (DWORD)S().clock;
+}
+
+// A sleeping thread dispatches nothing; its time passes all the same.
+void Sleep(DWORD ms)
+{
+    S().clock += ms;
 }
 
 namespace
@@ -962,28 +1012,29 @@ int PumpMessages()
     return n;
 }
 
-void AdvanceTimers(DWORD ms)
+bool AdvanceTimersUntil(const std::function<bool()>& done, DWORD ms)
 {
     auto& st = S();
-    DWORD end = st.timerClock + ms;
-    while (true)
+    const unsigned long long end = st.clock + ms;
+    PumpMessages();
+    while (!(done && done()))
     {
-        // the earliest due timer within the step
-        TimerRecord* next = nullptr;
-        for (auto& t : st.timers)
-            if (t.due <= end && (!next || t.due < next->due))
-                next = &t;
-        if (!next)
-            break;
-        st.timerClock = next->due;
-        next->due += next->elapse ? next->elapse : 1;
-        TimerRecord fire = *next;
-        if (fire.proc)
-            fire.proc(fire.hwnd, WM_TIMER, fire.id, st.timerClock);
-        else if (fire.hwnd)
-            SendMessageW(fire.hwnd, WM_TIMER, fire.id, 0);
+        std::optional<unsigned long long> due = NextTimerDue();
+        if (!due || *due > end)
+        {
+            st.clock = end;
+            PumpMessages();
+            return done && done();
+        }
+        st.clock = std::max(st.clock, *due);
+        PumpMessages();
     }
-    st.timerClock = end;
+    return true;
+}
+
+void AdvanceTimers(DWORD ms)
+{
+    AdvanceTimersUntil(nullptr, ms);
 }
 
 void SetCreateHook(CreateHook hook, void* context)

@@ -11,3 +11,13 @@
 #define IDC_LIST 1102
 #define IDC_TAB 1103
 #define IDC_PROGRESS 1104
+#define IDD_WAIT 120
+#define IDC_STATE 1201
+#define IDC_MORE 1202
+#define IDD_NOTIFY 130
+#define IDC_PUSH 1301
+#define IDC_CHECK 1302
+#define IDC_TEXT 1303
+#define IDC_CHOICE 1304
+#define IDC_ITEMS 1305
+#define IDC_PICKS 1306

@@ -101,19 +101,38 @@ std::vector<std::wstring> DialogDriver::ListItems(int id) const
     return h ? Items(h, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT) : std::vector<std::wstring>{};
 }
 
-void DialogDriver::RequireUsable(int id, const char* action) const
+HWND DialogDriver::RequireUsable(int id, const char* action) const
 {
+    if (!::IsWindow(m_dialog) || Win32::DialogEnded(m_dialog, nullptr))
+    {
+        ADD_FAILURE() << "the user cannot " << action << " control " << id << ": the dialog has closed";
+        return nullptr;
+    }
     HWND h = Control(id);
     if (h && (!::IsWindowEnabled(h) || !::IsWindowVisible(h)))
+    {
         ADD_FAILURE() << "the user cannot " << action << " control " << id << " of dialog " << TemplateId()
                       << ": it is " << (::IsWindowVisible(h) ? "disabled" : "hidden");
+        return nullptr;
+    }
+    return h;
+}
+
+// Input goes through the queue, as the system delivers it, and the loop then runs.
+void DialogDriver::Post(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::PostMessageW(control, message, wParam, lParam);
+    Win32::PumpMessages();
 }
 
 void DialogDriver::Click(int id)
 {
-    RequireUsable(id, "click");
-    if (HWND h = Control(id))
-        ::SendMessageW(h, BM_CLICK, 0, 0);
+    if (HWND h = RequireUsable(id, "click"))
+    {
+        RECT r{};
+        ::GetClientRect(h, &r);
+        MouseAt(h, POINT{r.right / 2, r.bottom / 2}, WM_LBUTTONDOWN);
+    }
 }
 
 void DialogDriver::SetCheck(int id, bool checked)
@@ -124,27 +143,32 @@ void DialogDriver::SetCheck(int id, bool checked)
 
 void DialogDriver::Type(int id, const std::wstring& text)
 {
-    RequireUsable(id, "type into");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "type into");
     if (!h)
         return;
     ::SetFocus(h);
     ::SendMessageW(h, EM_SETSEL, 0, -1);
     if (text.empty())
-        ::SendMessageW(h, WM_CHAR, 8, 0);
+        Post(h, WM_CHAR, 8, 0);
     for (wchar_t c : text)
-        ::SendMessageW(h, WM_CHAR, (WPARAM)c, 0);
+        Post(h, WM_CHAR, (WPARAM)c, 0);
 }
 
+// A click opens the list, a click on the item chooses it.
 void DialogDriver::SelectCombo(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "choose in");
     if (!h)
         return;
-    if (::SendMessageW(h, CB_SETCURSEL, (WPARAM)index, 0) == CB_ERR && index >= 0)
+    if (index < 0 || index >= (int)::SendMessageW(h, CB_GETCOUNT, 0, 0))
+    {
         ADD_FAILURE() << "combo " << id << " has no item " << index;
-    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+        return;
+    }
+    int field = (int)::SendMessageW(h, CB_GETITEMHEIGHT, (WPARAM)-1, 0);
+    int item = (int)::SendMessageW(h, CB_GETITEMHEIGHT, 0, 0);
+    MouseAt(h, POINT{4, field / 2}, WM_LBUTTONDOWN);
+    MouseAt(h, POINT{4, field + index * item + item / 2}, WM_LBUTTONDOWN);
 }
 
 void DialogDriver::SelectCombo(int id, const std::wstring& text)
@@ -163,17 +187,41 @@ void DialogDriver::SelectCombo(int id, const std::wstring& text)
 
 void DialogDriver::SelectList(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    HWND h = Control(id);
+    HWND h = RequireUsable(id, "choose in");
     if (!h)
         return;
-    ::SendMessageW(h, LB_SETCURSEL, (WPARAM)index, 0);
-    ::SendMessageW(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+    if (index < 0 || index >= (int)::SendMessageW(h, LB_GETCOUNT, 0, 0))
+    {
+        ADD_FAILURE() << "list " << id << " has no item " << index;
+        return;
+    }
+    int item = (int)::SendMessageW(h, LB_GETITEMHEIGHT, 0, 0);
+    MouseAt(h, POINT{4, index * item + item / 2}, WM_LBUTTONDOWN);
 }
 
 void DialogDriver::Close()
 {
-    ::SendMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Post(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogDriver::Wait(DWORD ms)
+{
+    Win32::AdvanceTimers(ms);
+}
+
+bool DialogDriver::WaitUntil(const std::function<bool()>& ready, const std::string& what, DWORD limit)
+{
+    if (Win32::AdvanceTimersUntil(ready, limit))
+        return true;
+    ADD_FAILURE() << "dialog " << TemplateId() << ": waited " << limit << " ms for " << what << " in vain";
+    return false;
+}
+
+bool DialogDriver::WaitUntilEnabled(int id, DWORD limit)
+{
+    HWND h = Control(id);
+    return h && WaitUntil([h] { return ::IsWindowEnabled(h) != FALSE; },
+                          "control " + std::to_string(id) + " to be enabled", limit);
 }
 
 // ---- trees, lists and tabs ----------------------------------------------------------
@@ -293,31 +341,30 @@ void DialogDriver::MouseAt(HWND control, POINT client, UINT message)
     POINT screen = client;
     CWnd::FromHandle(control)->ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
-    ::SendMessageW(control, message, 0, MAKELPARAM(client.x, client.y));
+    LPARAM at = MAKELPARAM(client.x, client.y);
+    ::PostMessageW(control, message, 0, at);
     if (message == WM_LBUTTONDOWN)
-        ::SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        ::PostMessageW(control, WM_LBUTTONUP, 0, at);
     else if (message == WM_RBUTTONDOWN)
-        ::SendMessageW(control, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        ::PostMessageW(control, WM_RBUTTONUP, 0, at);
+    Win32::PumpMessages();
 }
 
 void DialogDriver::TreeClickCheckBox(int id, HTREEITEM item)
 {
-    RequireUsable(id, "click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "click"))
         MouseAt(tree, TreePoint(tree, item, true), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::TreeClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "click"))
         MouseAt(tree, TreePoint(tree, item, false), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::TreeDoubleClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "double-click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "double-click"))
     {
         POINT p = TreePoint(tree, item, false);
         MouseAt(tree, p, WM_LBUTTONDOWN);
@@ -327,8 +374,7 @@ void DialogDriver::TreeDoubleClick(int id, HTREEITEM item)
 
 void DialogDriver::TreeRightClick(int id, HTREEITEM item)
 {
-    RequireUsable(id, "right-click");
-    if (HWND tree = Control(id))
+    if (HWND tree = RequireUsable(id, "right-click"))
         MouseAt(tree, TreePoint(tree, item, false), WM_RBUTTONDOWN);
 }
 
@@ -386,15 +432,13 @@ POINT DialogDriver::ListPoint(HWND list, int row, int column) const
 
 void DialogDriver::ListClick(int id, int row, int column)
 {
-    RequireUsable(id, "click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "click"))
         MouseAt(list, ListPoint(list, row, column), WM_LBUTTONDOWN);
 }
 
 void DialogDriver::ListDoubleClick(int id, int row, int column)
 {
-    RequireUsable(id, "double-click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "double-click"))
     {
         POINT p = ListPoint(list, row, column);
         MouseAt(list, p, WM_LBUTTONDOWN);
@@ -404,15 +448,13 @@ void DialogDriver::ListDoubleClick(int id, int row, int column)
 
 void DialogDriver::ListRightClick(int id, int row, int column)
 {
-    RequireUsable(id, "right-click");
-    if (HWND list = Control(id))
+    if (HWND list = RequireUsable(id, "right-click"))
         MouseAt(list, ListPoint(list, row, column), WM_RBUTTONDOWN);
 }
 
 void DialogDriver::SelectTab(int id, int index)
 {
-    RequireUsable(id, "choose in");
-    if (HWND tab = Control(id))
+    if (HWND tab = RequireUsable(id, "choose in"))
         MouseAt(tab, POINT{index * ZV_TAB_WIDTH + ZV_TAB_WIDTH / 2, ZV_TAB_HEIGHT / 2}, WM_LBUTTONDOWN);
 }
 

@@ -32,7 +32,9 @@ public:
     std::vector<std::wstring> ComboItems(int id) const;
     std::vector<std::wstring> ListItems(int id) const;
 
-    // What a user can do; each refuses (fails the test) on a hidden or disabled control
+    // What a user can do, by the input a click or a key makes; each refuses (fails the
+    // test) on a hidden or disabled control or a dialog that has closed. After each
+    // step the loop runs: what the step caused is dispatched before the next.
     void Click(int id);
     void SetCheck(int id, bool checked);         // clicks when the state differs
     void Type(int id, const std::wstring& text); // selects all, then types the text
@@ -63,9 +65,17 @@ public:
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
 
+    // The user waits: the clock moves on by ms and the loop runs what falls due.
+    void Wait(DWORD ms);
+    // The user waits until ready() holds, at most limit ms, else the test fails with
+    // what was waited for; true when it came.
+    bool WaitUntil(const std::function<bool()>& ready, const std::string& what, DWORD limit = 60000);
+    bool WaitUntilEnabled(int id, DWORD limit = 60000);
+
 private:
-    void RequireUsable(int id, const char* action) const;
+    HWND RequireUsable(int id, const char* action) const; // the control, when the user can act on it
     void MouseAt(HWND control, POINT client, UINT message);
+    void Post(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     POINT TreePoint(HWND tree, HTREEITEM item, bool checkBox) const;
     POINT ListPoint(HWND list, int row, int column) const;
     HWND m_dialog;

@@ -24,16 +24,33 @@ public:
     Acad::ErrorStatus SetName(const CString& name);
     AcGePoint3d GetBasePoint() const { return m_ptBase; }
     Acad::ErrorStatus SetBasePoint(const AcGePoint3d& point);
+    // The component entity this one is a part of (a sub-entity); null for an entity that
+    // stands on its own.
+    AcDbObjectId GetParentId() const { return m_parentId; }
+    Acad::ErrorStatus SetParentId(AcDbObjectId parent);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+protected:
+    // Sets a field of the entity, which must be open for write.
+    template <class T, class V> Acad::ErrorStatus Assign(T& field, const V& value)
+    {
+        assertWriteEnabled();
+        field = value;
+        return Acad::eOk;
+    }
+
 private:
+    // The class's own fields, listed once for reading and writing.
+    template <class Self, class Io> static void Fields(Self& self, Io& io);
+
     int m_nComType = 0;
     int m_nComId = 0;
     bool m_bHasComId = false;
     CString m_strName;
     AcGePoint3d m_ptBase;
+    AcDbObjectId m_parentId;
 };
 
 // An entity with a section outline: vertices and one bulge per vertex for the segment
@@ -42,8 +59,7 @@ class CZvAcDotPolyEnt : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDotPolyEnt)
-    CZvAcDotPolyEnt() = default;
-    CZvAcDotPolyEnt(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
     const AcGePoint3dArray& GetPoints() const { return m_points; }
     const AcGeDoubleArray& GetBulges() const { return m_bulges; }
     // The arrays must be of equal length (eInvalidInput otherwise).
@@ -53,6 +69,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    template <class Self, class Io> static void Fields(Self& self, Io& io);
+
     AcGePoint3dArray m_points;
     AcGeDoubleArray m_bulges;
 };
@@ -62,8 +80,7 @@ class CZvAcLiang : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcLiang)
-    CZvAcLiang() = default;
-    CZvAcLiang(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
     AcGePoint3d GetStartPoint() const { return m_ptStart; }
     AcGePoint3d GetEndPoint() const { return m_ptEnd; }
     Acad::ErrorStatus SetAxis(const AcGePoint3d& start, const AcGePoint3d& end);
@@ -75,6 +92,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    template <class Self, class Io> static void Fields(Self& self, Io& io);
+
     AcGePoint3d m_ptStart;
     AcGePoint3d m_ptEnd;
     double m_dWidth = 0.0;
@@ -87,8 +106,7 @@ class CZvAcLiangZZ : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcLiangZZ)
     static const ACHAR* const LIANGZZ_NAME; // "LIANGZZ"
-    CZvAcLiangZZ() = default;
-    CZvAcLiangZZ(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
     double GetWidth() const { return m_dWidth; }
     Acad::ErrorStatus SetWidth(double width);
 
@@ -96,6 +114,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    template <class Self, class Io> static void Fields(Self& self, Io& io);
+
     double m_dWidth = 0.0;
 };
 
@@ -104,8 +124,7 @@ class CZvAcDwhEnt : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDwhEnt)
-    CZvAcDwhEnt() = default;
-    CZvAcDwhEnt(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
     double GetWidth() const { return m_dWidth; }
     double GetHeight() const { return m_dHeight; }
     Acad::ErrorStatus SetSize(double width, double height);
@@ -117,6 +136,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+    template <class Self, class Io> static void Fields(Self& self, Io& io);
+
     double m_dWidth = 0.0;
     double m_dHeight = 0.0;
     int m_nHostComId = 0;
@@ -129,22 +150,19 @@ class CZvAcWQWBX : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcWQWBX)
-    CZvAcWQWBX() = default;
-    CZvAcWQWBX(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
 };
 
 class CZvAcManPu : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcManPu)
-    CZvAcManPu() = default;
-    CZvAcManPu(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
 };
 
 class CZvAcBanJinArea : public CZvAcEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcBanJinArea)
-    CZvAcBanJinArea() = default;
-    CZvAcBanJinArea(int comType, const CString& name) : CZvAcEntity(comType, name) {}
+    using CZvAcEntity::CZvAcEntity;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // CDialog built from the templates of the resource script, with data exchange.
-// A modal dialog's loop hands the dialog to the user agent (Win32/UserAgent.h), who
-// acts on it through its messages until it ends; without one it ends with IDCANCEL.
+// A modal dialog runs a message loop until EndDialog: it dispatches posted messages and
+// due timers and gives the user agent (Win32/UserAgent.h) its turn, who acts on the
+// dialog through its messages; without an agent the dialog ends with IDCANCEL.
 #include "MFC/Exceptions.h"
 #include "MFC/Wnd.h"
 
@@ -51,6 +52,10 @@ protected:
 
 private:
     BOOL CreateFromTemplate(HWND owner);
+    HWND ModalOwner() const;
+    INT_PTR RunModalLoop();
+    void GiveUserTheDialog();
+    INT_PTR LeaveWithEscape();
     UINT m_nIDTemplate = 0;
     bool m_bModal = false;
 };

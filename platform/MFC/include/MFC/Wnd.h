@@ -53,25 +53,6 @@ public:
 
 #define WM_REFLECT_BASE 0xBC00
 
-// Button, edit, combo-box and list-box notification codes
-#define BN_CLICKED 0
-#define BN_DOUBLECLICKED 5
-#define EN_SETFOCUS 0x0100
-#define EN_KILLFOCUS 0x0200
-#define EN_CHANGE 0x0300
-#define EN_UPDATE 0x0400
-#define CBN_SELCHANGE 1
-#define CBN_DBLCLK 2
-#define CBN_SETFOCUS 3
-#define CBN_KILLFOCUS 4
-#define CBN_EDITCHANGE 5
-#define CBN_EDITUPDATE 6
-#define CBN_DROPDOWN 7
-#define CBN_CLOSEUP 8
-#define CBN_SELENDOK 9
-#define LBN_SELCHANGE 1
-#define LBN_DBLCLK 2
-
 class CWnd : public CCmdTarget
 {
 public:
@@ -162,7 +143,6 @@ public:
     static CWnd* GetForegroundWindow();
     CWnd* SetActiveWindow();
     BOOL SetForegroundWindow();
-    void BringWindowToTop();
     CMenu* GetSystemMenu(BOOL revert) const;
 
     // Dialog-item helpers

@@ -68,6 +68,7 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
 class AcDbDwgFiler;
+class AcDbDictionary;
 struct AcDbStub;
 
 // A handle: the number that names an object in its drawing, the same every time the
@@ -189,6 +190,7 @@ public:
     Acad::ErrorStatus erase(bool erasing = true);
     // Ends one open: a write closes with the object counted as modified.
     Acad::ErrorStatus close();
+    // From read to write: eOnLockedLayer as acdbOpenObject gives it.
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
 
@@ -249,14 +251,20 @@ private:
 };
 
 // An object of a class that this process does not know (its application is not
-// loaded): read from a drawing and written back unchanged.
-class AcDbProxyEntity : public AcDbEntity
+// loaded): read from a drawing and written back unchanged. It keeps, after the fields of
+// its base that the host knows, the bytes of the fields that only its own application can
+// read.
+template <class Base> class AcDbProxyOf : public Base
 {
 public:
-    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
     const ACHAR* originalClassName() const { return m_strClassName; }
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        Base::dwgOutFields(filer);
+        if (!m_data.empty())
+            filer->writeBytes(m_data.data(), (Adesk::UInt32)m_data.size());
+        return filer->filerStatus();
+    }
 
 private:
     friend class AcDbDwgReader;
@@ -264,18 +272,16 @@ private:
     std::vector<unsigned char> m_data;
 };
 
-class AcDbProxyObject : public AcDbObject
+class AcDbProxyEntity : public AcDbProxyOf<AcDbEntity>
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+};
+
+class AcDbProxyObject : public AcDbProxyOf<AcDbObject>
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyObject)
-    const ACHAR* originalClassName() const { return m_strClassName; }
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-
-private:
-    friend class AcDbDwgReader;
-    CString m_strClassName;
-    std::vector<unsigned char> m_data;
 };
 
 // ---- symbol tables ------------------------------------------------------------------
@@ -374,11 +380,16 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     void setColorIndex(Adesk::UInt16 color);
+    // The entities of a locked layer cannot be opened for write (eOnLockedLayer); they
+    // can still be read, and new ones can be added to it.
+    bool isLocked() const { return m_bLocked; }
+    void setIsLocked(bool locked);
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
     Adesk::UInt16 m_colorIndex = 7;
+    bool m_bLocked = false;
 };
 
 class AcDbLayerTable : public AcDbSymbolTable
@@ -438,6 +449,10 @@ public:
     AcDbObjectId layerTableId() const;
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const;
+    // The named-object dictionary and its "ACAD_GROUP" entry, the group dictionary
+    // (ObjectARX/AcDbGroup.h); both are made when first asked for.
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;
     // The id of the object with the handle. createIfNotFound is refused (eInvalidInput);
     // an unknown handle gives eUnknownHandle.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
@@ -473,12 +488,16 @@ private:
 const ACHAR* acdbLastDwgReadReason();
 
 // Opens the object of an id. eNullObjectId, eNotInDatabase (its database is gone),
-// eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open).
+// eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open),
+// eOnLockedLayer (an entity of a locked layer opened for write).
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased = false);
-// The same, with the class checked: eNotThatKindOfClass when the object is no T.
+namespace ArxDb
+{
+// Opens the object of an id as a T; wrongKind when it is none, and then it stays closed.
 template <class T>
-Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+Acad::ErrorStatus OpenAs(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                         Acad::ErrorStatus wrongKind)
 {
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(obj, id, mode, openErased);
@@ -488,10 +507,17 @@ Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mod
     if (!typed)
     {
         obj->close();
-        return Acad::eNotThatKindOfClass;
+        return wrongKind;
     }
     object = typed;
     return Acad::eOk;
+}
+} // namespace ArxDb
+// The same, with the class checked: eNotThatKindOfClass when the object is no T.
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+{
+    return ArxDb::OpenAs(object, id, mode, openErased, Acad::eNotThatKindOfClass);
 }
 // Opens an entity: eNotAnEntity for any other object.
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,

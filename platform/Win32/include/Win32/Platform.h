@@ -4,6 +4,7 @@
 #include "WinBase.h"
 #include "WinUser.h"
 #include "ZvText.h"
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,15 @@ void ClearMessageQueue();
 // swallows a queued message before it is dispatched.
 typedef bool (*MessageFilter)(MSG* msg);
 void SetMessageFilter(MessageFilter filter);
-// Dispatches queued messages (through the filter) until the queue is empty.
+// Dispatches queued messages and due timers (through the filter) until none is left:
+// what a message loop does while the user does nothing and no time passes.
 int PumpMessages();
 
-// Timers run when the test advances the clock that timers see.
+// Lets ms pass on the clock that timers and GetTickCount see, with the loop running:
+// each timer fires when it falls due, and what it posts is dispatched before the next.
 void AdvanceTimers(DWORD ms);
+// The same, stopping at the first moment done() holds; false when ms passed first.
+bool AdvanceTimersUntil(const std::function<bool()>& done, DWORD ms);
 
 // Called with a new window's handle before it receives its first message, so that a
 // framework can attach its window object (what a CBT hook does on Windows).

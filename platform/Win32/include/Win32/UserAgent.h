@@ -23,9 +23,12 @@ public:
     virtual ~IUserAgent() = default;
     // Returns the button chosen (IDOK, IDYES, ...).
     virtual int OnMessageBox(const MessageBoxRecord& box) = 0;
-    // Called when a modal dialog's window is up and its loop runs. The agent acts on
-    // the dialog (through its messages) until it ends; returns false when it did not
-    // expect the dialog, which then ends with IDCANCEL.
+    // The user's turn in a modal dialog's loop: the dialog is up and what was queued
+    // has been dispatched. The agent acts on it as a user would, by posting the input
+    // a click or a key makes; after each step it lets the loop dispatch what the step
+    // caused (PumpMessages), and it lets time pass for timers (AdvanceTimers). A dialog
+    // still open when the agent returns ends with the Escape key. Returns false when
+    // the agent did not expect the dialog.
     virtual bool OnModalDialog(HWND dialog) = 0;
 };
 

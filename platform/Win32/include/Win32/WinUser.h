@@ -241,7 +241,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
-HWND GetDesktopWindow();
 #define SetWindowText SetWindowTextW
 #define GetWindowText GetWindowTextW
 
@@ -260,7 +259,6 @@ void PostQuitMessage(int exitCode);
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
-BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -268,7 +266,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 #define PostMessage PostMessageW
 #define DefWindowProc DefWindowProcW
 
-// Timers
+// Timers. A period is kept within these bounds, as Windows keeps it.
+#define USER_TIMER_MINIMUM 0x0000000A
+#define USER_TIMER_MAXIMUM 0x7FFFFFFF
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
@@ -346,6 +346,9 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 #define BM_SETSTATE 0x00F3
 #define BM_SETSTYLE 0x00F4
 #define BM_CLICK 0x00F5
+#define BST_PUSHED 0x0004
+#define BN_CLICKED 0
+#define BN_DOUBLECLICKED 5
 
 // Edit controls
 #define ES_LEFT 0x0
@@ -361,6 +364,10 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_SETREADONLY 0x00CF
 #define EM_GETLIMITTEXT 0x00D5
+#define EN_SETFOCUS 0x0100
+#define EN_KILLFOCUS 0x0200
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
 
 // Combo boxes
 #define CBS_SIMPLE 0x1
@@ -386,7 +393,18 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
 #define CB_GETDROPPEDSTATE 0x0157
+#define CB_GETITEMHEIGHT 0x0154
 #define CB_FINDSTRINGEXACT 0x0158
+#define CBN_SELCHANGE 1
+#define CBN_DBLCLK 2
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
+#define CBN_SELENDOK 9
+#define CBN_SELENDCANCEL 10
 
 // List boxes
 #define LBS_NOTIFY 0x1
@@ -406,11 +424,15 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 #define LB_GETTEXTLEN 0x018A
 #define LB_GETCOUNT 0x018B
 #define LB_SELECTSTRING 0x018C
+#define LB_FINDSTRING 0x018F
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
+#define LB_GETITEMHEIGHT 0x01A1
 #define LB_FINDSTRINGEXACT 0x01A2
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
 
 // Statics
 #define SS_LEFT 0x0
