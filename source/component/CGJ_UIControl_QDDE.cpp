@@ -6,6 +6,7 @@
 #include "SL_UIFunction.h"
 
 #include "CommonBase/ZvMfcFun.h"
+#include "CommonBase/zvcommon.h"
 #include "ComponentService/CComsService.h"
 #include "DataSetLib/NDataModelDataSet.h"
 #include "LogicData/CProject_QDDE_UITable.h"
@@ -28,13 +29,6 @@ using CustomField = CProject_QddeCustomizeTable::CFieldInfo;
 
 namespace
 {
-CString TypeText(int comType)
-{
-    CString text;
-    text.Format(_T("%d"), comType);
-    return text;
-}
-
 CString TwoDigits(int n)
 {
     CString text;
@@ -153,7 +147,7 @@ int CGJ_UIControl::AppendCalItems(int comType, NDataModelDataSet* set, int rowTy
     const int first = UIFunction::FindInt_DataSet(m_pJSGZDataSet, _T("id"), comType * 100 + 1, 0);
     if (first == -1)
         return -1;
-    const CString type = TypeText(comType);
+    const CString type = zvcommon::CStr(comType);
     for (int rule = first; rule <= m_pJSGZDataSet->GetRowCount(); ++rule)
     {
         const CString parmId = m_pJSGZDataSet->GetAsString(_T("parmid"), rule);
@@ -235,7 +229,7 @@ void CGJ_UIControl::AddNewQdCalItem(int comId)
 void CGJ_UIControl::AddDefaultQDs(int comType, NDataModelDataSet* set)
 {
     CAccessQDData_DefaultQdValueTable::CDefaultValue defaults;
-    CAccessQDData_DefaultQdValueTable().GetQdValue(TypeText(comType), defaults);
+    CAccessQDData_DefaultQdValueTable().GetQdValue(zvcommon::CStr(comType), defaults);
     const int items = set->GetRowCount();
     for (int row = items; row >= 1; --row)
     {

@@ -23,7 +23,7 @@
 //   体积 -> 010502002 (体积), 模板 -> 011702002 (模板), 超高模板 -> "" (none).
 // Special variables of 201: 砼强度. Quota library: 5-11 (ids 12 and 4), 5-12 (id 30).
 // The project is in bill mode.
-#include "CStringPrinter.h"
+#include "TestTexts.h"
 #include "ComponentFixture.h"
 #include "ScriptedUser.h"
 

@@ -1,5 +1,5 @@
 // The module's constants and its text and folder helpers.
-#include "CStringPrinter.h"
+#include "TestTexts.h"
 #include "ModuleConstants.h"
 #include "SL_UIFunction.h"
 #include "TempDir.h"
@@ -12,17 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace zvtest;
-
-namespace
-{
-std::vector<std::wstring> Items(const CStringArray& a)
-{
-    std::vector<std::wstring> out;
-    for (INT_PTR i = 0; i < a.GetSize(); ++i)
-        out.emplace_back(a.GetAt(i).GetString());
-    return out;
-}
-} // namespace
 
 TEST(ModuleConstants, TheUnitListHoldsTwentyUnitsAndIsMatchedExactly)
 {

@@ -5,7 +5,7 @@
 // the 8-bit code page (GBK); the file name comes from the project and only a plain file
 // name reaches a path; without a named file a message says so and nothing is read or
 // written; a write that fails answers 0.
-#include "CStringPrinter.h"
+#include "TestTexts.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
 #include "SL_UIFunction.h"

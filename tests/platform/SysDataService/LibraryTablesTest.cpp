@@ -5,6 +5,7 @@
 // reaches a library; without the connection each lookup fails.
 #include "SqliteProbe.h"
 #include "TempDir.h"
+#include "TestTexts.h"
 
 #include "SysDataService/CAccessDEData_RationTable.h"
 #include "SysDataService/CAccessQDData_DefaultQdValueTable.h"
@@ -22,18 +23,8 @@
 
 #include <memory>
 
+using zvtest::Items;
 using zvtest::Rows;
-
-namespace
-{
-std::vector<std::wstring> Items(const CStringArray& a)
-{
-    std::vector<std::wstring> out;
-    for (INT_PTR i = 0; i < a.GetSize(); ++i)
-        out.emplace_back(a.GetAt(i).GetString());
-    return out;
-}
-} // namespace
 
 class LibraryTables : public ::testing::Test
 {
