@@ -121,6 +121,10 @@ void CVirtualGridCtrl::SetCellFocused(const CGridCell& cell)
     SetInputMode();
     if (m_hWnd)
         Invalidate(FALSE);
+    GridNotifyInfo info;
+    info.nCol = cell.Col;
+    info.nRow = cell.Row;
+    SendNotify(info, GRIDN_FOCUS_CHANGED);
 }
 
 CGridCell CVirtualGridCtrl::GetCellAt(int x, int y) const
@@ -429,7 +433,8 @@ void CVirtualGridCtrl::DropList()
     m_pEdit->GetWindowText(current);
     m_pDropList->SetCurSel(m_pDropList->FindStringExact(-1, current));
     const CRect cell = GetCellRect(m_cellEdit);
-    const int height = std::max<int>(1, (int)items.GetSize()) * (int)m_pDropList->SendMessage(LB_GETITEMHEIGHT);
+    const int height =
+        std::max<int>(1, (int)items.GetSize()) * (int)m_pDropList->SendMessage(LB_GETITEMHEIGHT);
     m_pDropList->MoveWindow(cell.left, cell.bottom, cell.Width(), height, FALSE);
     m_pDropList->ShowWindow(SW_SHOW);
 }
@@ -531,6 +536,12 @@ void CVirtualGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
     if (ChildAt(point))
         return;
     const CGridCell cell = GetCellAt(point.x, point.y);
+    if (cell.Col < 0 || cell.Row < 0)
+        return;
+    GridNotifyInfo info;
+    info.nCol = cell.Col;
+    info.nRow = cell.Row;
+    SendNotify(info, GRIDN_CELL_DBLCLICK);
     if (cell == m_cellFocused && !m_bEditing)
         ShowEdit(nullptr);
 }

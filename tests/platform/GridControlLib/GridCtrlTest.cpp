@@ -50,6 +50,7 @@ class HolderWindow : public CWnd
 {
 public:
     std::vector<Notice> m_notices;
+    std::vector<CGridCell> m_focused; // the cells GRIDN_FOCUS_CHANGED named, kept apart
     LRESULT m_validateAnswer = 0;
     CString m_validateReplace; // when set, the text the holder gives back to store
 
@@ -57,6 +58,11 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
     {
         auto* info = reinterpret_cast<GridNotifyInfo*>(lParam);
+        if (info->hdr.code == GRIDN_FOCUS_CHANGED)
+        {
+            m_focused.emplace_back(info->nCol, info->nRow);
+            return TRUE;
+        }
         m_notices.push_back(
             {info->hdr.code, info->hdr.idFrom, info->nCol, info->nRow, info->strText.GetString()});
         if (info->hdr.code == GRIDN_VALIDATE_EDIT)
@@ -135,8 +141,8 @@ TEST_F(DataSetGrid, ShowsDataSetRowRPlusOneInColumnsBoundByFieldName)
     EXPECT_EQ(grid.GetColumn(1)->GetAlignment(), gaRight);
     EXPECT_EQ(grid.GetColumn(2)->GetAlignment(), gaCenter);
     EXPECT_TRUE(grid.GetColumn(0)->GetReadOnly());
-    EXPECT_EQ(grid.GetCellRect(CGridCell(1, 2)), CRect(100, ZV_GRID_HEADER_HEIGHT + 2 * ZV_GRID_ROW_HEIGHT, 180,
-                                                       ZV_GRID_HEADER_HEIGHT + 3 * ZV_GRID_ROW_HEIGHT));
+    EXPECT_EQ(grid.GetCellRect(CGridCell(1, 2)), CRect(100, ZV_GRID_HEADER_HEIGHT + 2 * ZV_GRID_ROW_HEIGHT,
+                                                       180, ZV_GRID_HEADER_HEIGHT + 3 * ZV_GRID_ROW_HEIGHT));
     // Off the cells: the header, beyond the last row, right of the last column.
     EXPECT_EQ(grid.GetCellAt(5, 5).Row, -1);
     EXPECT_EQ(grid.GetCellAt(5, ZV_GRID_HEADER_HEIGHT + 3 * ZV_GRID_ROW_HEIGHT).Row, -1);
@@ -294,6 +300,28 @@ TEST_F(DataSetGrid, TheButtonOfAnEditBoxWithAButtonTellsTheHolder)
     EXPECT_FALSE(user.IsListDropped());
 }
 
+TEST_F(DataSetGrid, TheHolderHearsWhichCellGotTheFocusAndWhichWasDoubleClicked)
+{
+    holder.m_focused.clear();
+    grid.SetAllowEdit(FALSE);
+    GridDriver user = User();
+    user.Click(2, 1);
+    user.PressKey(VK_DOWN);
+    user.DoubleClick(0, 0);
+    EXPECT_EQ(holder.m_focused, (std::vector<CGridCell>{CGridCell(2, 1), CGridCell(2, 2), CGridCell(0, 0)}));
+    EXPECT_EQ(Codes(), (std::vector<int>{GRIDN_CELL_DBLCLICK}));
+    EXPECT_EQ(holder.m_notices[0].col, 0);
+    EXPECT_EQ(holder.m_notices[0].row, 0);
+
+    // Binding a set with rows focuses its first cell; a set without rows focuses none.
+    holder.m_focused.clear();
+    NDataModelDataSet empty;
+    grid.SetDataSet(&empty);
+    EXPECT_TRUE(holder.m_focused.empty());
+    grid.SetDataSet(&set);
+    EXPECT_EQ(holder.m_focused, (std::vector<CGridCell>{CGridCell(0, 0)}));
+}
+
 TEST_F(DataSetGrid, WhileTheGridHoldsTheMouseItsEditorAndListStillWorkAndAClickOutsideEndsTheEdit)
 {
     CStringArray items;
@@ -350,8 +378,9 @@ TEST(GridLayout, ALayoutNamesTheColumnsAndATextThatIsNoLayoutChangesNothing)
         EXPECT_EQ(grid.LoadGridSet(bad), 0) << Utf8(std::wstring(bad));
         EXPECT_EQ(grid.GetColCount(), 3);
     }
-    EXPECT_EQ(grid.LoadGridSet(_T("<GridSet><GridHeaderFace><Section Caption=\"a\"/></GridHeaderFace></GridSet>")),
-              1);
+    EXPECT_EQ(
+        grid.LoadGridSet(_T("<GridSet><GridHeaderFace><Section Caption=\"a\"/></GridHeaderFace></GridSet>")),
+        1);
     ASSERT_EQ(grid.GetColCount(), 1);
     EXPECT_EQ(grid.GetColumn(0)->GetWidth(), ZV_GRID_DEFAULT_COL_WIDTH);
     EXPECT_EQ(grid.LoadGridSet(_T("")), 1);

@@ -31,9 +31,9 @@ struct GridNotifyInfo
 {
     NMHDR hdr{};
     int nFlag = 0;
-    int nCol = 0;     // the cell's column
-    int nRow = 0;     // the cell's grid row (from 0)
-    CString strText;  // a text
+    int nCol = 0;    // the cell's column
+    int nRow = 0;    // the cell's grid row (from 0)
+    CString strText; // a text
     CStringArray arrTexts;
     CUIntArray arrRows; // row numbers
 };
@@ -45,6 +45,11 @@ struct GridNotifyInfo
 #define GRIDN_VALIDATE_EDIT (-184)
 // The button of an edit box with a button was pressed: column and row of the edited cell.
 #define GRIDN_EDITBUTTON (-191)
+// A double click on a cell: its column and row (sent before the cell's editor opens).
+#define GRIDN_CELL_DBLCLICK (-192)
+// A cell got the focus (a click, a key, SetCellFocused, the first cell of a data set
+// bound with rows): its column and row.
+#define GRIDN_FOCUS_CHANGED (-181)
 
 // The colours and text a cell was last painted with.
 struct GridCellPaint

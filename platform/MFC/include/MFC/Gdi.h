@@ -27,6 +27,6 @@ private:
         slot = color;
         return old;
     }
-    COLORREF m_crBk = 0xFFFFFF;  // white, as a new device context has it
+    COLORREF m_crBk = 0xFFFFFF;   // white, as a new device context has it
     COLORREF m_crText = 0x000000; // black
 };
