@@ -77,6 +77,21 @@ public:
                             int checkArg, CString name, int& outId);
 
 protected:
+    // What a subclass adds to the steps of DrawOwnDrawVector: the section's own levels
+    // (before the insertion point joins them), the drawing after the labels, and the
+    // dimension header once the text is written.
+    class CDrawSteps
+    {
+    public:
+        virtual ~CDrawSteps() = default;
+        virtual void OnSectionLevels(AcArray<AcGePoint3d>&, AcArray<AcGePoint3d>&) {}
+        virtual void OnLabelsDrawn(AcGePoint3d) {}
+        virtual void OnInfoWritten(const CString&) {}
+    };
+    // The drawing of DrawOwnDrawVector with the subclass's additions.
+    int DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt, int checkArg,
+                    CString& info, CDrawSteps& steps);
+
     // 0 when the outline crosses itself (unless registered from CAD data); else 1 with the
     // outline made counter-clockwise in place.
     int ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
@@ -119,7 +134,7 @@ protected:
 private:
     // Parts of the drawing and the text.
     void BuildLevelPoints(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
-                          AcGePoint3d insertPt, AcArray<AcGePoint3d>& levels);
+                          AcArray<AcGePoint3d>& levels);
     CString BuildEdgeText(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
                           AcGePoint3d insertPt, AcArray<double>& viewBulges, CStringArray& names,
                           CStringArray& options, CString& edgeNames);

@@ -32,6 +32,11 @@ public:
     // writes them; "" for any other value, or without the component or its floor. The
     // parameter's name is the one the value belongs to.
     static CString TransShowParmValue(int comId, const CString& parmName, const CString& value);
+    // The component's attribute: the stored parmvalue of its parameter row of that name
+    // (compared exactly; the first such row). 1 and value; 0 (value untouched) when there
+    // is no such component or row.
+    static int GetComAttribute(int comId, const CString& name, CString& value);
+
     // The value of a parameter term: "$name" is the component's parameter of that name
     // (its stored parmvalue, the name without regard to case); any other text, and a
     // term the component lacks, is returned as it is.
