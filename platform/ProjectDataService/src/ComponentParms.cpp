@@ -139,6 +139,12 @@ int CSLComponentManager::SetComParmDataSet(int comId, NDataModelDataSet* set)
     return WriteRows(comId, set, _T("comparmsset_comid"), kParmColumns);
 }
 
+int CSLComponentManager::GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& set)
+{
+    set = ReadRows<CProject_VectorParmsTable>(comId, VectorField::table_name, kVectorColumns, nullptr);
+    return set ? 1 : 0;
+}
+
 int CSLComponentManager::SetVectorParmDataSet(int comId, NDataModelDataSet* set)
 {
     return WriteRows(comId, set, VectorField::table_name, kVectorColumns);

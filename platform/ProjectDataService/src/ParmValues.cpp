@@ -5,9 +5,11 @@
 #include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CProjectComponentsOpr.h"
+#include "ProjectDataService/CProjectFloorOpr.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "ProjectDataService/CZVTransSLTQD2GJTQD.h"
 #include "ProjectDataService/CZvComParamsOpr.h"
+#include "CommonBase/ZvCalc.h"
 #include "CommonBase/zvcommon.h"
 #include "TableAccess.h"
 
@@ -87,6 +89,20 @@ int CAccessProject_FloorBGModeTable::GetFloor_ComTypeBGMode(int floorId, int com
         {CurrentFloorIfNone(floorId), comType}, _T("bgmode"), mode);
 }
 
+int CProjectFloorOpr::GetFloorCg(int floorId)
+{
+    double height = 0, bottom = 0;
+    FloorLevels(CZvDataBase::Project, CurrentFloorIfNone(floorId), height, bottom);
+    return (int)height;
+}
+
+double CProjectFloorOpr::GetFloorLDMBG(int floorId)
+{
+    double height = 0, bottom = 0;
+    FloorLevels(CZvDataBase::Project, CurrentFloorIfNone(floorId), height, bottom);
+    return bottom;
+}
+
 int CAccessProject_FloorTable::GetFloorDingBg(int floorId, int mode, double& value)
 {
     double height = 0, bottom = 0;
@@ -110,6 +126,14 @@ CString CComponentsContainer::TransShowParmValue(int comId, const CString& parmN
     if (value == _T("$qzbwdibg"))
         return zvcommon::SimpleStr(bottom, 3);
     return CString();
+}
+
+double CComponentsContainer::CalCgExp(const CString& text, int floorHeight)
+{
+    CStringArray terms, values;
+    terms.Add(_T("$cg"));
+    values.Add(_T("(") + zvcommon::CStr(floorHeight) + _T(")"));
+    return zvcommon::Calc(zvcommon::ReplaceParm(text, terms, values));
 }
 
 int CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)

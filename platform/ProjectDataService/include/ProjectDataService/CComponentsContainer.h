@@ -37,6 +37,11 @@ public:
     // is no such component or row.
     static int GetComAttribute(int comId, const CString& name, CString& value);
 
+    // An entered elevation evaluated against the floor's height: the term "$cg" stands for
+    // the height, and the rest is arithmetic only (zvcommon::Calc); 0 for a text that is
+    // no such expression.
+    static double CalCgExp(const CString& text, int floorHeight);
+
     // The value of a parameter term: "$name" is the component's parameter of that name
     // (its stored parmvalue, the name without regard to case); any other text, and a
     // term the component lacks, is returned as it is.
