@@ -7,10 +7,11 @@
 //          result;
 //   Bare:  reading the same 30 drawings one after another and the components table,
 //          and nothing else.
-// Printed at the end: the time ratio of the medians, and for each run the peak resident
-// memory above what the process held before it and the most drawing databases alive at
-// once. A third run holds all 30 drawings at once, for comparison.
+// The two run in pairs (RatioReporter.h): printed at the end are the median of the per-pair
+// time ratios, the peaks of live heap, and the most drawing databases alive at once in each;
+// and, for comparison, what holding all 30 drawings at once takes.
 #include "CRepairComId.h"
+#include "RatioReporter.h"
 
 #include "ObjectARX/Host.h"
 #include "ObjectARX/HostControl.h"
@@ -194,57 +195,6 @@ void RemoveProject()
     fs::remove_all(g_project.app, ec);
 }
 
-// The resident-memory high-water mark of the process, in kB; clearing it makes it the
-// resident size of the moment (Linux: /proc/self/clear_refs).
-long ReadKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
-}
-void ClearPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-struct Memory
-{
-    long peakAboveStartKb = 0;
-    int peakDatabases = 0;
-};
-std::map<std::string, Memory> g_memory;
-
-// Around a benchmark's loop: the peak memory above the start and the most databases alive.
-class CMemoryProbe
-{
-public:
-    explicit CMemoryProbe(std::string name) : m_name(std::move(name))
-    {
-        // What earlier runs freed goes back to the system first, so that it is not counted
-        // as this run's start, nor reused unseen.
-        malloc_trim(0);
-        ClearPeak();
-        m_startKb = ReadKb("VmRSS");
-        m_databases = ArxHost::LiveDatabases();
-        ArxHost::ResetPeakLiveDatabases();
-    }
-    ~CMemoryProbe()
-    {
-        Memory& m = g_memory[m_name];
-        m.peakAboveStartKb = std::max(m.peakAboveStartKb, ReadKb("VmHWM") - m_startKb);
-        m.peakDatabases = std::max(m.peakDatabases, ArxHost::PeakLiveDatabases() - m_databases);
-    }
-
-private:
-    std::string m_name;
-    long m_startKb = 0;
-    int m_databases = 0;
-};
-
 // Every floor of the project, chosen without asking.
 class CAllFloorsCheck : public CRepairComId
 {
@@ -258,84 +208,74 @@ public:
     int ErrorCount() const { return (int)m_arrError.GetSize(); }
 };
 
-void CheckAllFloors(benchmark::State& state)
+// The most drawing databases alive at once during each kind of run.
+int g_checkDatabases = 0, g_bareDatabases = 0;
+
+// Runs the work and keeps the most databases it had alive at once above those before it.
+template <class F> void WithDatabaseCount(int& most, F&& work)
 {
-    CMemoryProbe probe("Check");
-    int errors = 0;
-    for (auto _ : state)
-    {
-        CAllFloorsCheck check;
-        check.CheckComId();
-        errors = check.ErrorCount();
-    }
-    if (errors != kFloors)
-        state.SkipWithError("the check did not find the one error of each floor");
+    const int before = ArxHost::LiveDatabases();
+    ArxHost::ResetPeakLiveDatabases();
+    work();
+    most = std::max(most, ArxHost::PeakLiveDatabases() - before);
 }
 
-void BareReading(benchmark::State& state)
+bool g_checkFailed = false, g_bareFailed = false;
+
+void Check()
 {
-    CMemoryProbe probe("Bare");
-    for (auto _ : state)
-    {
-        for (const CString& path : g_project.drawings)
-        {
-            AcDbDatabase db(false, true);
-            if (db.readDwgFile(path, _SH_DENYNO) != Acad::eOk)
-                state.SkipWithError("a drawing did not read");
-            benchmark::DoNotOptimize(db.approxNumObjects());
-        }
-        std::unique_ptr<CProject_ComponentsTable> components(CAccessProject_ComponentsTable().GetDataSet());
-        benchmark::DoNotOptimize(components->GetRowCount());
-    }
+    WithDatabaseCount(g_checkDatabases,
+                      []
+                      {
+                          CAllFloorsCheck check;
+                          check.CheckComId();
+                          g_checkFailed |= check.ErrorCount() != kFloors;
+                      });
 }
+
+void BareReading()
+{
+    WithDatabaseCount(g_bareDatabases,
+                      []
+                      {
+                          for (const CString& path : g_project.drawings)
+                          {
+                              AcDbDatabase db(false, true);
+                              g_bareFailed |= db.readDwgFile(path, _SH_DENYNO) != Acad::eOk;
+                              benchmark::DoNotOptimize(db.approxNumObjects());
+                          }
+                          std::unique_ptr<CProject_ComponentsTable> components(
+                              CAccessProject_ComponentsTable().GetDataSet());
+                          benchmark::DoNotOptimize(components->GetRowCount());
+                      });
+}
+
+void CheckAgainstBare(benchmark::State& state)
+{
+    zvbench::RunPairs(state, "ComIdCheck",
+                      "check-only run over " + std::to_string(kFloors) +
+                          " floors / bare reading of the drawings and the table",
+                      Check, BareReading);
+    if (g_checkFailed)
+        state.SkipWithError("the check did not find the one error of each floor");
+    if (g_bareFailed)
+        state.SkipWithError("a drawing did not read");
+}
+
+BENCHMARK(CheckAgainstBare)->Name("ComIdCheck")->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 // For comparison only: what holding every drawing at once costs.
-void AllDrawingsHeld(benchmark::State& state)
+double AllDrawingsHeldMB()
 {
-    CMemoryProbe probe("AllHeld");
-    for (auto _ : state)
+    zvbench::CLiveHeapProbe probe;
+    std::vector<std::unique_ptr<AcDbDatabase>> held;
+    for (const CString& path : g_project.drawings)
     {
-        std::vector<std::unique_ptr<AcDbDatabase>> held;
-        for (const CString& path : g_project.drawings)
-        {
-            held.push_back(std::make_unique<AcDbDatabase>(false, true));
-            held.back()->readDwgFile(path, _SH_DENYNO);
-        }
-        benchmark::DoNotOptimize(held.size());
+        held.push_back(std::make_unique<AcDbDatabase>(false, true));
+        held.back()->readDwgFile(path, _SH_DENYNO);
     }
+    return probe.PeakMB();
 }
-
-BENCHMARK(CheckAllFloors)
-    ->Name("ComIdCheck/Check")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BareReading)
-    ->Name("ComIdCheck/Bare")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(AllDrawingsHeld)
-    ->Name("ComIdCheck/AllHeld")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration ||
-                                      (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")))
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,17 +289,12 @@ int main(int argc, char** argv)
         RemoveProject();
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto m = reporter.times.find("ComIdCheck/Check"), b = reporter.times.find("ComIdCheck/Bare");
-    if (m != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-        std::printf("ratio check-only run over %d floors / bare reading of the drawings and the table: %.2f "
-                    "(%.1f ms against %.1f ms)\n",
-                    kFloors, m->second / b->second, m->second, b->second);
-    for (const auto& [name, mem] : g_memory)
-        std::printf(
-            "memory %-8s peak %.1f MB above the start, at most %d drawing database(s) alive at once\n",
-            name.c_str(), mem.peakAboveStartKb / 1024.0, mem.peakDatabases);
+    benchmark::RunSpecifiedBenchmarks();
+    zvbench::PrintRatios();
+    if (!zvbench::Counting())
+        std::printf("drawing databases alive at once: at most %d in the check, %d in the bare reading; "
+                    "all %d drawings held at once take %.1f MB\n",
+                    g_checkDatabases, g_bareDatabases, kFloors, AllDrawingsHeldMB());
     RemoveProject();
     benchmark::Shutdown();
     return 0;

@@ -9,14 +9,110 @@ using namespace DataSetLib::detail;
 
 namespace
 {
-struct StringWriter : pugi::xml_writer
+// The XML text of a set, written straight into wide characters: it reads back with pugixml
+// and is, character for character, what pugixml writes for the same document (raw format,
+// with its declaration): & < and " escaped in values, tab, CR, LF and the other control
+// characters as numeric references, a text cut at a NUL, and what UTF-8 cannot carry (a
+// lone surrogate half) as U+FFFD. Building a document only to print it costs more than the
+// set's own saving.
+class XmlText
 {
-    std::string out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+public:
+    void Reserve(size_t n) { m_out.reserve(n); }
+    void Raw(std::wstring_view text) { m_out += text; }
+    void Ascii(std::string_view text)
+    {
+        const size_t at = m_out.size();
+        m_out.resize(at + text.size());
+        wchar_t* p = m_out.data() + at;
+        for (char c : text)
+            *p++ = (wchar_t)(unsigned char)c;
+    }
+    // An attribute: ' name="value"'; name holds its leading blank and its '="'.
+    void Attribute(std::wstring_view name, std::wstring_view value)
+    {
+        m_out += name;
+        Escaped(value);
+        m_out += L'"';
+    }
+    void AttributeAscii(std::wstring_view name, std::string_view value)
+    {
+        m_out += name;
+        Ascii(value);
+        m_out += L'"';
+    }
+    std::wstring& Out() { return m_out; }
+
+private:
+    static bool Plain(wchar_t c)
+    {
+        return (std::uint32_t)c >= 32 && (std::uint32_t)c < 0xD800 && c != L'&' && c != L'<' && c != L'"';
+    }
+    void Escaped(std::wstring_view value)
+    {
+        for (size_t i = 0; i < value.size(); ++i)
+        {
+            // a run of characters that stand as they are, in one piece
+            size_t end = i;
+            while (end < value.size() && Plain(value[end]))
+                ++end;
+            if (end > i)
+            {
+                m_out.append(value.data() + i, end - i);
+                if (end == value.size())
+                    return;
+                i = end;
+            }
+            const auto c = (std::uint32_t)value[i];
+            if (c >= 0xD800)
+            {
+                // pairs joined and lone halves replaced, as the trip through UTF-8 does
+                const std::wstring same = FromUtf8(ToUtf8(value.substr(i)));
+                for (wchar_t w : same)
+                    if (!Char(w))
+                        return;
+                return;
+            }
+            if (!Char((wchar_t)c))
+                return;
+        }
+    }
+    // false at a NUL, which ends the text
+    bool Char(wchar_t c)
+    {
+        switch (c)
+        {
+        case L'\0':
+            return false;
+        case L'&':
+            m_out += L"&amp;";
+            break;
+        case L'<':
+            m_out += L"&lt;";
+            break;
+        case L'"':
+            m_out += L"&quot;";
+            break;
+        default:
+            if ((std::uint32_t)c < 32)
+            {
+                m_out += L"&#";
+                m_out += (wchar_t)(L'0' + c / 10);
+                m_out += (wchar_t)(L'0' + c % 10);
+                m_out += L';';
+            }
+            else
+                m_out += c;
+        }
+        return true;
+    }
+    std::wstring m_out;
 };
 
-void AppendCellText(std::string& out, const Cell& cell)
+// The text of a cell that is not a text: its number or its base64, in ASCII.
+void CellAscii(std::string& out, const Cell& cell)
 {
+    out.clear();
     switch (cell.index())
     {
     case 1:
@@ -24,9 +120,6 @@ void AppendCellText(std::string& out, const Cell& cell)
         break;
     case 2:
         AppendDouble(out, std::get<double>(cell));
-        break;
-    case 3:
-        AppendUtf8(out, std::get<std::wstring>(cell));
         break;
     case 4:
     {
@@ -39,55 +132,80 @@ void AppendCellText(std::string& out, const Cell& cell)
     }
 }
 
-std::vector<std::string> CellNames(size_t count)
+// ' c0="', ' c1="', ...: what stands before each cell's value.
+std::vector<std::wstring> CellNames(size_t count)
 {
-    std::vector<std::string> names;
+    std::vector<std::wstring> names;
     names.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        names.push_back("c" + std::to_string(i));
+        names.push_back(L" c" + std::to_wstring(i) + L"=\"");
     return names;
+}
+
+void WriteFields(XmlText& x, const DataSetData& d)
+{
+    if (d.fields.empty())
+    {
+        x.Raw(L"<Fields/>");
+        return;
+    }
+    x.Raw(L"<Fields>");
+    for (const auto& f : d.fields)
+    {
+        x.Raw(L"<Field");
+        const CString& name = f->GetFieldName();
+        x.Attribute(L" name=\"", std::wstring_view(name.GetString(), (size_t)name.GetLength()));
+        x.AttributeAscii(L" type=\"", std::to_string(f->GetFieldDataType()));
+        x.AttributeAscii(L" size=\"", std::to_string(f->GetFieldSize()));
+        if (f->IsPK())
+            x.AttributeAscii(L" pk=\"", "1");
+        x.Raw(L"/>");
+    }
+    x.Raw(L"</Fields>");
 }
 
 int SaveXml(const DataSetData& d, bool everyRow, CString& xml)
 {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("DataSet");
-    root.append_attribute("version").set_value(1);
-    pugi::xml_node fields = root.append_child("Fields");
-    for (const auto& f : d.fields)
-    {
-        pugi::xml_node n = fields.append_child("Field");
-        n.append_attribute("name").set_value(ToUtf8(f->GetFieldName().GetString()).c_str());
-        n.append_attribute("type").set_value(f->GetFieldDataType());
-        n.append_attribute("size").set_value(f->GetFieldSize());
-        if (f->IsPK())
-            n.append_attribute("pk").set_value(1);
-    }
-    pugi::xml_node rows = root.append_child("Rows");
-    const std::vector<std::string> names = CellNames(d.fields.size());
-    std::string text;
+    XmlText x;
+    x.Reserve(64 + d.rows.size() * (6 + d.fields.size() * 16));
+    x.Raw(L"<?xml version=\"1.0\"?><DataSet version=\"1\">");
+    WriteFields(x, d);
+    const std::vector<std::wstring> names = CellNames(d.fields.size());
+    std::string ascii;
     auto writeRow = [&](const Row& r)
     {
-        pugi::xml_node n = rows.append_child("R");
+        x.Raw(L"<R");
         for (size_t c = 0; c < r.cells.size(); ++c)
         {
-            if (r.cells[c].index() == 0)
+            const Cell& cell = r.cells[c];
+            if (cell.index() == 0)
                 continue; // a missing cell has no attribute
-            text.clear();
-            AppendCellText(text, r.cells[c]);
-            n.append_attribute(names[c].c_str()).set_value(text.c_str(), text.size());
+            if (cell.index() == 3)
+                x.Attribute(names[c], std::get<std::wstring>(cell));
+            else
+            {
+                CellAscii(ascii, cell);
+                x.AttributeAscii(names[c], ascii);
+            }
         }
+        x.Raw(L"/>");
     };
-    if (everyRow || !d.filtered)
-        for (const auto& r : d.rows)
-            writeRow(*r);
+    const bool all = everyRow || !d.filtered;
+    if (all ? d.rows.empty() : d.view.empty())
+        x.Raw(L"<Rows/>");
     else
-        for (const Row* r : d.view)
-            writeRow(*r);
-    StringWriter w;
-    doc.save(w, "", pugi::format_raw, pugi::encoding_utf8);
-    wchar_t* p = xml.GetBufferSetLength((int)w.out.size());
-    xml.ReleaseBuffer((int)DecodeUtf8(w.out, p));
+    {
+        x.Raw(L"<Rows>");
+        if (all)
+            for (const auto& r : d.rows)
+                writeRow(*r);
+        else
+            for (const Row* r : d.view)
+                writeRow(*r);
+        x.Raw(L"</Rows>");
+    }
+    x.Raw(L"</DataSet>");
+    xml = CString(std::move(x.Out()));
     return 1;
 }
 

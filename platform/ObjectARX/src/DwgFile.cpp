@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -85,10 +86,15 @@ public:
     }
     Acad::ErrorStatus readString(CString& v) override
     {
-        std::wstring t;
-        if (!In() || !m_reader.Str(t))
+        const unsigned char* at = nullptr;
+        size_t n = 0;
+        if (!In() || !m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return Acad::eFilerError;
-        v = t.c_str();
+        // Decoded in place; a NUL ends the text, as a CString made from it would.
+        wchar_t* out = v.GetBufferSetLength((int)n);
+        const size_t length = Win32::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(at), n), out);
+        const wchar_t* nul = std::wmemchr(out, L'\0', length);
+        v.ReleaseBuffer(nul ? (int)(nul - out) : (int)length);
         return filerStatus();
     }
     Acad::ErrorStatus writeString(const ACHAR* v) override
@@ -207,7 +213,7 @@ std::string Serialize(const AcDbDatabase& db, int version)
     const size_t countAt = out.Size();
     out.U32(0);
     std::uint32_t count = 0;
-    for (auto& [h, s] : impl.stubs)
+    for (AcDbStub* s : impl.stubs.InHandleOrder())
         if (s->object)
         {
             WriteRecord(out, impl.self, *s);
@@ -230,7 +236,7 @@ struct DwgRefusal
 class AcDbDwgReader
 {
 public:
-    AcDbDwgReader(AcDbDatabase::Impl& impl) : m_impl(impl) {}
+    AcDbDwgReader(AcDbDatabase::Impl& impl) : m_impl(impl) { m_classes.reserve(kKeptClasses); }
 
     DwgRefusal Read(const std::string& bytes)
     {
@@ -283,7 +289,7 @@ public:
         if (!lt || !AcDbLayerTable::cast(lt->object.get()))
             return Damaged(L"the layer table is missing");
         // The last handle is never given: the next handle after it would be the null one.
-        if (!m_impl.stubs.empty() && m_impl.stubs.rbegin()->first == kNoHandleLeft)
+        if (!m_impl.stubs.Empty() && m_impl.stubs.MaxHandle() == kNoHandleLeft)
             return Damaged(L"handle FFFFFFFFFFFFFFFF leaves no handle for a new object");
         m_impl.blockTable = AcDbObjectId::fromStub(bt);
         m_impl.layerTable = AcDbObjectId::fromStub(lt);
@@ -302,16 +308,19 @@ private:
     std::wstring ReadRecord(const unsigned char* data, size_t size)
     {
         ByteReader r(data, size);
-        std::wstring className;
+        const unsigned char* nameAt = nullptr;
+        size_t nameSize = 0;
         std::uint64_t handleValue = 0, ownerValue = 0;
         std::uint8_t flags = 0;
-        r.Str(className);
+        r.Sized(nameAt, nameSize);
         r.U64(handleValue);
         r.U64(ownerValue);
         r.U8(flags);
         const AcDbHandle handle(handleValue), owner(ownerValue);
         if (!r.Ok())
             return L"it ends before its header does";
+        const RecordClass& rc = ClassOf(std::string_view(reinterpret_cast<const char*>(nameAt), nameSize));
+        const std::wstring& className = rc.name;
         // A name that a save could not write back as it stands is no class name.
         if (className.empty() || className.find(L'\0') != std::wstring::npos)
             return L"no class name, or one holding a NUL";
@@ -321,7 +330,7 @@ private:
         if (stub->object)
             return L"handle " + HandleText(handleValue) + L" given twice";
 
-        std::unique_ptr<AcDbObject> obj = Create(className);
+        std::unique_ptr<AcDbObject> obj = Create(rc.cls);
         MemoryFiler filer(m_impl.self, r.Here(), r.Left());
         if (!obj)
         {
@@ -353,10 +362,35 @@ private:
         return proxy;
     }
 
-    // A new object of the class registered under the name; null when there is none.
-    static std::unique_ptr<AcDbObject> Create(const std::wstring& className)
+    // A record's class: its name and the class registered under it (null when none is).
+    struct RecordClass
     {
-        AcRxClass* cls = AcRxClass::find(className.c_str());
+        std::string utf8;
+        std::wstring name;
+        AcRxClass* cls = nullptr;
+    };
+
+    // The class of a record's name. A drawing holds few classes and many records of each:
+    // the first names met are kept, so that most records find theirs without decoding it.
+    const RecordClass& ClassOf(std::string_view utf8)
+    {
+        for (const RecordClass& c : m_classes)
+            if (c.utf8 == utf8)
+                return c;
+        RecordClass c{std::string(utf8), Win32::FromUtf8(utf8), nullptr};
+        c.cls = AcRxClass::find(c.name.c_str());
+        if (m_classes.size() < kKeptClasses)
+        {
+            m_classes.push_back(std::move(c));
+            return m_classes.back();
+        }
+        m_other = std::move(c);
+        return m_other;
+    }
+
+    // A new object of the class; null when there is none.
+    static std::unique_ptr<AcDbObject> Create(AcRxClass* cls)
+    {
         if (!cls)
             return nullptr;
         std::unique_ptr<AcRxObject> made(cls->create());
@@ -374,7 +408,10 @@ private:
         return buf;
     }
 
+    static constexpr size_t kKeptClasses = 16;
     AcDbDatabase::Impl& m_impl;
+    std::vector<RecordClass> m_classes; // reserved: its entries are handed out by reference
+    RecordClass m_other;
 };
 
 namespace

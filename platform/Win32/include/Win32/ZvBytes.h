@@ -4,6 +4,7 @@
 // u32 count and the bytes.
 #include "ZvText.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -151,6 +152,12 @@ private:
         v = 0;
         if (!Take((size_t)n, at))
             return false;
+        if constexpr (std::endian::native == std::endian::little)
+            if ((size_t)n == sizeof v)
+            {
+                std::memcpy(&v, at, sizeof v);
+                return true;
+            }
         for (int i = n - 1; i >= 0; --i)
             v = (T)((v << 8) | at[i]);
         return true;
