@@ -140,11 +140,10 @@ inline void CountedRun(const std::string& label, const Prepare& prepare, const s
     run();
     if (prepare)
         prepare();
+    // Collecting is on from the start (callgrind's default): only instrumentation is switched.
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
     run();
-    CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(label.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
 #else
