@@ -44,7 +44,8 @@ using Win32::ByteReader;
 using Win32::ByteWriter;
 
 // The filer of one object's fields: appends to the record being written, or reads from a range.
-class MemoryFiler : public AcDbDwgFiler
+// Final, so that its own calls of filerStatus are not virtual.
+class MemoryFiler final : public AcDbDwgFiler
 {
 public:
     MemoryFiler(AcDbDatabase* db, ByteWriter& out) : m_db(db), m_out(&out), m_reader(nullptr, 0) {}
@@ -90,6 +91,15 @@ public:
         size_t n = 0;
         if (!In() || !m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return Acad::eFilerError;
+        // Most texts are ASCII without a NUL: each byte is its character.
+        size_t ascii = 0;
+        while (ascii < n && (unsigned char)(at[ascii] - 1) < 0x7F)
+            ++ascii;
+        if (ascii == n)
+        {
+            v = CString(std::wstring(at, at + n));
+            return Acad::eOk;
+        }
         // Decoded in place; a NUL ends the text, as a CString made from it would.
         wchar_t* out = v.GetBufferSetLength((int)n);
         const size_t length = Win32::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(at), n), out);
@@ -321,8 +331,7 @@ private:
             return L"it ends before its header does";
         const RecordClass& rc = ClassOf(std::string_view(reinterpret_cast<const char*>(nameAt), nameSize));
         const std::wstring& className = rc.name;
-        // A name that a save could not write back as it stands is no class name.
-        if (className.empty() || className.find(L'\0') != std::wstring::npos)
+        if (!rc.usable)
             return L"no class name, or one holding a NUL";
         if (handle.isNull())
             return L"the null handle";
@@ -368,6 +377,8 @@ private:
         std::string utf8;
         std::wstring name;
         AcRxClass* cls = nullptr;
+        // A name that a save could not write back as it stands is no class name.
+        bool usable = false;
     };
 
     // The class of a record's name. A drawing holds few classes and many records of each:
@@ -375,9 +386,10 @@ private:
     const RecordClass& ClassOf(std::string_view utf8)
     {
         for (const RecordClass& c : m_classes)
-            if (c.utf8 == utf8)
+            if (c.utf8.size() == utf8.size() && std::memcmp(c.utf8.data(), utf8.data(), utf8.size()) == 0)
                 return c;
-        RecordClass c{std::string(utf8), Win32::FromUtf8(utf8), nullptr};
+        RecordClass c{std::string(utf8), Win32::FromUtf8(utf8), nullptr, false};
+        c.usable = !c.name.empty() && c.name.find(L'\0') == std::wstring::npos;
         c.cls = AcRxClass::find(c.name.c_str());
         if (m_classes.size() < kKeptClasses)
         {
