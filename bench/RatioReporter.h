@@ -2,9 +2,8 @@
 // What every benchmark here measures and prints: an operation against the bare work it cannot
 // avoid, in pairs run one after the other in the same process (the order alternating from pair
 // to pair), so that the load of a shared machine falls on both alike. Printed at the end, for
-// each comparison: the median of the per-pair time ratios, and the peak of live heap bytes
-// (allocated through operator new and not yet freed) above what was live when each run began,
-// which no earlier run can shape.
+// each comparison: the median of the per-pair time ratios, and the peak of live heap bytes of
+// each side, taken in a run of its own after the timed ones (see CHeapPass).
 //
 // Under callgrind (scripts/bench-count) the runs are counted instead of timed: each side runs
 // once to warm up and once more with instructions collected, and the counts are dumped under
@@ -20,8 +19,8 @@
 #endif
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -34,36 +33,110 @@ namespace zvbench
 {
 // ---- live heap bytes ---------------------------------------------------------------------
 
-inline std::atomic<long long> g_liveBytes{0};
-inline std::atomic<long long> g_peakBytes{0};
-// Off while instructions are counted: the count is of the work, not of this bookkeeping.
-inline bool g_countHeap = true;
-
-inline void CountAllocated(void* p)
-{
-    if (!p || !g_countHeap)
-        return;
-    const long long now = g_liveBytes += (long long)malloc_usable_size(p);
-    long long peak = g_peakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !g_peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed))
-    {
-    }
-}
-inline void CountFreed(void* p)
-{
-    if (p && g_countHeap)
-        g_liveBytes -= (long long)malloc_usable_size(p);
-}
-
-// The peak of live bytes above those live now, from now until Peak() is read.
-class CLiveHeapProbe
+// The blocks allocated through operator new while a heap pass runs, with their sizes: a block
+// freed during the pass counts only if the pass allocated it, so that nothing made before the
+// pass (by an earlier run, or by the order of the runs) shapes its peak. Outside a pass, new
+// and delete do nothing more than malloc and free, and the timed runs carry no bookkeeping.
+// The table lives in malloc's memory, not operator new's. The benchmarks run on one thread.
+class CHeapPass
 {
 public:
-    CLiveHeapProbe() : m_start(g_liveBytes.load()) { g_peakBytes = m_start; }
-    double PeakMB() const { return (double)(g_peakBytes.load() - m_start) / (1024.0 * 1024.0); }
+    static CHeapPass*& Current()
+    {
+        static CHeapPass* current = nullptr;
+        return current;
+    }
+    CHeapPass() { Current() = this; }
+    ~CHeapPass()
+    {
+        Current() = nullptr;
+        std::free(m_slots);
+    }
+    CHeapPass(const CHeapPass&) = delete;
+    CHeapPass& operator=(const CHeapPass&) = delete;
+
+    double PeakMB() const { return (double)m_peak / (1024.0 * 1024.0); }
+
+    void Allocated(void* p)
+    {
+        if (!p)
+            return;
+        if (2 * (m_count + 1) > m_capacity)
+            Grow();
+        const size_t size = malloc_usable_size(p);
+        Slot* s = Probe(p);
+        *s = {p, size};
+        ++m_count;
+        m_live += size;
+        m_peak = std::max(m_peak, m_live);
+    }
+    void Freed(void* p)
+    {
+        if (!p || !m_capacity)
+            return;
+        Slot* s = Probe(p);
+        if (!s->p)
+            return; // made before the pass
+        m_live -= s->size;
+        --m_count;
+        Erase(s);
+    }
 
 private:
-    long long m_start;
+    struct Slot
+    {
+        void* p;
+        size_t size;
+    };
+    size_t Home(void* p) const
+    {
+        return ((std::uintptr_t)p >> 4) * 0x9E3779B97F4A7C15ull >> 7 & (m_capacity - 1);
+    }
+    // The slot of p, or the empty slot where it would go.
+    Slot* Probe(void* p) const
+    {
+        size_t i = Home(p);
+        while (m_slots[i].p && m_slots[i].p != p)
+            i = (i + 1) & (m_capacity - 1);
+        return &m_slots[i];
+    }
+    // Linear probing's deletion: later entries of the run move back over the gap.
+    void Erase(Slot* gap)
+    {
+        size_t i = (size_t)(gap - m_slots);
+        size_t j = i;
+        m_slots[i].p = nullptr;
+        for (;;)
+        {
+            j = (j + 1) & (m_capacity - 1);
+            if (!m_slots[j].p)
+                return;
+            const size_t home = Home(m_slots[j].p);
+            // j's entry may fill the gap at i unless its home lies cyclically in (i, j]
+            if (i <= j ? (i < home && home <= j) : (i < home || home <= j))
+                continue;
+            m_slots[i] = m_slots[j];
+            m_slots[j].p = nullptr;
+            i = j;
+        }
+    }
+    void Grow()
+    {
+        Slot* old = m_slots;
+        const size_t oldCapacity = m_capacity;
+        m_capacity = m_capacity ? 2 * m_capacity : 1024;
+        m_slots = static_cast<Slot*>(std::calloc(m_capacity, sizeof(Slot)));
+        if (!m_slots)
+            std::abort();
+        for (size_t i = 0; i < oldCapacity; ++i)
+            if (old[i].p)
+                *Probe(old[i].p) = old[i];
+        std::free(old);
+    }
+
+    Slot* m_slots = nullptr;
+    size_t m_capacity = 0, m_count = 0;
+    long long m_live = 0, m_peak = 0;
 };
 
 // ---- paired runs ---------------------------------------------------------------------------
@@ -88,6 +161,7 @@ struct Comparison
     std::string name, what;
     Side measured, bare;
     std::vector<double> ratios;
+    bool heapTaken = false;
 };
 
 inline std::vector<Comparison>& Comparisons()
@@ -101,7 +175,7 @@ inline Comparison& Find(const std::string& name, const std::string& what)
     for (Comparison& c : Comparisons())
         if (c.name == name)
             return c;
-    Comparisons().push_back({name, what, {}, {}, {}});
+    Comparisons().push_back({name, what, {}, {}, {}, false});
     return Comparisons().back();
 }
 
@@ -117,18 +191,31 @@ inline double Median(std::vector<double> v)
 // What runs untimed before a side (setting up what it works on); may be empty.
 using Prepare = std::function<void()>;
 
-// One side of a pair, timed, with its peak of live heap.
+// One side of a pair, timed.
 inline double TimedRun(const Prepare& prepare, const std::function<void()>& run, Side& side)
 {
     if (prepare)
         prepare();
-    CLiveHeapProbe probe;
     const auto start = std::chrono::steady_clock::now();
     run();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     side.ms.push_back(ms);
-    side.peakMB = std::max(side.peakMB, probe.PeakMB());
     return ms;
+}
+
+// One side once more, untimed, for its peak of live heap.
+inline void HeapRun(const Prepare& prepare, const std::function<void()>& run, Side& side)
+{
+    if (prepare)
+        prepare();
+    double peak = 0;
+    {
+        CHeapPass pass;
+        run();
+        peak = pass.PeakMB();
+    }
+    side.peakMB = std::max(side.peakMB, peak);
 }
 
 // One side counted under callgrind: a warm-up run, then the counted one.
@@ -163,7 +250,6 @@ inline void RunPairs(benchmark::State& state, const std::string& name, const std
     Comparison& c = Find(name, what);
     if (Counting())
     {
-        g_countHeap = false;
         bool counted = false; // once: the counts do not vary
         for (auto _ : state)
         {
@@ -187,6 +273,12 @@ inline void RunPairs(benchmark::State& state, const std::string& name, const std
         c.ratios.push_back(b > 0 ? m / b : 0);
         state.SetIterationTime(m / 1000.0);
     }
+    if (!c.heapTaken)
+    {
+        HeapRun(prepareMeasured, measured, c.measured);
+        HeapRun(prepareBare, bare, c.bare);
+        c.heapTaken = true;
+    }
     state.counters["ratio"] = Median(c.ratios);
 }
 
@@ -206,20 +298,23 @@ inline void PrintRatios()
         std::printf("ratio %s: %.2f (median of %zu pairs, %.2f to %.2f; median %.1f ms against %.1f ms)\n",
                     c.what.c_str(), Median(c.ratios), c.ratios.size(), *lo, *hi, Median(c.measured.ms),
                     Median(c.bare.ms));
-        std::printf("memory %s: peak live heap %.1f MB against %.1f MB above the start, ratio %.2f\n",
-                    c.name.c_str(), c.measured.peakMB, c.bare.peakMB,
-                    c.bare.peakMB > 0 ? c.measured.peakMB / c.bare.peakMB : 0.0);
+        std::printf("memory %s: peak live heap %.1f MB against %.1f MB", c.name.c_str(), c.measured.peakMB,
+                    c.bare.peakMB);
+        if (c.bare.peakMB >= 0.1)
+            std::printf(", ratio %.2f", c.measured.peakMB / c.bare.peakMB);
+        std::printf("\n");
     }
 }
 } // namespace zvbench
 
-// Every allocation through operator new counted as live until it is freed.
+// Every allocation through operator new counted while a heap pass runs.
 void* operator new(std::size_t size)
 {
     void* p = std::malloc(size ? size : 1);
     if (!p)
         throw std::bad_alloc();
-    zvbench::CountAllocated(p);
+    if (zvbench::CHeapPass* pass = zvbench::CHeapPass::Current())
+        pass->Allocated(p);
     return p;
 }
 void* operator new[](std::size_t size)
@@ -229,7 +324,8 @@ void* operator new[](std::size_t size)
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     void* p = std::malloc(size ? size : 1);
-    zvbench::CountAllocated(p);
+    if (zvbench::CHeapPass* pass = zvbench::CHeapPass::Current())
+        pass->Allocated(p);
     return p;
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
@@ -239,7 +335,8 @@ void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
 // Out of line, so that the compiler does not see new's memory handed to free.
 __attribute__((noinline)) void operator delete(void* p) noexcept
 {
-    zvbench::CountFreed(p);
+    if (zvbench::CHeapPass* pass = zvbench::CHeapPass::Current())
+        pass->Freed(p);
     std::free(p);
 }
 void operator delete[](void* p) noexcept

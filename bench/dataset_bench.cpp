@@ -3,6 +3,7 @@
 //   XML: pugixml building, writing and parsing the same document from ready-made
 //        UTF-8 cell texts;
 //   SQL: one prepared INSERT bound with the same values, in one transaction.
+#include "LibraryHeaps.h"
 #include "RatioReporter.h"
 
 #include "DataSetLib/CSQLDataSet.h"
@@ -245,12 +246,23 @@ void SqlAgainstPrepared(benchmark::State& state)
         state.SkipWithError("an insert failed");
 }
 
-BENCHMARK(XmlAgainstPugixml)->Name("XmlRoundTrip")->Unit(benchmark::kMillisecond)->Iterations(9)->UseManualTime();
-BENCHMARK(SqlAgainstPrepared)->Name("SqlInsert")->Unit(benchmark::kMillisecond)->Iterations(9)->UseManualTime();
+BENCHMARK(XmlAgainstPugixml)
+    ->Name("XmlRoundTrip")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9)
+    ->UseManualTime();
+BENCHMARK(SqlAgainstPrepared)
+    ->Name("SqlInsert")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9)
+    ->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zvbench::CountPugixmlHeap();
+    if (!zvbench::CountSqliteHeap())
+        std::printf("SQLite's own heap is not counted\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     zvbench::PrintRatios();

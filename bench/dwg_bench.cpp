@@ -66,7 +66,8 @@ void ReadAgainstBytes(benchmark::State& state)
 {
     zvbench::RunPairs(
         state, "DwgRead",
-        "reading a drawing of " + std::to_string(kEntities) + " component entities / its bytes and their CRC-32",
+        "reading a drawing of " + std::to_string(kEntities) +
+            " component entities / its bytes and their CRC-32",
         [] { g_failed |= g_db->readDwgFile(g_path.c_str(), _SH_DENYNO) != Acad::eOk; },
         []
         {

@@ -11,6 +11,7 @@
 // time ratios, the peaks of live heap, and the most drawing databases alive at once in each;
 // and, for comparison, what holding all 30 drawings at once takes.
 #include "CRepairComId.h"
+#include "LibraryHeaps.h"
 #include "RatioReporter.h"
 
 #include "ObjectARX/Host.h"
@@ -262,24 +263,31 @@ void CheckAgainstBare(benchmark::State& state)
         state.SkipWithError("a drawing did not read");
 }
 
-BENCHMARK(CheckAgainstBare)->Name("ComIdCheck")->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+BENCHMARK(CheckAgainstBare)
+    ->Name("ComIdCheck")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7)
+    ->UseManualTime();
 
 // For comparison only: what holding every drawing at once costs.
 double AllDrawingsHeldMB()
 {
-    zvbench::CLiveHeapProbe probe;
+    zvbench::CHeapPass pass;
     std::vector<std::unique_ptr<AcDbDatabase>> held;
     for (const CString& path : g_project.drawings)
     {
         held.push_back(std::make_unique<AcDbDatabase>(false, true));
         held.back()->readDwgFile(path, _SH_DENYNO);
     }
-    return probe.PeakMB();
+    return pass.PeakMB();
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zvbench::CountPugixmlHeap();
+    if (!zvbench::CountSqliteHeap())
+        std::printf("SQLite's own heap is not counted\n");
     benchmark::Initialize(&argc, argv);
     std::printf("making a project of %d floors x %d component entities, %d components...\n", kFloors,
                 kPerFloor, kFloors * kPerFloor);
