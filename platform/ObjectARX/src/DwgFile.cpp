@@ -53,10 +53,9 @@ public:
 
     ByteReader& reader() { return m_reader; }
 
-    Acad::ErrorStatus filerStatus() const override
-    {
-        return (!m_out && !m_reader.Ok()) || m_failed ? Acad::eFilerError : Acad::eOk;
-    }
+    // Failed from the first read past its range, or the first read of a writing filer (or
+    // write of a reading one), on.
+    Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
     AcDbDatabase* database() const override { return m_db; }
 
@@ -90,7 +89,7 @@ public:
         const unsigned char* at = nullptr;
         size_t n = 0;
         if (!In() || !m_reader.Sized(at, n) || n > 0x7FFFFFFF)
-            return Acad::eFilerError;
+            return m_status = Acad::eFilerError;
         // Most texts are ASCII without a NUL: each byte is its character.
         size_t ascii = 0;
         while (ascii < n && (unsigned char)(at[ascii] - 1) < 0x7F)
@@ -98,7 +97,7 @@ public:
         if (ascii == n)
         {
             v = CString(std::wstring(at, at + n));
-            return Acad::eOk;
+            return m_status;
         }
         // Decoded in place; a NUL ends the text, as a CString made from it would.
         wchar_t* out = v.GetBufferSetLength((int)n);
@@ -130,8 +129,8 @@ public:
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) override
     {
         if (!In() || !m_reader.Raw(buffer, size))
-            return Acad::eFilerError;
-        return Acad::eOk;
+            return m_status = Acad::eFilerError;
+        return m_status;
     }
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) override
     {
@@ -143,25 +142,22 @@ private:
     bool In()
     {
         if (m_out)
-            m_failed = true;
+            m_status = Acad::eFilerError;
         return !m_out;
     }
     // Reads a value of the stored type U into *v (0 when the filer fails).
     template <class T, class U> Acad::ErrorStatus Get(T* v, bool (ByteReader::*read)(U&))
     {
         U u{};
-        if (In())
-            (m_reader.*read)(u);
+        if (!In() || !(m_reader.*read)(u))
+            m_status = Acad::eFilerError;
         *v = (T)u;
-        return filerStatus();
+        return m_status;
     }
     template <class F> Acad::ErrorStatus Put(F&& write)
     {
         if (!m_out)
-        {
-            m_failed = true;
-            return Acad::eFilerError;
-        }
+            return m_status = Acad::eFilerError;
         write(*m_out);
         return Acad::eOk;
     }
@@ -182,7 +178,7 @@ private:
     AcDbDatabase* m_db;
     ByteWriter* m_out = nullptr;
     ByteReader m_reader;
-    bool m_failed = false;
+    Acad::ErrorStatus m_status = Acad::eOk;
 };
 
 // The name a record carries: a proxy keeps the name of the class it stands for.
@@ -371,30 +367,59 @@ private:
         return proxy;
     }
 
+    // A name's length and bytes as two words: its first eight bytes, and its last seven with
+    // its length. They are the whole name up to 15 bytes, and tell most longer ones apart.
+    struct NameKey
+    {
+        std::uint64_t head = 0, tail = 0;
+        bool operator==(const NameKey&) const = default;
+    };
+
     // A record's class: its name and the class registered under it (null when none is).
     struct RecordClass
     {
         std::string utf8;
+        NameKey key;
         std::wstring name;
         AcRxClass* cls = nullptr;
         // A name that a save could not write back as it stands is no class name.
         bool usable = false;
     };
 
+    static NameKey KeyOf(std::string_view utf8)
+    {
+        NameKey k;
+        const size_t n = utf8.size();
+        std::memcpy(&k.head, utf8.data(), std::min<size_t>(n, 8));
+        if (n > 8)
+            std::memcpy(&k.tail, utf8.data() + n - std::min<size_t>(n - 8, 8), std::min<size_t>(n - 8, 8));
+        k.tail = (k.tail << 8) ^ (std::uint64_t)n;
+        return k;
+    }
+    static bool Same(const RecordClass& c, const NameKey& k, std::string_view utf8)
+    {
+        return c.key == k && (utf8.size() <= 15 || c.utf8 == utf8);
+    }
+
     // The class of a record's name. A drawing holds few classes and many records of each:
-    // the first names met are kept, so that most records find theirs without decoding it.
+    // the first names met are kept, so that most records find theirs without decoding it,
+    // most of them at the first look.
     const RecordClass& ClassOf(std::string_view utf8)
     {
+        const NameKey key = KeyOf(utf8);
+        const RecordClass*& recent = m_recent[(key.head ^ key.tail) * 0x9E3779B97F4A7C15ull >> 60];
+        if (recent && Same(*recent, key, utf8))
+            return *recent;
         for (const RecordClass& c : m_classes)
-            if (c.utf8.size() == utf8.size() && std::memcmp(c.utf8.data(), utf8.data(), utf8.size()) == 0)
-                return c;
-        RecordClass c{std::string(utf8), Win32::FromUtf8(utf8), nullptr, false};
+            if (Same(c, key, utf8))
+                return *(recent = &c);
+        RecordClass c{std::string(utf8), key, Win32::FromUtf8(utf8), nullptr, false};
         c.usable = !c.name.empty() && c.name.find(L'\0') == std::wstring::npos;
         c.cls = AcRxClass::find(c.name.c_str());
         if (m_classes.size() < kKeptClasses)
         {
             m_classes.push_back(std::move(c));
-            return m_classes.back();
+            return *(recent = &m_classes.back());
         }
         m_other = std::move(c);
         return m_other;
@@ -424,6 +449,7 @@ private:
     AcDbDatabase::Impl& m_impl;
     std::vector<RecordClass> m_classes; // reserved: its entries are handed out by reference
     RecordClass m_other;
+    const RecordClass* m_recent[16] = {}; // of m_classes, by their keys
 };
 
 namespace
