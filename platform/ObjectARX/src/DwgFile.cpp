@@ -96,7 +96,15 @@ public:
             ++ascii;
         if (ascii == n)
         {
-            v = CString(std::wstring(at, at + n));
+            if (n <= 3)
+            {
+                // as short as a layer's name: within the string's own room
+                v.Empty();
+                for (size_t i = 0; i < n; ++i)
+                    v += (wchar_t)at[i];
+            }
+            else
+                v = CString(std::wstring(at, at + n));
             return m_status;
         }
         // Decoded in place; a NUL ends the text, as a CString made from it would.
@@ -112,9 +120,18 @@ public:
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
     {
-        readDouble(&p->x);
-        readDouble(&p->y);
-        return readDouble(&p->z);
+        // three doubles, their room checked once
+        const unsigned char* at = nullptr;
+        std::uint64_t bits[3] = {};
+        if (!In() || !m_reader.Take(sizeof bits, at))
+            m_status = Acad::eFilerError;
+        else
+            for (size_t i = 0; i < 3; ++i)
+                ByteReader(at + 8 * i, 8).U64(bits[i]);
+        std::memcpy(&p->x, &bits[0], 8);
+        std::memcpy(&p->y, &bits[1], 8);
+        std::memcpy(&p->z, &bits[2], 8);
+        return m_status;
     }
     Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) override
     {
@@ -335,7 +352,7 @@ private:
         if (stub->object)
             return L"handle " + HandleText(handleValue) + L" given twice";
 
-        std::unique_ptr<AcDbObject> obj = Create(rc.cls);
+        std::unique_ptr<AcDbObject> obj = Create(rc);
         MemoryFiler filer(m_impl.self, r.Here(), r.Left());
         if (!obj)
         {
@@ -350,7 +367,15 @@ private:
         stub->Adopt(std::move(obj));
         stub->erased = (flags & kFlagErased) != 0;
         if (!owner.isNull())
-            raw->m_ownerId = AcDbObjectId::fromStub(m_impl.StubFor(owner, true));
+        {
+            // most records of a drawing have one owner, model space
+            if (owner != m_lastOwner || !m_lastOwnerStub)
+            {
+                m_lastOwner = owner;
+                m_lastOwnerStub = m_impl.StubFor(owner, true);
+            }
+            raw->m_ownerId = AcDbObjectId::fromStub(m_lastOwnerStub);
+        }
         return {};
     }
 
@@ -367,14 +392,13 @@ private:
         return proxy;
     }
 
-    // A name's length and bytes as two words: its first eight bytes, and its last seven with
-    // its length. They are the whole name up to 15 bytes, and tell most longer ones apart.
+    // A name's length and bytes as two words: its first eight bytes and its last eight, with
+    // its length. They are the whole name up to 16 bytes, and tell most longer ones apart.
     struct NameKey
     {
         std::uint64_t head = 0, tail = 0;
         bool operator==(const NameKey&) const = default;
     };
-
     // A record's class: its name and the class registered under it (null when none is).
     struct RecordClass
     {
@@ -384,21 +408,27 @@ private:
         AcRxClass* cls = nullptr;
         // A name that a save could not write back as it stands is no class name.
         bool usable = false;
+        bool dbObject = false; // cls makes database objects
     };
 
     static NameKey KeyOf(std::string_view utf8)
     {
         NameKey k;
         const size_t n = utf8.size();
-        std::memcpy(&k.head, utf8.data(), std::min<size_t>(n, 8));
-        if (n > 8)
-            std::memcpy(&k.tail, utf8.data() + n - std::min<size_t>(n - 8, 8), std::min<size_t>(n - 8, 8));
-        k.tail = (k.tail << 8) ^ (std::uint64_t)n;
+        if (n >= 8)
+        {
+            std::memcpy(&k.head, utf8.data(), 8);
+            std::memcpy(&k.tail, utf8.data() + n - 8, 8);
+        }
+        else
+            for (size_t i = 0; i < n; ++i)
+                k.head |= (std::uint64_t)(unsigned char)utf8[i] << (8 * i);
+        k.tail ^= (std::uint64_t)n * 0x9E3779B97F4A7C15ull;
         return k;
     }
     static bool Same(const RecordClass& c, const NameKey& k, std::string_view utf8)
     {
-        return c.key == k && (utf8.size() <= 15 || c.utf8 == utf8);
+        return c.key == k && (utf8.size() <= 16 || c.utf8 == utf8);
     }
 
     // The class of a record's name. A drawing holds few classes and many records of each:
@@ -413,9 +443,10 @@ private:
         for (const RecordClass& c : m_classes)
             if (Same(c, key, utf8))
                 return *(recent = &c);
-        RecordClass c{std::string(utf8), key, Win32::FromUtf8(utf8), nullptr, false};
+        RecordClass c{std::string(utf8), key, Win32::FromUtf8(utf8), nullptr, false, false};
         c.usable = !c.name.empty() && c.name.find(L'\0') == std::wstring::npos;
         c.cls = AcRxClass::find(c.name.c_str());
+        c.dbObject = c.cls && c.cls->isDerivedFrom(AcDbObject::desc());
         if (m_classes.size() < kKeptClasses)
         {
             m_classes.push_back(std::move(c));
@@ -426,12 +457,14 @@ private:
     }
 
     // A new object of the class; null when there is none.
-    static std::unique_ptr<AcDbObject> Create(AcRxClass* cls)
+    static std::unique_ptr<AcDbObject> Create(const RecordClass& rc)
     {
-        if (!cls)
+        if (!rc.cls || !rc.dbObject)
             return nullptr;
-        std::unique_ptr<AcRxObject> made(cls->create());
-        AcDbObject* o = AcDbObject::cast(made.get());
+        std::unique_ptr<AcRxObject> made(rc.cls->create());
+        // what a class makes is of that class, known to be a database object
+        AcDbObject* o = made && made->isA() == rc.cls ? static_cast<AcDbObject*>(made.get())
+                                                      : AcDbObject::cast(made.get());
         if (!o)
             return nullptr;
         made.release();
@@ -450,6 +483,8 @@ private:
     std::vector<RecordClass> m_classes; // reserved: its entries are handed out by reference
     RecordClass m_other;
     const RecordClass* m_recent[16] = {}; // of m_classes, by their keys
+    AcDbHandle m_lastOwner;
+    AcDbStub* m_lastOwnerStub = nullptr;
 };
 
 namespace

@@ -134,7 +134,7 @@ public:
         return true;
     }
 
-private:
+    // The place of the next n bytes, passed over; false (and failed) when fewer are left.
     bool Take(size_t n, const unsigned char*& at)
     {
         if (!m_ok || n > Left())
@@ -146,6 +146,8 @@ private:
         m_p += n;
         return true;
     }
+
+private:
     template <class T> bool Get(T& v, int n)
     {
         const unsigned char* at;
