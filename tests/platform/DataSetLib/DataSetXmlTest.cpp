@@ -211,10 +211,14 @@ TEST(DataSetXml, WhatTheWriterNeverGivesReadsAsXmlMeansIt)
         ASSERT_EQ(set.GetRowCount(), 1);
         EXPECT_EQ(set.IsNull(L"t", 1), c.text == nullptr);
         if (c.text)
+        {
             EXPECT_EQ(set.GetAsString(L"t", 1), CString(c.text));
+        }
         EXPECT_EQ(set.IsNull(L"n", 1), c.number == nullptr);
         if (c.number)
+        {
             EXPECT_EQ(set.GetAsString(L"n", 1), CString(c.number));
+        }
     }
 }
 
