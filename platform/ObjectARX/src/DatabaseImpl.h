@@ -78,7 +78,7 @@ private:
     void Index(Adesk::UInt64 handle, AcDbStub* stub);
 
     std::vector<std::unique_ptr<Chunk>> m_chunks;
-    std::vector<AcDbStub*> m_dense;                         // by handle, below its size
+    std::vector<AcDbStub*> m_dense;                        // by handle, below its size
     std::unordered_map<Adesk::UInt64, AcDbStub*> m_sparse; // the handles beyond it
     size_t m_count = 0;
     Adesk::UInt64 m_max = 0;

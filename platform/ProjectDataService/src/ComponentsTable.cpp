@@ -163,8 +163,8 @@ int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
 int CAccessProject_ComponentsTable::ForEachComponent(
     const std::function<void(int comId, int comType, int floorId, const CString& name)>& row)
 {
-    std::unique_ptr<CZVSQLTableCtrl> cursor =
-        Query(Connection(m_nDataBase), _T("SELECT id, comtype, floorid, comname FROM components ORDER BY id"));
+    std::unique_ptr<CZVSQLTableCtrl> cursor = Query(
+        Connection(m_nDataBase), _T("SELECT id, comtype, floorid, comname FROM components ORDER BY id"));
     if (!cursor)
         return 0;
     int comId = 0, comType = 0, floorId = 0;

@@ -44,7 +44,8 @@ public:
     int GetAllComIDArr(CUIntArray& comIds);
     // The id, type, floor and name of every component, in id order, each handed to row as
     // it is read (no set of all of them is made): 1, or 0 when the table cannot be read.
-    int ForEachComponent(const std::function<void(int comId, int comType, int floorId, const CString& name)>& row);
+    int ForEachComponent(
+        const std::function<void(int comId, int comType, int floorId, const CString& name)>& row);
     // The rebar note ("bz"): 1 done, 0 no such component.
     int GetComponentBz(int comId, CString& note);
     int SetComponentBz(int comId, const CString& note);
