@@ -60,9 +60,12 @@ TEST_F(ParmValues, AParametersListAndRuleAreThoseOfItsTypeNameSubTypeAndTheProje
         const wchar_t* rule;
     };
     const Case mode0[] = {
-        {302, L"0", L"是\\1;否\\0", L"rule0"}, {302, L"", L"是\\1;否\\0", L"rule0"}, // an empty sub-type is
-                                                                                     // the component itself
-        {302, L"2", L"甲\\a", L"sub"},         {301, L"0", L"乙\\b", L""},           {303, L"0", L"", L""},
+        {302, L"0", L"是\\1;否\\0", L"rule0"},
+        {302, L"", L"是\\1;否\\0", L"rule0"}, // an empty sub-type is
+                                              // the component itself
+        {302, L"2", L"甲\\a", L"sub"},
+        {301, L"0", L"乙\\b", L""},
+        {303, L"0", L"", L""},
     };
     for (const Case& c : mode0)
     {
