@@ -16,8 +16,11 @@
 
 #include "GDIPlus/GdiPlus.h"
 #include "ObjectARX/AcGe.h"
+#include "VectorViewLib/CGeVector2d.h"
 
+class AcDbPolyline;
 class CVectorViewParm;
+class CVectorViewParm_Parms;
 
 class COwnDrawVector
 {
@@ -76,7 +79,30 @@ public:
     int CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
                             int checkArg, CString name, int& outId);
 
+    // An own rebar schematic: the rebar's polyline scaled into a frame of 1000 by 450 view
+    // units (shrunk to fit, never enlarged), dark blue, each non-empty segment text in
+    // black beside its segment and each bend text (with "°") in red beside a red arc at
+    // its bend, drawn into the view's reset document and stored into out. Segment texts:
+    // one per segment (a closed polyline's closing segment counts); bend texts: consumed in
+    // order by the segments that have a text and a segment after them. The result of the
+    // store (nonzero when done); 0 when nothing could be built: a null polyline, view or
+    // file, no vertex, an object used before, a text count that does not fit the segments.
+    int BuildOwnGanJinVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                             const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out);
+    // The same with every shape stretched to the whole frame and segment texts that no
+    // check rule governs.
+    int BuildCsSteelVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                           const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out);
+
 protected:
+    // Where a bend text stands: beside the bend points[1] between points[0] and points[2],
+    // with the bend's arc drawn. 1; 0 (pos untouched) with fewer than three points.
+    int BuildTextPos(CArray<CGePoint2d>& points, const double& height, const double& gap, CGePoint2d& pos);
+    // Where a segment text stands, by the segment's direction, beside the box of its points.
+    // 1; 0 (pos untouched) without points.
+    int BuildTextPos(CArray<CGePoint2d>& points, CGeVector2d dir, const double& height, const double& gap,
+                     CGePoint2d& pos);
+
     // What a subclass adds to the steps of DrawOwnDrawVector: the section's own levels
     // (before the insertion point joins them), the drawing after the labels, and the
     // dimension header once the text is written.
@@ -140,6 +166,9 @@ private:
                           CStringArray& options, CString& edgeNames);
     CString BuildInfoXml(const CString& edgeText);
     CString GetDimHeader();
+    int BuildRebarVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                         const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out,
+                         bool stretch);
     // The dimension line from p1 to p2 with a tick through each end and an extension mark
     // (from end - mark to end + mark) across it.
     void DrawDimensionLine(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d mark);

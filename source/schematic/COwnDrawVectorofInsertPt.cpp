@@ -8,6 +8,8 @@
 #include "ProjectDataService/CComponentsContainer.h"
 #include "UtilityOps/CTiming.h"
 
+#include <cmath>
+
 namespace
 {
 const Gdiplus::Color kValueColour(0xFF008000);
@@ -174,8 +176,9 @@ void COwnDrawVectorofInsertPt::DrawBGofInsertPt(AcGePoint3d insertPt)
     CComponentsContainer::GetComAttribute(m_iComId, parm.m_strParmName, text);
     const double value = _wtof(text) + (parm.m_bFromTop == 1 ? dbg : dibg);
 
-    const int h = (int)(span / 3000.0 * 1000.0);
-    const int raise = 2 * h;
+    // Whole view units, as an int would keep them, without an int's overflow on a huge section.
+    const double h = std::trunc(span / 3000.0 * 1000.0);
+    const double raise = 2 * h;
     DrawParmTextStatic(AcGePoint3d(x0, yTop + raise, 0), _T("插入点标高:"), _T(""));
     CString valueText;
     valueText.Format(_T("%.1f"), zvcommon::GetNear(value, 1));
