@@ -72,9 +72,9 @@ public:
     // The parameter XML of the node diagram of the type in the project's rebar mode: the
     // diagram's parameters with the values that xml held for them (its defaults for the
     // others), and for the diagrams 10101, 10201, 11101 and 11301 two more rows,
-    // "useXT16G" "1" and "wzcd16G" "12*d" (datatype 2). 1 and xml (kept when the result
-    // has no rows); 0 and xml unchanged when the catalogue has no such diagram or its
-    // image does not load.
+    // "useXT16G" and "wzcd16G" (datatype 2), with the values xml held for them, by default
+    // "1" and "12*d". 1 and xml (kept when the result has no rows); 0 and xml unchanged
+    // when the catalogue has no such diagram or its image does not load.
     int GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml);
     // Picks the diagram of the type and setting (parmName, exact) that nodeDiagramId names,
     // or the first of them when it names none (nodeDiagramId then names that one), in any

@@ -26,14 +26,23 @@ bool Has16GRows(int nodeDiagramId)
     return nodeDiagramId == 10101 || nodeDiagramId == 10201 || nodeDiagramId == 11101 || nodeDiagramId == 11301;
 }
 
-void Append16GRows(NDataModelDataSet* table)
+// The two rows after the diagram's parameters: the values that the XML held for them (the
+// user's choice in the diagram dialog), else the defaults.
+void Append16GRows(NDataModelDataSet* table, const NDataModelDataSet& stored)
 {
     const LPCTSTR rows[][2] = {{_T("useXT16G"), _T("1")}, {_T("wzcd16G"), _T("12*d")}};
     for (const auto& r : rows)
     {
+        CString value = r[1];
+        for (int s = 1; s <= stored.GetRowCount(); ++s)
+            if (stored.GetAsString(VectorField::parmname, s) == r[0])
+            {
+                value = stored.GetAsString(VectorField::parmvalue, s);
+                break;
+            }
         const int row = table->InsertRow(0);
         table->SetAsString(VectorField::parmname, row, r[0]);
-        table->SetAsString(VectorField::parmvalue, row, r[1]);
+        table->SetAsString(VectorField::parmvalue, row, value);
         table->SetAsInteger(VectorField::datatype, row, 2);
     }
 }
@@ -47,20 +56,22 @@ int CGJ_UIControl::GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml
     const int mode = CSLComponentManager::Instance()->GetProjectGangJinMode();
     if (!CAccessSysData_CsfvectordiagramTable().GetVectorGraph_VectorID(mode, comType, nodeDiagramId, image, length))
         return 0;
-    CProject_VectorParmsTable table;
+    CProject_VectorParmsTable table, stored;
     table.InitFieldStr();
     table.LoadDataSetXMLBuf(xml, 0);
     // A diagram that does not load has no parameters to give: whatever the view showed
     // before must not pass for them.
     if (!ShowVectorImage(image, length))
         return 0;
+    stored.InitFieldStr();
+    stored.CopyDataSet(&table, DATASET_LOAD_APPEND);
     CString diagramId;
     diagramId.Format(_T("%d"), nodeDiagramId);
     m_pVectorView->SetValue(diagramId);
     m_pVectorView->SetParmValue_DataSet_GraphSL(&table);
     m_pVectorView->GetVectorDataSet_GraphSL(&table);
     if (Has16GRows(nodeDiagramId))
-        Append16GRows(&table);
+        Append16GRows(&table, stored);
     if (table.GetRowCount() > 0)
         table.SaveDataSetXMLBuf_NoDelete(xml);
     return 1;
