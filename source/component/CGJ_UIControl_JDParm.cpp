@@ -23,7 +23,8 @@ namespace
 // The diagrams that carry the bend options of the 16G edition.
 bool Has16GRows(int nodeDiagramId)
 {
-    return nodeDiagramId == 10101 || nodeDiagramId == 10201 || nodeDiagramId == 11101 || nodeDiagramId == 11301;
+    return nodeDiagramId == 10101 || nodeDiagramId == 10201 || nodeDiagramId == 11101 ||
+           nodeDiagramId == 11301;
 }
 
 // The two rows after the diagram's parameters: the values that the XML held for them (the
@@ -54,7 +55,8 @@ int CGJ_UIControl::GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml
     void* image = nullptr;
     int length = 0;
     const int mode = CSLComponentManager::Instance()->GetProjectGangJinMode();
-    if (!CAccessSysData_CsfvectordiagramTable().GetVectorGraph_VectorID(mode, comType, nodeDiagramId, image, length))
+    if (!CAccessSysData_CsfvectordiagramTable().GetVectorGraph_VectorID(mode, comType, nodeDiagramId, image,
+                                                                        length))
         return 0;
     CProject_VectorParmsTable table, stored;
     table.InitFieldStr();
@@ -77,7 +79,8 @@ int CGJ_UIControl::GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml
     return 1;
 }
 
-int CGJ_UIControl::TryGetJD_VectorParm(int comType, const CString& parmName, CString& nodeDiagramId, CString& xml)
+int CGJ_UIControl::TryGetJD_VectorParm(int comType, const CString& parmName, CString& nodeDiagramId,
+                                       CString& xml)
 {
     std::unique_ptr<CSysCsfvectordiagramTable> catalogue(CAccessSysData_CsfvectordiagramTable().GetDataSet());
     if (!catalogue)
@@ -181,8 +184,8 @@ void CGJ_UIControl::UniteParms(int, NDataModelDataSet* target, NDataModelDataSet
     }
 }
 
-int CGJ_UIControl::GetVectorInfo_ParmDataSet(void* image, int length, CStringArray& names, CStringArray& texts,
-                                             CStringArray& patterns)
+int CGJ_UIControl::GetVectorInfo_ParmDataSet(void* image, int length, CStringArray& names,
+                                             CStringArray& texts, CStringArray& patterns)
 {
     m_pVectorView->ResetVectorView();
     if (length <= 0 || !m_pVectorView->LoadFile(image, length))

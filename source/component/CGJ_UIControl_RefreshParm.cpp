@@ -39,7 +39,8 @@ int CGJ_UIControl::RefreshJdParm()
         table->SetAsString(BaseField::InvalidMsg, row, xml);
     }
     if (!table->DoSqlUpdate())
-        SL_UIFunction::sendErrorMsg(_T("CGJ_UIControl::RefreshJdParm 保存失败!") + table->GetLastErrorText(), 1000);
+        SL_UIFunction::sendErrorMsg(_T("CGJ_UIControl::RefreshJdParm 保存失败!") + table->GetLastErrorText(),
+                                    1000);
     return 1;
 }
 
@@ -70,17 +71,19 @@ int CGJ_UIControl::ReFreshComParm_03G11G()
             if (parmType == CComParmsSet_ParmName::Globel_ParmType)
             {
                 CString value;
-                const int found = later ? CZvComParamsOpr::Get11GFloorMGDJValue(floorId, filedType, parmName, value)
-                                        : CZvComParamsOpr::Get03GFloorMGDJValue(floorId, filedType, parmName, value);
+                const int found =
+                    later ? CZvComParamsOpr::Get11GFloorMGDJValue(floorId, filedType, parmName, value)
+                          : CZvComParamsOpr::Get03GFloorMGDJValue(floorId, filedType, parmName, value);
                 if (found)
                     parms->SetAsString(ParmField::parmvalue_Index, row, value);
             }
             else if (parmType == CComParmsSet_ParmName::GJ_JSSZ_ParmType)
             {
-                CTiming timing(_T("CGJ_UIControl::ReFreshComParm_03G11G::ResetParm"), true, _T("CGJ_UIControl"));
+                CTiming timing(_T("CGJ_UIControl::ReFreshComParm_03G11G::ResetParm"), true,
+                               _T("CGJ_UIControl"));
                 CString value, message;
-                if (!cache.GetParmValue(comType, parms->GetAsInteger(ParmField::SubComType_Index, row), parmName,
-                                        value, message))
+                if (!cache.GetParmValue(comType, parms->GetAsInteger(ParmField::SubComType_Index, row),
+                                        parmName, value, message))
                     continue;
                 parms->SetAsString(ParmField::parmvalue_Index, row, value);
                 parms->SetAsString(ParmField::InvalidMsg_Index, row, message);

@@ -7,6 +7,7 @@
 // regard to case, and a schematic that cannot be loaded never empties or replaces the
 // stored schematic parameters.
 #include "ComponentFixture.h"
+#include "ParmXml.h"
 
 #include "LogicData/CProject_VectorParmsTable.h"
 #include "LogicData/CSysComParamsSetTable.h"
@@ -22,41 +23,20 @@ using zvtest::Rows;
 
 namespace
 {
-std::string Utf8(const CString& text)
-{
-    return Win32::ToUtf8(std::wstring_view(text.GetString(), (size_t)text.GetLength()));
-}
+using zvtest::Utf8;
+using zvtest::Wide;
 
-// The rows of a node diagram's XML: parmname, parmvalue, datatype.
 Rows XmlRows(const CString& xml)
 {
-    CProject_VectorParmsTable set;
-    set.InitFieldStr();
-    EXPECT_EQ(set.LoadDataSetXMLBuf(xml, 1), 1) << Utf8(xml);
-    Rows rows;
-    for (int r = 1; r <= set.GetRowCount(); ++r)
-        rows.push_back({Utf8(set.GetAsString(_T("parmname"), r)), Utf8(set.GetAsString(_T("parmvalue"), r)),
-                        Utf8(set.GetAsString(_T("datatype"), r))});
-    return rows;
+    return zvtest::ParmXmlRows(xml);
 }
-
 CString XmlOf(const Rows& rows)
 {
-    CProject_VectorParmsTable set;
-    set.InitFieldStr();
-    for (const auto& r : rows)
-    {
-        const int row = set.InsertRow(0);
-        set.SetAsString(_T("parmname"), row, CString(Win32::FromUtf8(r[0]).c_str()));
-        set.SetAsString(_T("parmvalue"), row, CString(Win32::FromUtf8(r[1]).c_str()));
-        set.SetAsString(_T("datatype"), row, CString(Win32::FromUtf8(r[2]).c_str()));
-    }
-    CString xml;
-    set.SaveDataSetXMLBuf(xml);
-    return xml;
+    return zvtest::ParmXml(rows);
 }
 
-const Rows kDiagram10101 = {{"a", "1", "2"}, {"b", "2", "0"}, {"useXT16G", "1", "2"}, {"wzcd16G", "12*d", "2"}};
+const Rows kDiagram10101 = {
+    {"a", "1", "2"}, {"b", "2", "0"}, {"useXT16G", "1", "2"}, {"wzcd16G", "12*d", "2"}};
 } // namespace
 
 class NodeDiagram : public ComponentFixture
@@ -65,7 +45,8 @@ protected:
     void Customise(zvtest::TestSystemData& data) override
     {
         using zvtest::RectSchematic;
-        data.AddNodeDiagram(201, L"JDSZ", 10101, L"节点一", 0, RectSchematic(100, 100, {{L"a", L"1", 2}, {L"b", L"2"}}));
+        data.AddNodeDiagram(201, L"JDSZ", 10101, L"节点一", 0,
+                            RectSchematic(100, 100, {{L"a", L"1", 2}, {L"b", L"2"}}));
         data.AddNodeDiagram(201, L"JDSZ", 10301, L"节点三", 0, RectSchematic(100, 100, {{L"c", L"3"}}));
         data.AddNodeDiagram(201, L"JDSZ", 10101, L"节点一", 1, RectSchematic(100, 100, {{L"a", L"11", 2}}));
         data.AddNodeDiagram(201, L"JDSZ2", 10401, L"坏图", 0, zvtest::Image{'j', 'u', 'n', 'k'});
@@ -79,8 +60,8 @@ protected:
     {
         CString value;
         value.Format(_T("%d"), mode);
-        ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(CSLComponentManager::ProjectGangJinModeParm,
-                                                                             value),
+        ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(
+                      CSLComponentManager::ProjectGangJinModeParm, value),
                   1);
     }
 };
@@ -141,7 +122,7 @@ TEST_F(NodeDiagram, ANewColumnGetsTheDiagramsXmlAndTheRefreshKeepsWhatWasStored)
     Rows parms = ParmRows(comId);
     ASSERT_EQ(parms[2][0], "JDSZ");
     // the default's stale XML is not taken: the diagram's defaults are
-    EXPECT_EQ(XmlRows(CString(Win32::FromUtf8(parms[2][3]).c_str())), kDiagram10101);
+    EXPECT_EQ(XmlRows(Wide(parms[2][3])), kDiagram10101);
 
     const CString edited = XmlOf({{"a", "42", "2"}, {"b", "2", "0"}});
     ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
@@ -149,7 +130,7 @@ TEST_F(NodeDiagram, ANewColumnGetsTheDiagramsXmlAndTheRefreshKeepsWhatWasStored)
               1);
     ASSERT_EQ(Service().ReFreshGJ(comId), 1);
     parms = ParmRows(comId);
-    EXPECT_EQ(XmlRows(CString(Win32::FromUtf8(parms[2][3]).c_str())),
+    EXPECT_EQ(XmlRows(Wide(parms[2][3])),
               (Rows{{"a", "42", "2"}, {"b", "2", "0"}, {"useXT16G", "1", "2"}, {"wzcd16G", "12*d", "2"}}));
 }
 
@@ -167,7 +148,7 @@ TEST_F(NodeDiagram, TryPicksTheNamedDiagramOrTheSettingsFirst)
     };
     for (const auto& c : cases)
     {
-        CString id(Win32::FromUtf8(c.id).c_str()), xml;
+        CString id = Wide(c.id), xml;
         EXPECT_EQ(Service().TryGetJD_VectorParm(201, _T("JDSZ"), id, xml), 1) << c.id;
         EXPECT_EQ(Utf8(id), c.chosen);
         CProject_VectorParmsTable set;
@@ -175,7 +156,8 @@ TEST_F(NodeDiagram, TryPicksTheNamedDiagramOrTheSettingsFirst)
         ASSERT_EQ(set.LoadDataSetXMLBuf(xml, 1), 1);
         Rows rows;
         for (int r = 1; r <= set.GetRowCount(); ++r)
-            rows.push_back({Utf8(set.GetAsString(_T("parmname"), r)), Utf8(set.GetAsString(_T("parmvalue"), r)),
+            rows.push_back({Utf8(set.GetAsString(_T("parmname"), r)),
+                            Utf8(set.GetAsString(_T("parmvalue"), r)),
                             Utf8(set.GetAsString(_T("DataType"), r))});
         EXPECT_EQ(rows, c.rows) << c.id;
     }
@@ -202,7 +184,7 @@ TEST_F(NodeDiagram, AnIdIsMappedToTheSameNamedDiagramOfAnotherSetting)
     for (const auto& c : cases)
     {
         SetRebarMode(c.mode);
-        CString id(Win32::FromUtf8(c.id).c_str());
+        CString id = Wide(c.id);
         EXPECT_EQ(Service().GetJSSZ_JD_VectorID(202, _T("JDSZ"), id), c.result) << c.id << " mode " << c.mode;
         EXPECT_EQ(Utf8(id), c.mapped) << c.id << " mode " << c.mode;
     }
@@ -219,8 +201,13 @@ TEST_F(NodeDiagram, UniteParmsMatchesSharedRowsWithoutRegardToCaseAndLeavesTheOt
         const wchar_t* name;
         const wchar_t* value;
         int dataType;
-    } targetRows[] = {{L"B", L"1", 2}, {L"h", L"2", 2}, {L"zj", L"3", 0}, {L"K", L"4", 2}, {L"lone", L"5", 2}},
-      sourceRows[] = {{L"b", L"10", 2}, {L"B", L"11", 2}, {L"H", L"20", 2}, {L"ZJ", L"30", 2}, {L"k", L"40", 0}};
+    } targetRows[] = {{L"B", L"1", 2},
+                      {L"h", L"2", 2},
+                      {L"zj", L"3", 0},
+                      {L"K", L"4", 2},
+                      {L"lone", L"5", 2}},
+      sourceRows[] = {
+          {L"b", L"10", 2}, {L"B", L"11", 2}, {L"H", L"20", 2}, {L"ZJ", L"30", 2}, {L"k", L"40", 0}};
     for (const auto& r : targetRows)
     {
         const int row = target.InsertRow(0);
@@ -277,14 +264,16 @@ TEST_F(NodeDiagram, TheParameterTextsOfAnImageAreAppendedInDrawingOrder)
         [](CGraphicDocument& doc)
         {
             doc.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(100, 0), Gdiplus::Color::White));
-            doc.AddDrawable(new CTextParm(CGePoint2d(0, 10), L"300", L"B", 30, Gdiplus::Color::Green, L"\\d+"));
+            doc.AddDrawable(
+                new CTextParm(CGePoint2d(0, 10), L"300", L"B", 30, Gdiplus::Color::Green, L"\\d+"));
             doc.AddDrawable(new CText(CGePoint2d(0, 20), L"说明", 30, Gdiplus::Color::White));
             doc.AddDrawable(new CTextParm(CGePoint2d(0, 30), L"4C22", L"jbzj", 30, Gdiplus::Color::Green));
         });
     CStringArray names, texts, patterns;
     names.Add(_T("before"));
     std::vector<BYTE> bytes(image);
-    EXPECT_EQ(Service().GetVectorInfo_ParmDataSet(bytes.data(), (int)bytes.size(), names, texts, patterns), 1);
+    EXPECT_EQ(Service().GetVectorInfo_ParmDataSet(bytes.data(), (int)bytes.size(), names, texts, patterns),
+              1);
     ASSERT_EQ(names.GetSize(), 3);
     EXPECT_EQ(names[1], _T("B"));
     EXPECT_EQ(names[2], _T("jbzj"));

@@ -7,6 +7,7 @@
 // the project's code edition, calculation-setting rows only where the system has a
 // default, and never touches the reserved ids up to 101.
 #include "ComponentFixture.h"
+#include "ParmXml.h"
 
 #include "LogicData/CComParmsSet_ParmName.h"
 #include "LogicData/CProject_VectorParmsTable.h"
@@ -23,38 +24,15 @@ using zvtest::Rows;
 
 namespace
 {
-std::string Utf8(const CString& text)
-{
-    return Win32::ToUtf8(std::wstring_view(text.GetString(), (size_t)text.GetLength()));
-}
+using zvtest::Utf8;
 
 std::wstring Xml(const Rows& rows)
 {
-    CProject_VectorParmsTable set;
-    set.InitFieldStr();
-    for (const auto& r : rows)
-    {
-        const int row = set.InsertRow(0);
-        set.SetAsString(_T("parmname"), row, CString(Win32::FromUtf8(r[0]).c_str()));
-        set.SetAsString(_T("parmvalue"), row, CString(Win32::FromUtf8(r[1]).c_str()));
-        set.SetAsString(_T("datatype"), row, CString(Win32::FromUtf8(r[2]).c_str()));
-    }
-    CString xml;
-    set.SaveDataSetXMLBuf(xml);
-    return xml.GetString();
+    return zvtest::ParmXml(rows).GetString();
 }
-
 Rows XmlRows(const std::string& xml)
 {
-    CProject_VectorParmsTable set;
-    set.InitFieldStr();
-    if (!set.LoadDataSetXMLBuf(CString(Win32::FromUtf8(xml).c_str()), 1))
-        return {{"<not XML>", xml}};
-    Rows rows;
-    for (int r = 1; r <= set.GetRowCount(); ++r)
-        rows.push_back({Utf8(set.GetAsString(_T("parmname"), r)), Utf8(set.GetAsString(_T("parmvalue"), r)),
-                        Utf8(set.GetAsString(_T("datatype"), r))});
-    return rows;
+    return zvtest::ParmXmlRows(zvtest::Wide(xml));
 }
 
 constexpr int kJSSZ = CComParmsSet_ParmName::GJ_JSSZ_ParmType;
@@ -85,8 +63,9 @@ protected:
         };
         for (const auto& d : defaults)
         {
-            std::wstring sql = L"INSERT INTO comparamsset (comtype, parmname, parmvalue, parmtype, InputMode, "
-                               L"InvalidMsg, gangjin_mode) VALUES (201, '";
+            std::wstring sql =
+                L"INSERT INTO comparamsset (comtype, parmname, parmvalue, parmtype, InputMode, "
+                L"InvalidMsg, gangjin_mode) VALUES (201, '";
             sql += d.name + std::wstring(L"', '") + d.value + L"', " + std::to_wstring(d.parmType) + L", " +
                    std::to_wstring(d.inputMode) + L", '" + d.message + L"', 0)";
             data.AddSQL(sql);
@@ -107,18 +86,20 @@ protected:
     }
     zvtest::Rows Parm(int comId, const std::string& name)
     {
-        return Query("SELECT parmvalue, InvalidMsg FROM comparmsset_comid WHERE comid = " + std::to_string(comId) +
-                     " AND parmname = '" + name + "'");
+        return Query("SELECT parmvalue, InvalidMsg FROM comparmsset_comid WHERE comid = " +
+                     std::to_string(comId) + " AND parmname = '" + name + "'");
     }
     zvtest::Rows BaseRows()
     {
-        return Query("SELECT id, comtype, parmtype, InputMode, parmvalue, InvalidMsg FROM comparmset_base ORDER BY id");
+        return Query("SELECT id, comtype, parmtype, InputMode, parmvalue, InvalidMsg FROM comparmset_base "
+                     "ORDER BY id");
     }
 };
 
 TEST_F(RefreshPass, TheNodeDiagramXmlOfTheTypesSetsIsRebuiltFromTheDiagramsDefaults)
 {
-    Exec(L"INSERT INTO comparmset_base (id, comtype, parmname, parmtype, InputMode, parmvalue, InvalidMsg) VALUES "
+    Exec(L"INSERT INTO comparmset_base (id, comtype, parmname, parmtype, InputMode, parmvalue, InvalidMsg) "
+         L"VALUES "
          L"(1, 201, 'JDSZ', 6, 6, '10101', '<stale/>'), "
          L"(2, 201, 'JSSZ_A', 6, 0, '10101', 'keep1'), "
          L"(3, 201, 'JD', 1, 6, '10101', 'keep2'), "
@@ -140,7 +121,8 @@ TEST_F(RefreshPass, TheNodeDiagramXmlOfTheTypesSetsIsRebuiltFromTheDiagramsDefau
 
 TEST_F(RefreshPass, TheTypesSetsAreWrittenInOneCommitThatAFailureLeavesWhole)
 {
-    Exec(L"INSERT INTO comparmset_base (id, comtype, parmname, parmtype, InputMode, parmvalue, InvalidMsg) VALUES "
+    Exec(L"INSERT INTO comparmset_base (id, comtype, parmname, parmtype, InputMode, parmvalue, InvalidMsg) "
+         L"VALUES "
          L"(1, 201, 'JDSZ', 6, 6, '10101', 'old1'), (2, 201, 'JDSZ2', 6, 6, '10101', 'old2')");
     const Rows before = BaseRows();
     ASSERT_EQ(CGJ_UIControl::Instance()->RefreshJdParm(), 1);
@@ -215,9 +197,12 @@ TEST_P(RefreshPassEdition, ComponentsTakeTheFloorsValuesOfTheEditionAndTheSystem
     EXPECT_EQ(Parm(101, "MG1"), (Rows{{"old", "old"}})); // floor 1 would give it 35d or 40d
     bool probed = false;
     for (const auto& r : CTiming::Records())
-        probed |= r.name == _T("CGJ_UIControl::ReFreshComParm_03G11G::ResetParm") && r.group == _T("CGJ_UIControl");
+        probed |=
+            r.name == _T("CGJ_UIControl::ReFreshComParm_03G11G::ResetParm") && r.group == _T("CGJ_UIControl");
     EXPECT_TRUE(probed);
 }
 INSTANTIATE_TEST_SUITE_P(Editions, RefreshPassEdition, ::testing::Values(L"", L"03G", L"11G"),
-                         [](const auto& info)
-                         { return std::wstring(info.param).empty() ? std::string("Unset") : Utf8(info.param); });
+                         [](const auto& info) {
+                             return std::wstring(info.param).empty() ? std::string("Unset")
+                                                                     : Utf8(info.param);
+                         });

@@ -7,6 +7,7 @@
 // that row's sum in single precision with three decimals, and a template that cannot be
 // read leaves the stored text as it was.
 #include "ComponentFixture.h"
+#include "ParmXml.h"
 #include "ScriptedUser.h"
 
 #include "ProjectDataService/CComponentsContainer.h"
@@ -47,15 +48,17 @@ const SpecCase kCases[] = {
      "数量&SL&16777216.000&k\\k\\0;a\\a\\0;b\\b\\B-H$K;16777217;0.000;"},
 };
 
+void PrintTo(const SpecCase& c, std::ostream* os)
+{
+    *os << "type " << c.comType;
+}
+
 int VectorIdOf(int comType)
 {
     return comType * 100 + 1;
 }
 
-std::string Utf8(const CString& text)
-{
-    return Win32::ToUtf8(std::wstring_view(text.GetString(), (size_t)text.GetLength()));
-}
+using zvtest::Utf8;
 } // namespace
 
 class SpecVectorText : public ComponentFixture
@@ -69,7 +72,8 @@ protected:
             if (c.comType == 403)
                 parms.push_back({L"2", L"7"});
             data.AddDefault({c.comType, L"VectorID", std::to_wstring(VectorIdOf(c.comType))});
-            data.AddQuantitySchematic(VectorIdOf(c.comType), c.comType, zvtest::RectSchematic(3000, 500, parms));
+            data.AddQuantitySchematic(VectorIdOf(c.comType), c.comType,
+                                      zvtest::RectSchematic(3000, 500, parms));
             data.SetEntityInfo(VectorIdOf(c.comType), zvtest::SpecInfoImage(c.spec));
         }
     }
@@ -94,7 +98,8 @@ protected:
     {
         const zvtest::Image image = zvtest::SpecInfoImage(spec);
         ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(1)->ExecuteSQL(
-                      L"UPDATE vectorgraph SET vectorinfo = ?1 WHERE vectorid = ?2", {CZVSqlValue(image), vectorId}),
+                      L"UPDATE vectorgraph SET vectorinfo = ?1 WHERE vectorid = ?2",
+                      {CZVSqlValue(image), vectorId}),
                   1);
     }
 };
@@ -143,11 +148,13 @@ TEST_F(SpecVectorText, TheRebarRunTakesTheRebarTwinOfTheSchematic)
     ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(1)->ExecuteSQL(
                   L"UPDATE vectorgraph SET graphicsid = 80601 WHERE vectorid = 80601"),
               1);
-    const zvtest::Image twin = zvtest::RectSchematic(3000, 1000, {{L"L", L"3000"}, {L"B", L"200"}, {L"H", L"1000"}});
-    ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(1)->ExecuteSQL(
-                  L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (80601, 806, ?1)",
-                  {CZVSqlValue(twin)}),
-              1);
+    const zvtest::Image twin =
+        zvtest::RectSchematic(3000, 1000, {{L"L", L"3000"}, {L"B", L"200"}, {L"H", L"1000"}});
+    ASSERT_EQ(
+        CConnectManager::Instance()->GetConnectCtrl(1)->ExecuteSQL(
+            L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (80601, 806, ?1)",
+            {CZVSqlValue(twin)}),
+        1);
     const int comId = Insert(806);
     Exec(L"DELETE FROM vectorparms_comid");
     for (int run : {0, 1})
@@ -184,6 +191,11 @@ struct TemplateFault
     std::vector<std::wstring> messages;
 };
 
+void PrintTo(const TemplateFault& f, std::ostream* os)
+{
+    *os << f.what;
+}
+
 class SpecVectorTemplateFault : public SpecVectorText, public ::testing::WithParamInterface<TemplateFault>
 {
 };
@@ -211,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     Templates, SpecVectorTemplateFault,
     ::testing::Values(
         TemplateFault{"Short", L"a&b&c&d$1", 0, "before", {}},
-        TemplateFault{"ThreeParts", L"长&C&1&k\\k\\0$1|坏的&项&2", 0, "before", {L"坏的&项&2&个数不对格式出错."}},
+        TemplateFault{
+            "ThreeParts", L"长&C&1&k\\k\\0$1|坏的&项&2", 0, "before", {L"坏的&项&2&个数不对格式出错."}},
         TemplateFault{"NoDollar",
                       L"长度&CD&7&k\\k\\0;v\\v\\L",
                       1,

@@ -34,8 +34,9 @@ int CAccessProject_FloorGJXXInfoTable::ConvertComType(int comType)
     return comType / 100 * 100;
 }
 
-int CAccessProject_FloorGJXXInfoTable::GetFloorParmValue(int floorId, int filedComType, const CString& edition,
-                                                         const CString& parmName, CString& value)
+int CAccessProject_FloorGJXXInfoTable::GetFloorParmValue(int floorId, int filedComType,
+                                                         const CString& edition, const CString& parmName,
+                                                         CString& value)
 {
     return QueryValue(Connection(m_nDataBase),
                       _T("SELECT parmvalue FROM floor_gjxxinfo WHERE floorid = ?1 AND comtype = ?2 AND ")

@@ -140,7 +140,8 @@ int ComponentVectorID(int comId, int& vectorId)
         return vectorId > 0 ? 1 : 0;
     }
     int id = 0;
-    if (!QueryValue(connection, _T("SELECT vectorid FROM vectorparms_comid WHERE comid = ?1 ORDER BY id LIMIT 1"),
+    if (!QueryValue(connection,
+                    _T("SELECT vectorid FROM vectorparms_comid WHERE comid = ?1 ORDER BY id LIMIT 1"),
                     {comId}, _T("vectorid"), id) ||
         id <= 0)
         return 0;
@@ -159,8 +160,9 @@ CZVVectorEntityInfo* CSLComponentManager::GetVectorEntityInfo(int comId)
     long length = 0;
     if (vectorId >= OWN_VECTOR_ID_BASE)
     {
-        std::unique_ptr<CZVSQLTableCtrl> cursor = Query(
-            Connection(CZvDataBase::Project), _T("SELECT vectorinfo FROM vectorgraph WHERE vectorid = ?1"), {vectorId});
+        std::unique_ptr<CZVSQLTableCtrl> cursor =
+            Query(Connection(CZvDataBase::Project),
+                  _T("SELECT vectorinfo FROM vectorgraph WHERE vectorid = ?1"), {vectorId});
         BYTE* data = nullptr;
         int size = 0;
         if (cursor && cursor->TableNextRow() && cursor->GetAsBlob(_T("vectorinfo"), data, size))

@@ -168,7 +168,8 @@ TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std
 }
 
 TestSystemData& TestSystemData::AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,
-                                              const std::wstring& viewText, int gangjinMode, const Image& image)
+                                               const std::wstring& viewText, int gangjinMode,
+                                               const Image& image)
 {
     Schematic diagram{L"csfvectordiagram", vectorId, comType, image, 0, L""};
     diagram.parmName = parmName;

@@ -25,6 +25,9 @@ public:
         static constexpr int InvalidMsg_Index = 4;
     };
 
-    explicit CProject_ParmValueTable(CConnect_sqlite* connect = nullptr) : CZV_StorageDataSet(connect, nullptr) {}
+    explicit CProject_ParmValueTable(CConnect_sqlite* connect = nullptr)
+        : CZV_StorageDataSet(connect, nullptr)
+    {
+    }
     void InitFieldStr() override;
 };
