@@ -36,14 +36,18 @@ constexpr int kVectorId = 40301;
 class SilentUser : public Win32::IUserAgent
 {
 public:
-    int OnMessageBox(const Win32::MessageBoxRecord& box) override { return Win32::DefaultMessageBoxResult(box.type); }
+    int OnMessageBox(const Win32::MessageBoxRecord& box) override
+    {
+        return Win32::DefaultMessageBoxResult(box.type);
+    }
     bool OnModalDialog(HWND) override { return false; }
 };
 
 std::vector<BYTE> Schematic()
 {
     CGraphicDocument document;
-    const wchar_t* parms[][2] = {{L"L", L"3000"}, {L"B", L"200"}, {L"H", L"500"}, {L"d", L"1.5e3"}, {L"", L"7"}};
+    const wchar_t* parms[][2] = {
+        {L"L", L"3000"}, {L"B", L"200"}, {L"H", L"500"}, {L"d", L"1.5e3"}, {L"", L"7"}};
     double y = 0;
     for (const auto& p : parms)
         document.AddDrawable(new CTextParm(CGePoint2d(0, y -= 80), p[1], p[0], 60, Gdiplus::Color::Green));
@@ -80,10 +84,12 @@ struct Environment
         CConnect_sqlite* system = CConnectManager::Instance()->GetConnectCtrl(1);
         system->ExecuteSQL(_T("PRAGMA synchronous = OFF"));
         if (!CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
-                _T("INSERT INTO comparmsset_comid (comid, comtype, parmname, parmvalue) VALUES (?1, 403, ?2, ?3)"),
+                _T("INSERT INTO comparmsset_comid (comid, comtype, parmname, parmvalue) VALUES (?1, 403, ")
+                _T("?2, ?3)"),
                 {comId, _T("VectorID"), _T("40301")}) ||
-            !system->ExecuteSQL(_T("INSERT INTO vectorgraph (vectorid, comtype, VectorGraph) VALUES (?1, 403, ?2)"),
-                                {kVectorId, CZVSqlValue(Schematic())}))
+            !system->ExecuteSQL(
+                _T("INSERT INTO vectorgraph (vectorid, comtype, VectorGraph) VALUES (?1, 403, ?2)"),
+                {kVectorId, CZVSqlValue(Schematic())}))
             throw std::runtime_error("no schematic");
         CString info;
         CGJ_UIControl::Instance()->ReCalSpecVectorInfo(comId, _T("40301"), info);
