@@ -8,6 +8,7 @@
 #include "CFloorDwg_Control.h"
 #include "SL_UIFunction.h"
 
+#include "CadBase/CErrLog.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "DialogKernel/ZVERROR.h"
 #include "ObjectARX/AcAp.h"
@@ -24,6 +25,7 @@
 #include "ObjectARX/Host.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CAccessProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectFolder.h"
 #include "ProjectDataService/ProjectDataServiceDef.h"
 #include "SysDataService/CConnectManager.h"
@@ -273,6 +275,108 @@ void SaveFloorAndShowCheck(int floorId)
         std::printf("  %s\n", U(entries[i].text).c_str());
 }
 
+// The component entities of the current floor's drawing that disagree with the
+// components table, as the consistency report logs them, printed.
+void PrintReport(const char* when)
+{
+    ZvCls::oth::CErrLog::Instance()->Clear();
+    CFloorDwg_Control::Instance()->CheckCurDWG_CADGJ();
+    int lines = 0;
+    for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
+        if (e.code == 11)
+        {
+            std::printf("  %s\n", U(e.text).c_str());
+            ++lines;
+        }
+    std::printf("the consistency report %s the refresh: %d wrong entit%s\n", when, lines,
+                lines == 1 ? "y" : "ies");
+}
+
+// Gives the floor's drawing columns whose ids are wrong (an id of no component, the id of
+// another floor's column, no id at all) on the columns' layer of the layer table, prints
+// the report, refreshes the component ids of the floor and prints the report again.
+void RefreshFloorAndShowReport(int floorId, int otherFloorComId)
+{
+    CSLComponentManager::Instance()->SetCurFloorID(floorId);
+    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
+    AcApDocument* doc = floors->OpenDWGFile_FloorID(floorId, 1) ? acDocManager->curDocument() : nullptr;
+    if (!doc)
+    {
+        std::printf("cannot open the drawing of floor %d\n", floorId);
+        return;
+    }
+    const CString layer = _T("柱");
+    CAccessProject_LayerInfoTable::CLayerInfo info;
+    if (!CAccessProject_LayerInfoTable().GetLayerInfo(layer, info))
+    {
+        info.m_nFloorID = floorId;
+        info.m_nComType = 201;
+        info.m_strLayer = layer;
+        CAccessProject_LayerInfoTable().AddLayerInfo(info);
+    }
+    {
+        AcAxDocLock lock;
+        AcDbDatabase* db = doc->database();
+        AcDbLayerTable* layers = nullptr;
+        if (db->getLayerTable(layers, AcDb::kForWrite) == Acad::eOk)
+        {
+            if (!layers->has(layer))
+            {
+                auto* rec = new AcDbLayerTableRecord;
+                rec->setName(layer);
+                if (layers->add(rec) == Acad::eOk)
+                    rec->close();
+                else
+                    delete rec;
+            }
+            layers->close();
+        }
+        struct Wrong
+        {
+            const wchar_t* name;
+            int comId; // 0: none
+        };
+        const Wrong wrong[] = {{L"KZ1", 88888}, {L"KZ2", otherFloorComId}, {L"KZ-新", 0}};
+        AcDbBlockTable* blocks = nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        if (db->getBlockTable(blocks, AcDb::kForRead) == Acad::eOk)
+        {
+            if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
+            {
+                for (const Wrong& w : wrong)
+                {
+                    auto* ent = new CZvAcEntity(201, w.name);
+                    if (w.comId)
+                        ent->SetComId(w.comId);
+                    ent->setLayer(layer);
+                    if (model->appendAcDbEntity(ent) == Acad::eOk)
+                        ent->close();
+                    else
+                        delete ent;
+                }
+                model->close();
+            }
+            blocks->close();
+        }
+    }
+    PrintReport("before");
+
+    CFloorDwg_Control::CUpdataInfo update;
+    update.m_arrFloorId.Add((UINT)floorId);
+    update.m_arrFloorInfo.Add(CFloorDwg_Control::CUpdataFloorInfo());
+    update.m_bUpdateFromDb = 1;
+    floors->SetUpdataAllFloorInfo(update);
+    floors->ReFreshComIDAllFloor();
+    std::printf("refreshed the component ids of floor %d; the components of the floor now:\n", floorId);
+    std::unique_ptr<CProject_ComponentsTable> components(CAccessProject_ComponentsTable().GetDataSet());
+    for (int c = 1; components && c <= components->GetRowCount(); ++c)
+        if (components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::floorid, c) == floorId)
+            std::printf("  %d %s\n", components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::id, c),
+                        U(components->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, c)).c_str());
+    PrintReport("after");
+    floors->SaveAllDWGFile();
+}
+
 // The quantity run's component-type rule tree of the system data.
 bool MakeTypeTree(const fs::path& sysData)
 {
@@ -457,6 +561,12 @@ int main(int argc, char** argv)
     DrawFloors(projectFolder);
     if (ids.GetSize())
         SaveFloorAndShowCheck((int)ids[0]);
+    if (ids.GetSize() > 1)
+    {
+        int otherColumn = 0;
+        CAccessProject_ComponentsTable().FindComponent_ComName(_T("KZ2"), 201, otherColumn, (int)ids[1]);
+        RefreshFloorAndShowReport((int)ids[0], otherColumn);
+    }
 
     if (ids.GetSize())
         ChooseFloorsAndTypes((int)ids[0]);
