@@ -7,6 +7,7 @@
 #include "LogicData/CProject_VectorParmsTable.h"
 #include "LogicData/CSysComParamsSetTable.h"
 #include "ProjectDataService/CAccessProject_FloorBGModeTable.h"
+#include "ProjectDataService/CComponentInfo.h"
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CProjectFloorOpr.h"
 #include "ProjectDataService/CSLComponentManager.h"
@@ -41,7 +42,8 @@ void CGridEditLinkageBg::ModifyVectorInsertPtBg(int comId, CGridCtrlForDataSet* 
                                                 CString& newValue)
 {
     CTiming timing(_T("CGridEditLinkageBg::ModifyVectorInsertPtBg"), true, _T("CGridEditLinkageBg"), false);
-    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    const CComponentInfo* info = CSLComponentManager::Instance()->GetComponentInfo_const(comId);
+    const int comType = info ? info->GetComType() : 0;
     NDataModelDataSet* set = grid ? grid->GetDataSet(0) : nullptr;
     if (!set || row < 0 || row >= set->GetRowCount())
         return;
