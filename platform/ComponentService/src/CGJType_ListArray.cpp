@@ -50,3 +50,14 @@ int CGJType_ListArray::GetComTypeName(int comType, CString& name) const
     name = it->second;
     return 1;
 }
+
+void CGJType_ListArray::GetAllComTypeArray(CStringArray& types) const
+{
+    types.RemoveAll();
+    for (const auto& [comType, name] : m_mapName)
+    {
+        CString entry;
+        entry.Format(_T("%d|%s"), comType, name.GetString());
+        types.Add(entry);
+    }
+}

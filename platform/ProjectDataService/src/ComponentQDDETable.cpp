@@ -96,6 +96,22 @@ bool HasComponent(CConnect_sqlite* connection, int comId)
     return QueryValue(connection, _T("SELECT id FROM components WHERE id = ?1"), {comId}, _T("id"), id) != 0;
 }
 
+// The component's items with their features; its row need not exist.
+bool RemoveItems(CConnect_sqlite& connection, int comId)
+{
+    static const LPCTSTR statements[] = {
+        _T("DELETE FROM component_qdde_xmtz WHERE infoid IN (SELECT id FROM component_qdde_comid WHERE ")
+        _T("comid = ?1)"),
+        _T("DELETE FROM component_qdde_info WHERE id IN (SELECT id FROM component_qdde_comid WHERE comid = ")
+        _T("?1)"),
+        _T("DELETE FROM component_qdde_comid WHERE comid = ?1"),
+    };
+    for (LPCTSTR sql : statements)
+        if (!connection.ExecuteSQL(sql, {comId}))
+            return false;
+    return true;
+}
+
 CString InsertItemSQL()
 {
     CString names = _T("id"), marks = _T("?1");
@@ -144,13 +160,6 @@ int CAccessProject_ComponentQDDETable::SetComID_NewQDDEDataSet(int comId, NDataM
     CConnect_sqlite* connection = Connection(m_nDataBase);
     if (!set || !connection || !HasComponent(connection, comId))
         return 0;
-    static const LPCTSTR removeOld[] = {
-        _T("DELETE FROM component_qdde_xmtz WHERE infoid IN (SELECT id FROM component_qdde_comid WHERE ")
-        _T("comid = ?1)"),
-        _T("DELETE FROM component_qdde_info WHERE id IN (SELECT id FROM component_qdde_comid WHERE comid = ")
-        _T("?1)"),
-        _T("DELETE FROM component_qdde_comid WHERE comid = ?1"),
-    };
     CZvConnectTransaction transaction(m_nDataBase);
     if (!transaction.IsActive())
         return 0;
@@ -160,9 +169,8 @@ int CAccessProject_ComponentQDDETable::SetComID_NewQDDEDataSet(int comId, NDataM
         transaction.Rollback();
         return 0;
     };
-    for (LPCTSTR sql : removeOld)
-        if (!connection->ExecuteSQL(sql, {comId}))
-            return fail();
+    if (!RemoveItems(*connection, comId))
+        return fail();
     std::unique_ptr<CZVSQLTableCtrl> insertLink = connection->Prepare(
         _T("INSERT INTO component_qdde_comid (comid, rowtype, sortid) VALUES (?1, ?2, ?3)"));
     std::unique_ptr<CZVSQLTableCtrl> insertItem = connection->Prepare(InsertItemSQL());
@@ -178,6 +186,22 @@ int CAccessProject_ComponentQDDETable::SetComID_NewQDDEDataSet(int comId, NDataM
             values.push_back(CellValue(*set, c.field, c.kind, row));
         if (!insertItem->BindAll(values) || !insertItem->Execute())
             return fail();
+    }
+    return transaction.Commit();
+}
+
+int CAccessProject_ComponentQDDETable::Delete_QDDEDataSet(int comId)
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return 0;
+    CZvConnectTransaction transaction(m_nDataBase);
+    if (!transaction.IsActive())
+        return 0;
+    if (!RemoveItems(*connection, comId))
+    {
+        transaction.Rollback();
+        return 0;
     }
     return transaction.Commit();
 }

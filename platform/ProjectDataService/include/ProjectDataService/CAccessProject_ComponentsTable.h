@@ -8,6 +8,7 @@
 #include "SysDataService/CZvDataBase.h"
 
 class CProject_VectorParmsTable;
+class CZVSQLTableCtrl;
 
 class CAccessProject_ComponentsTable
 {
@@ -37,6 +38,13 @@ public:
     CString GetComsListData(int floorId, int comType);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
+    // The component types the project has components of, ascending, the array emptied
+    // first: 1; 0 (the array empty) when the table cannot be read.
+    int GetComType(CUIntArray& comTypes);
+    // A new cursor, which the caller deletes, over the components of the type on the floor
+    // in id order, with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and
+    // null when the table cannot be read.
+    int GetTableCtrl_FloorComType(int floorId, int comType, CZVSQLTableCtrl*& cursor);
     // The rebar note ("bz"): 1 done, 0 no such component.
     int GetComponentBz(int comId, CString& note);
     int SetComponentBz(int comId, const CString& note);
