@@ -24,7 +24,7 @@
 
 class ZfBaseFixture : public ::testing::Test
 {
-protected:
+public:
     // A bill/quota item: its row type and its code.
     struct Item
     {
@@ -38,10 +38,15 @@ protected:
     };
     using Items = std::vector<Item>;
 
+protected:
     zvtest::HostSession host;
     zvtest::TestProject project;
 
-    void SetUp() override { ZvCls::oth::CErrLog::Instance()->Clear(); }
+    void SetUp() override
+    {
+        ZvCls::oth::CErrLog::Instance()->Clear();
+        project.WithStandardFloors().Create();
+    }
     void TearDown() override { CConnectManager::Instance()->DisConnectDataBase(8); }
 
     std::filesystem::path BaseFile() const { return project.File(L"project.zvzf"); }
@@ -58,10 +63,29 @@ protected:
             << Win32::ToUtf8(name);
         return file;
     }
-    // A base of the project's own made directly: the schema and the statements.
+    // The statements that give a component of a file made by SQL these items, from item id
+    // firstId on, each with one item feature.
+    static std::string ItemsSQL(int comId, int firstId, const Items& items)
+    {
+        std::string sql;
+        for (size_t k = 0; k < items.size(); ++k)
+        {
+            const std::string id = std::to_string(firstId + (int)k);
+            sql += "INSERT INTO component_qdde_comid (id, comid, rowtype, sortid) VALUES (" + id + ", " +
+                   std::to_string(comId) + ", " + std::to_string(items[k].rowType) + ", " +
+                   std::to_string(k + 1) + ");INSERT INTO component_qdde_info (id, deid) VALUES (" + id +
+                   ", '" + Win32::ToUtf8(items[k].code) +
+                   "');INSERT INTO component_qdde_xmtz (infoid, parmname) VALUES (" + id + ", '特征');";
+        }
+        return sql;
+    }
+    // A base of the project's own made directly, in place of any there was: the schema and
+    // the statements.
     void MakeBase(const std::string& sql) const
     {
-        ASSERT_TRUE(zvtest::MakeDataBase(BaseFile(), Win32::ToUtf8(CProjectSchema::GetSQL().GetString()) + sql));
+        std::filesystem::remove(BaseFile());
+        ASSERT_TRUE(
+            zvtest::MakeDataBase(BaseFile(), Win32::ToUtf8(CProjectSchema::GetSQL().GetString()) + sql));
     }
 
     // Gives the component of connection n's file these items in place of its own.
@@ -88,9 +112,10 @@ protected:
     static Items ItemsIn(const std::filesystem::path& file, int comId)
     {
         Items items;
-        for (const auto& row : zvtest::ReadRows(file, "SELECT c.rowtype, i.deid FROM component_qdde_comid c JOIN "
-                                                      "component_qdde_info i ON i.id = c.id WHERE c.comid = " +
-                                                          std::to_string(comId) + " ORDER BY c.sortid, c.id"))
+        for (const auto& row :
+             zvtest::ReadRows(file, "SELECT c.rowtype, i.deid FROM component_qdde_comid c JOIN "
+                                    "component_qdde_info i ON i.id = c.id WHERE c.comid = " +
+                                        std::to_string(comId) + " ORDER BY c.sortid, c.id"))
             items.push_back(Item{std::stoi(row[0]), Win32::FromUtf8(row[1])});
         return items;
     }
@@ -109,4 +134,3 @@ protected:
     zvtest::Rows BaseQuery(const std::string& sql) const { return zvtest::ReadRows(BaseFile(), sql); }
     static std::vector<std::wstring> Logged() { return zvtest::LoggedTexts(1000); }
 };
-

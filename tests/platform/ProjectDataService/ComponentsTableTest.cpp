@@ -208,8 +208,22 @@ TEST_F(ComponentsTable, TheTypesOfTheProjectAndTheComponentsOfAFloorAndType)
     Execute(L"DROP TABLE components", {});
     EXPECT_EQ(CAccessProject_ComponentsTable().GetComType(types), 0);
     EXPECT_EQ(types.GetSize(), 0);
+    // The query may have been prepared before the table went (kept statements): then the
+    // cursor it hands out reads no row and reports the error.
     CZVSQLTableCtrl* raw = reinterpret_cast<CZVSQLTableCtrl*>(&types);
-    EXPECT_EQ(CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(1, 201, raw), 0);
+    const int handed = CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(1, 201, raw);
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    if (handed)
+    {
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->TableNextRow(), 0);
+        EXPECT_TRUE(cursor->HasError());
+    }
+    else
+        EXPECT_EQ(cursor, nullptr);
+    // A query that was never prepared is refused at once.
+    raw = reinterpret_cast<CZVSQLTableCtrl*>(&types);
+    EXPECT_EQ(CAccessProject_ComponentsTable(CZvDataBase::Extern).GetTableCtrl_FloorComType(1, 201, raw), 0);
     EXPECT_EQ(raw, nullptr);
 }
 
@@ -228,12 +242,14 @@ TEST_F(ComponentsTable, AnOwnDrawnSectionIsSpecialShaped)
     for (const Case& c : cases)
     {
         const int comId = Insert(201, 1, L"KZ");
-        Execute(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'BH', '400')", {comId});
+        Execute(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'BH', '400')",
+                {comId});
         if (c.vectorId)
             Execute(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'VectorID', ?2)",
                     {comId, CString(c.vectorId)});
         int mode = 9;
-        EXPECT_EQ(CComponentsContainer::CheckVectorMode(comId, mode), c.told) << (c.vectorId ? c.vectorId : L"-");
+        EXPECT_EQ(CComponentsContainer::CheckVectorMode(comId, mode), c.told)
+            << (c.vectorId ? c.vectorId : L"-");
         EXPECT_EQ(mode, c.mode) << (c.vectorId ? c.vectorId : L"-");
     }
     int mode = 9;
