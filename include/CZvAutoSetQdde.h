@@ -36,14 +36,16 @@ public:
     int SetQdde(int noConnect);
     // The types in their order, each over the floors in their order; types without a
     // template in the base are passed over. One project transaction holds the whole run.
-    // 1 done; 0 when the base cannot be opened (logged), and nothing changes.
+    // 1 done; 0 when the base cannot be opened, there is no open project or a read or write
+    // failed (logged), and then no component changed.
     int SetQdde(const CUIntArray& floorIds, const CUIntArray& comTypes, int noConnect);
     // Adds the missing types to the base, each with its special-shaped variant for the
     // families 1xx and 2xx: 1 done (also when nothing was missing), 0 failed (nothing added).
     int InsertComponent();
 
 protected:
-    // One floor and type.
+    // One floor and type: 1 done (also for a type without a template), 0 when a read or a
+    // write failed.
     int SetQdde(int floorId, int comType);
     // 1 at the first row of the set that is a bill or quota item, else 0 (also for null).
     int HasQddeInfo(NDataModelDataSet* set);

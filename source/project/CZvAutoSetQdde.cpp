@@ -61,32 +61,46 @@ int CZvAutoSetQdde::SetQdde(const CUIntArray& floorIds, const CUIntArray& comTyp
             return 0;
         }
     }
+    // The run is one unit: a step that fails leaves every component as it was.
     CProjectConnectTransaction transaction;
+    if (!transaction.IsActive())
+    {
+        LogError(_T("清单定额套用失败:工程未打开或不能写入"));
+        return 0;
+    }
     InitMap();
-    for (int t = 0; t < comTypes.GetSize(); ++t)
+    int done = 1;
+    for (int t = 0; done && t < comTypes.GetSize(); ++t)
     {
         const int comType = (int)comTypes.GetAt(t);
         if (m_mapComTypeComId.find(comType) == m_mapComTypeComId.end())
             continue;
-        for (int f = 0; f < floorIds.GetSize(); ++f)
-            SetQdde((int)floorIds.GetAt(f), comType);
+        for (int f = 0; done && f < floorIds.GetSize(); ++f)
+            done = SetQdde((int)floorIds.GetAt(f), comType);
     }
-    return 1;
+    if (done && transaction.Commit())
+        return 1;
+    const CString error = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project)->GetLastErrorText();
+    transaction.Rollback();
+    LogError(_T("清单定额套用失败,已撤销:") + error);
+    return 0;
 }
 
 int CZvAutoSetQdde::SetQdde(int floorId, int comType)
 {
     auto found = m_mapComTypeComId.find(comType);
     if (found == m_mapComTypeComId.end())
-        return 0;
+        return 1;
     auto variant = m_mapComTypeComId.find(comType * YxTypeFactor);
     CExternComponentQDDETable base;
     CProject_QDDE_UITable* raw = nullptr;
-    base.GetComID_QDDEDataSet(found->second, raw);
+    // A set that cannot be read (-1) is a failure; a component without items gives none (0).
+    if (base.GetComID_QDDEDataSet(found->second, raw) < 0)
+        return 0;
     std::unique_ptr<CProject_QDDE_UITable> templateItems(raw);
     raw = nullptr;
-    if (variant != m_mapComTypeComId.end())
-        base.GetComID_QDDEDataSet(variant->second, raw);
+    if (variant != m_mapComTypeComId.end() && base.GetComID_QDDEDataSet(variant->second, raw) < 0)
+        return 0;
     std::unique_ptr<CProject_QDDE_UITable> variantItems(raw);
 
     // A set without bill or quota items would take from the components the items they
@@ -97,10 +111,11 @@ int CZvAutoSetQdde::SetQdde(int floorId, int comType)
         return 1;
 
     CZVSQLTableCtrl* rows = nullptr;
-    CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(floorId, comType, rows);
+    if (!CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(floorId, comType, rows) || !rows)
+        return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(rows);
     CAccessProject_ComponentQDDETable project;
-    while (cursor && cursor->TableNextRow())
+    while (cursor->TableNextRow())
     {
         int comId = 0, type = 0;
         cursor->GetAsInterger(ComField::id, comId);
@@ -111,10 +126,10 @@ int CZvAutoSetQdde::SetQdde(int floorId, int comType)
         if (forVariant && HasYxVariant(type))
             CComponentsContainer::CheckVectorMode(comId, mode);
         NDataModelDataSet* items = mode == 0 && forVariant ? forVariant : forTemplate;
-        if (items)
-            project.SetComID_NewQDDEDataSet(comId, items);
+        if (items && !project.SetComID_NewQDDEDataSet(comId, items))
+            return 0;
     }
-    return 1;
+    return cursor->HasError() ? 0 : 1;
 }
 
 int CZvAutoSetQdde::HasQddeInfo(NDataModelDataSet* set)
@@ -169,13 +184,11 @@ int CZvAutoSetQdde::InsertComponent()
         if (HasYxVariant(comType))
             addRow(comType * YxTypeFactor);
     }
-    if (!added->DoSqlUpdate())
-    {
-        transaction.Rollback();
-        LogError(_T("做法库构件写入失败:") + added->GetLastErrorText());
-        return 0;
-    }
-    return 1;
+    if (added->DoSqlUpdate() && transaction.Commit())
+        return 1;
+    transaction.Rollback();
+    LogError(_T("做法库构件写入失败:") + added->GetLastErrorText());
+    return 0;
 }
 
 void CZvAutoSetQdde::GetNotInComType(CUIntArray& comTypes)

@@ -229,3 +229,50 @@ TEST_F(AutoSetQdde, AddingTypesNeedsTheBaseConnected)
     EXPECT_EQ(BaseQuery("SELECT count(*) FROM components"), (Rows{{"9"}}));
     EXPECT_FALSE(Logged().empty());
 }
+
+TEST_F(AutoSetQdde, ARunThatFailsAtAnyStepLeavesEveryComponentAsItWas)
+{
+    // Catalogue sections only, so that no failed read of a section can choose the template
+    // in place of the variant.
+    ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
+                  _T("UPDATE comparmsset_comid SET parmvalue = '20101' WHERE comid IN (202, 204, 205)")),
+              1);
+    const std::map<int, Items> before = AllItems();
+    std::map<int, Items> after = before;
+    for (int comId : {201, 202, 203, 205})
+        after[comId] = kColumn;
+    after[210] = kBeam;
+    after[220] = kCap;
+
+    // Each run either fails and leaves the items as they were, or does the whole work (a
+    // failed read of a section only confirms the template); until the fault lies past the run.
+    CConnect_sqlite* db = CConnectManager::Instance()->GetConnectCtrl(0);
+    std::map<int, Items> now = before;
+    int failed = 0;
+    for (long long step = 1;; ++step)
+    {
+        ASSERT_LT(step, 1000);
+        ZvCls::oth::CErrLog::Instance()->Clear();
+        const long long start = db->GetStepCount();
+        db->FailAtStep(step);
+        const int result = CZvAutoSetQdde().SetQdde(Array({1, 2}), Array({201, 302, 104}), 0);
+        db->FailAtStep(0);
+        const bool met = db->GetStepCount() - start >= step;
+        EXPECT_FALSE(Slot8Connected()) << step;
+        if (result)
+            now = after;
+        else
+        {
+            ++failed;
+            ASSERT_EQ(Logged().size(), 1u) << step;
+            EXPECT_EQ(Logged()[0].rfind(L"清单定额套用失败", 0), 0u) << step;
+        }
+        EXPECT_EQ(AllItems(), now) << step;
+        if (!met)
+        {
+            EXPECT_EQ(result, 1);
+            break;
+        }
+    }
+    EXPECT_GT(failed, 10);
+}
