@@ -147,7 +147,8 @@ int CZfBaseOpr::GetTableName(CStringArray& names)
     names.RemoveAll();
     CConnect_sqlite* base = Base();
     CZVSQLTableCtrl* raw = nullptr;
-    if (!base || !base->GetSQLTableCtrl(_T("select name from sqlite_master where type = 'table'; "), raw) || !raw)
+    if (!base || !base->GetSQLTableCtrl(_T("select name from sqlite_master where type = 'table'; "), raw) ||
+        !raw)
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
     while (cursor->TableNextRow())
@@ -180,10 +181,9 @@ int CZfBaseOpr::DelNoNeedComponents()
 {
     CExternConnectTransaction transaction;
     CConnect_sqlite* base = Base();
-    const int done =
-        base && base->ExecuteSQL(_T("delete from components where floorid != 1 ")) &&
-        base->ExecuteSQL(
-            _T("delete from components where rowid not in ( select min(rowid) from components group by comtype) "));
+    const int done = base && base->ExecuteSQL(_T("delete from components where floorid != 1 ")) &&
+                     base->ExecuteSQL(_T("delete from components where rowid not in ( select min(rowid) ")
+                                      _T("from components group by comtype) "));
     return EndStep(transaction, done, _T("DelNoNeedComponents"));
 }
 
@@ -193,11 +193,12 @@ int CZfBaseOpr::DelInvalidQdde()
     CConnect_sqlite* base = Base();
     std::vector<int> comIds;
     CZVSQLTableCtrl* raw = nullptr;
-    int done = base &&
-               base->GetSQLTableCtrl(
-                   _T(" select comid from component_qdde_comid where comid not in ( select id from components ) "),
-                   raw) &&
-               raw;
+    int done =
+        base &&
+        base->GetSQLTableCtrl(
+            _T(" select comid from component_qdde_comid where comid not in ( select id from components ) "),
+            raw) &&
+        raw;
     if (done)
     {
         std::unique_ptr<CZVSQLTableCtrl> cursor(raw);

@@ -80,7 +80,8 @@ int CZvAutoSetQdde::SetQdde(const CUIntArray& floorIds, const CUIntArray& comTyp
     }
     if (done && transaction.Commit())
         return 1;
-    const CString error = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project)->GetLastErrorText();
+    const CString error =
+        CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project)->GetLastErrorText();
     transaction.Rollback();
     LogError(_T("清单定额套用失败,已撤销:") + error);
     return 0;

@@ -51,8 +51,12 @@ int CZVSQLTableCtrl::GetColNum(LPCTSTR field) const
             m.columns[FoldCase(GetFieldName(c).GetString())] = c;
         m.columnsRead = true;
     }
+    if (auto known = m.asked.find(std::wstring_view(field)); known != m.asked.end())
+        return known->second;
     auto it = m.columns.find(FoldCase(field));
-    return it == m.columns.end() ? -1 : it->second;
+    const int column = it == m.columns.end() ? -1 : it->second;
+    m.asked.emplace(field, column);
+    return column;
 }
 
 namespace

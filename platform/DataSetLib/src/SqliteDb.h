@@ -2,6 +2,7 @@
 // The SQLite handle of a connection, shared with the cursors it handed out so that
 // the database closes only when the last of them is gone.
 #include "DataSetLib/CZVSqlValue.h"
+#include "Win32/ZvText.h"
 
 #include <sqlite3.h>
 
@@ -19,7 +20,7 @@ struct SqliteDb;
 struct StatementDeleter
 {
     SqliteDb* owner = nullptr;
-    const std::string* key = nullptr;
+    const std::wstring* key = nullptr;
     void operator()(sqlite3_stmt* s) const;
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
@@ -37,11 +38,16 @@ struct SqliteDb
         bool outermost; // began the transaction (no BEGIN of the caller around it)
     };
     std::vector<Level> levels;
-    int nextSavepoint = 0;
 
     // Statements kept for the next use of the same text: preparing is most of the cost of
-    // a small query. A kept statement is reset, with its bindings cleared.
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
+    // a small query. A kept statement is reset, with its bindings cleared. Found by the
+    // text as the caller has it, so that a statement used again is not converted again.
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    };
+    std::unordered_map<std::wstring, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> kept;
     size_t keptCount = 0;
     static constexpr size_t kMaxKept = 256;
 
@@ -85,9 +91,11 @@ struct SqliteDb
 
     // As Prepare, for a text of one statement that is prepared again and again: the
     // statement comes from the kept ones when one is free, and goes back there at its end.
-    Statement PrepareKept(const std::string& sql)
+    Statement PrepareKept(std::wstring_view sql)
     {
-        auto it = kept.try_emplace(sql).first;
+        auto it = kept.find(sql);
+        if (it == kept.end())
+            it = kept.try_emplace(std::wstring(sql)).first;
         if (!it->second.empty())
         {
             sqlite3_stmt* s = it->second.back();
@@ -95,9 +103,10 @@ struct SqliteDb
             --keptCount;
             return Statement(s, StatementDeleter{this, &it->first});
         }
+        const std::string text = Win32::ToUtf8(sql);
         sqlite3_stmt* s = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(db, sql.data(), (int)sql.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
+        if (sqlite3_prepare_v3(db, text.data(), (int)text.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
             SQLITE_OK)
         {
             lastError = sqlite3_errmsg(db);
@@ -111,7 +120,7 @@ struct SqliteDb
                 single = false;
         return single ? Statement(s, StatementDeleter{this, &it->first}) : Statement(s);
     }
-    void Keep(const std::string& key, sqlite3_stmt* s)
+    void Keep(const std::wstring& key, sqlite3_stmt* s)
     {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -136,6 +145,11 @@ struct SqliteDb
     bool Run(std::string_view sql)
     {
         Statement s = Prepare(sql);
+        return s && RunToEnd(s.get());
+    }
+    bool RunKept(std::wstring_view sql)
+    {
+        Statement s = PrepareKept(sql);
         return s && RunToEnd(s.get());
     }
 
