@@ -201,10 +201,11 @@ int CSLComponentManager::GetProjectGangJinMode()
 int CComponentsContainer::CheckVectorMode(int comId, int& mode)
 {
     CString text;
-    if (!QueryValue(Connection(CZvDataBase::Project),
-                    _T("SELECT parmvalue FROM comparmsset_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id ")
-                    _T("LIMIT 1"),
-                    {comId, CString(CComParmsSet_ParmName::VectorID)}, ParmField::parmvalue, text))
+    if (!QueryValue(
+            Connection(CZvDataBase::Project),
+            _T("SELECT parmvalue FROM comparmsset_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id ")
+            _T("LIMIT 1"),
+            {comId, CString(CComParmsSet_ParmName::VectorID)}, ParmField::parmvalue, text))
         return 0;
     const long long vectorId = _wtoi64(text);
     if (vectorId <= 0)

@@ -165,12 +165,14 @@ int CAccessProject_ComponentsTable::GetComType(CUIntArray& comTypes)
     return 1;
 }
 
-int CAccessProject_ComponentsTable::GetTableCtrl_FloorComType(int floorId, int comType, CZVSQLTableCtrl*& cursor)
+int CAccessProject_ComponentsTable::GetTableCtrl_FloorComType(int floorId, int comType,
+                                                              CZVSQLTableCtrl*& cursor)
 {
     cursor = nullptr;
     std::unique_ptr<CZVSQLTableCtrl> rows =
-        Query(Connection(m_nDataBase), _T("SELECT id, comtype, comname, floorid FROM components WHERE floorid = ?1 AND comtype = ?2 ")
-                    _T("ORDER BY id"),
+        Query(Connection(m_nDataBase),
+              _T("SELECT id, comtype, comname, floorid FROM components WHERE floorid = ?1 AND comtype = ?2 ")
+              _T("ORDER BY id"),
               {ResolveFloor(floorId), comType});
     if (!rows)
         return 0;

@@ -3,7 +3,9 @@
 
 using namespace ProjectDataServiceDetail;
 
-CExternComponentsTable::CExternComponentsTable(LPCTSTR) : CAccessProject_ComponentsTable(CZvDataBase::Extern) {}
+CExternComponentsTable::CExternComponentsTable(LPCTSTR) : CAccessProject_ComponentsTable(CZvDataBase::Extern)
+{
+}
 
 CProject_ComponentsTable* CExternComponentsTable::GetEmptyDataSet()
 {

@@ -110,8 +110,8 @@ public:
     void Close();
 
     // Of the current match; "" (FALSE) before the first FindNextFile.
-    CString GetFileName() const; // the name with its extension
-    CString GetFilePath() const; // the folder of the searched name, "\" and the name
+    CString GetFileName() const;  // the name with its extension
+    CString GetFilePath() const;  // the folder of the searched name, "\" and the name
     CString GetFileTitle() const; // the name without its extension
     CString GetRoot() const;      // the folder of the searched name, as it was given
     BOOL IsDirectory() const;
