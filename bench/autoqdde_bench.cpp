@@ -8,16 +8,13 @@
 //   Bare:   the same item rows written into the project's two item tables through SQLite
 //           itself, one prepared statement per table, in one transaction, with the rows
 //           of each template read once beforehand.
-// Before each run the project's items are removed (not timed). Printed at the end: the
-// time ratio of the medians.
+// The two run in turns, seven pairs, each from a project without items (the removal is not
+// timed). Printed at the end: the median of the per-pair time ratios.
+#include "BenchProject.h"
 #include "CZvAutoSetQdde.h"
 #include "RatioReporter.h"
 
 #include "LogicData/CComParmsSet_ParmName.h"
-#include "ObjectARX/Host.h"
-#include "ObjectARX/HostControl.h"
-#include "ProjectDataService/CAccessProject_FloorTable.h"
-#include "ProjectDataService/CProjectFolder.h"
 #include "ProjectDataService/CProjectSchema.h"
 #include "SysDataService/CConnectManager.h"
 #include "Win32/Platform.h"
@@ -25,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -35,39 +33,18 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const int kFloors = 30;
-const int kPerFloor = 5000;
-const int kFirstComId = 102;
-const int kTypes[] = {201, 302, 401, 501, 601};
-const int kYxEvery = 10; // every tenth column has an own-drawn section
+const int kTypes[] = {201, 302, 401, 501, 601}; // those of the benchmark project, in turn
+const int kYxEvery = 10;                        // every tenth column has an own-drawn section
 
-fs::path MakeTempFolder(const char* prefix)
-{
-    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? fs::path(buf.data()) : fs::path();
-}
-
-CString Text(const fs::path& p)
-{
-    return CString(Win32::FromNative(p.string()).c_str());
-}
-
-struct Project
-{
-    fs::path app;
-    fs::path folder;
-    HINSTANCE module = nullptr;
-} g_project;
+zvbench::CBenchProject g_project;
 
 fs::path ProjectFile()
 {
-    return g_project.folder / "project.zvdb";
+    return g_project.Folder() / "project.zvdb";
 }
 fs::path BaseFile()
 {
-    return g_project.folder / "project.zvzf";
+    return g_project.Folder() / "project.zvzf";
 }
 
 bool Exec(sqlite3* db, const std::string& sql)
@@ -80,43 +57,26 @@ bool Exec(sqlite3* db, const std::string& sql)
     return false;
 }
 
-// The components, and the section of every column, in one transaction.
-bool WriteComponents()
+// The section of every column, in one transaction.
+bool WriteSections()
 {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(ProjectFile().string().c_str(), &db) == SQLITE_OK && Exec(db, "BEGIN");
-    sqlite3_stmt* component = nullptr;
     sqlite3_stmt* section = nullptr;
     ok = ok &&
-         sqlite3_prepare_v2(
-             db, "INSERT INTO components (id, comtype, comname, floorid, showid) VALUES (?,?,?,?,?)", -1,
-             &component, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db, "INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?,?,?)",
                             -1, &section, nullptr) == SQLITE_OK;
     const std::string vectorId = Win32::ToUtf8(CComParmsSet_ParmName::VectorID);
-    for (int f = 1; ok && f <= kFloors; ++f)
-        for (int i = 0; ok && i < kPerFloor; ++i)
+    const zvbench::ProjectShape& shape = g_project.Shape();
+    for (int f = 1; ok && f <= shape.floors; ++f)
+        for (int i = 0; ok && i < shape.perFloor; i += 5)
         {
-            const int comId = kFirstComId + (f - 1) * kPerFloor + i;
-            const int type = kTypes[i % 5];
-            const std::string name = "C" + std::to_string(comId);
-            sqlite3_bind_int(component, 1, comId);
-            sqlite3_bind_int(component, 2, type);
-            sqlite3_bind_text(component, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(component, 4, f);
-            sqlite3_bind_int(component, 5, i);
-            ok = sqlite3_step(component) == SQLITE_DONE;
-            sqlite3_reset(component);
-            if (ok && type == 201)
-            {
-                sqlite3_bind_int(section, 1, comId);
-                sqlite3_bind_text(section, 2, vectorId.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(section, 3, (i / 5) % kYxEvery == 0 ? 10000000 + 2 * i : 20101);
-                ok = sqlite3_step(section) == SQLITE_DONE;
-                sqlite3_reset(section);
-            }
+            sqlite3_bind_int(section, 1, g_project.ComId(f, i));
+            sqlite3_bind_text(section, 2, vectorId.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(section, 3, (i / 5) % kYxEvery == 0 ? 10000000 + 2 * i : 20101);
+            ok = sqlite3_step(section) == SQLITE_DONE;
+            sqlite3_reset(section);
         }
-    sqlite3_finalize(component);
     sqlite3_finalize(section);
     ok = ok && Exec(db, "COMMIT");
     sqlite3_close(db);
@@ -163,59 +123,17 @@ bool WriteBase()
 
 bool MakeProject()
 {
-    g_project.app = MakeTempFolder("autoqdde-bench-app");
-    g_project.folder = MakeTempFolder("autoqdde-bench-project");
-    if (g_project.app.empty() || g_project.folder.empty())
-        return false;
-    fs::create_directories(g_project.app / "SysData");
-    fs::create_directories(g_project.app / "Log");
-    ArxHost::Options options;
-    options.applicationFolder = Win32::FromNative(g_project.app.string());
-    ArxHost::Start(options);
-    std::error_code ec;
-    const fs::path module = fs::read_symlink("/proc/self/exe", ec).parent_path() / "libSLUIControl.so";
-    std::wstring error;
-    g_project.module = ArxHost::LoadApplication(Win32::FromNative(module.string()), &error);
-    if (!g_project.module)
-    {
-        std::fprintf(stderr, "cannot load %s: %s\n", module.c_str(), Win32::ToUtf8(error).c_str());
-        return false;
-    }
-    const CString folder = Text(g_project.folder);
-    if (!CProjectFolder::CreateProject(folder, _T("套用基准工程")))
-        return false;
-    if (!WriteComponents() || !WriteBase() || !CProjectFolder::OpenProject(folder))
-        return false;
-    for (int f = 1; f <= kFloors; ++f)
-    {
-        int floorId = f;
-        if (!CAccessProject_FloorTable().AddFloor(floorId, (std::to_wstring(f) + L"层").c_str(),
-                                                  (std::to_wstring(f) + L"F.dwg").c_str(), f))
-            return false;
-    }
-    return true;
+    zvbench::ProjectShape shape;
+    shape.firstNameWrong = false;
+    return g_project.Make("autoqdde-bench", shape) && WriteSections() && WriteBase();
 }
 
-void RemoveProject()
+// Takes every item off the project's components, between the timed parts.
+bool RemoveItems()
 {
-    CProjectFolder::CloseProject();
-    if (g_project.module)
-        ArxHost::UnloadApplication(g_project.module);
-    ArxHost::Stop();
-    std::error_code ec;
-    fs::remove_all(g_project.folder, ec);
-    fs::remove_all(g_project.app, ec);
-}
-
-// Takes every item off the project's components, outside the timed part.
-void RemoveItems(benchmark::State& state)
-{
-    state.PauseTiming();
-    if (!CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
-            _T("DELETE FROM component_qdde_xmtz; DELETE FROM component_qdde_info; DELETE FROM ")
-            _T("component_qdde_comid;")))
-        state.SkipWithError("the items did not go");
-    state.ResumeTiming();
+    return CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
+               _T("DELETE FROM component_qdde_xmtz; DELETE FROM component_qdde_info; DELETE FROM ")
+               _T("component_qdde_comid;")) != 0;
 }
 
 long long ItemRows()
@@ -236,17 +154,10 @@ long long ItemRows()
 // and 120,000 others with two.
 const long long kExpectedItems = 27000LL * 3 + 3000LL * 2 + 120000LL * 2;
 
-void Assign(benchmark::State& state)
+bool Assign()
 {
-    for (auto _ : state)
-    {
-        RemoveItems(state);
-        CZvAutoSetQdde assign;
-        if (!assign.SetQdde(0))
-            state.SkipWithError("the assignment failed");
-    }
-    if (ItemRows() != kExpectedItems)
-        state.SkipWithError(("the assignment wrote " + std::to_string(ItemRows()) + " items").c_str());
+    CZvAutoSetQdde assign;
+    return assign.SetQdde(0) == 1;
 }
 
 // The base's template component of each type; 11 is the columns' variant.
@@ -260,11 +171,9 @@ struct TemplateRow
     std::vector<sqlite3_value*> info; // every column of component_qdde_info after id
 };
 
-void Bare(benchmark::State& state)
+bool Bare()
 {
-    for (auto _ : state)
     {
-        RemoveItems(state);
         sqlite3* db = nullptr;
         sqlite3* base = nullptr;
         bool ok =
@@ -336,45 +245,71 @@ void Bare(benchmark::State& state)
                     sqlite3_value_free(v);
         sqlite3_close(base);
         sqlite3_close(db);
-        if (!ok)
-            state.SkipWithError("the bare copy failed");
+        return ok;
     }
-    if (ItemRows() != kExpectedItems)
-        state.SkipWithError(("the bare copy wrote " + std::to_string(ItemRows()) + " items").c_str());
 }
 
-BENCHMARK(Assign)
-    ->Name("AutoSetQdde/Assign")
+double Milliseconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+PairedTimes g_times;
+
+// The assignment and the bare copy in turns, each from a project without items.
+void AssignAgainstBare(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        if (!RemoveItems())
+            state.SkipWithError("the items did not go");
+        auto start = std::chrono::steady_clock::now();
+        if (!Bare())
+            state.SkipWithError("the bare copy failed");
+        const double bareMs = Milliseconds(start);
+        if (ItemRows() != kExpectedItems)
+            state.SkipWithError(("the bare copy wrote " + std::to_string(ItemRows()) + " items").c_str());
+
+        if (!RemoveItems())
+            state.SkipWithError("the items did not go");
+        start = std::chrono::steady_clock::now();
+        if (!Assign())
+            state.SkipWithError("the assignment failed");
+        const double assignMs = Milliseconds(start);
+        if (ItemRows() != kExpectedItems)
+            state.SkipWithError(("the assignment wrote " + std::to_string(ItemRows()) + " items").c_str());
+
+        g_times.Add(assignMs, bareMs);
+        state.SetIterationTime(assignMs / 1000.0);
+        state.counters["bare_ms"] = bareMs;
+        state.counters["ratio"] = assignMs / bareMs;
+    }
+}
+
+BENCHMARK(AssignAgainstBare)
+    ->Name("AutoSetQdde/AllFloors")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(Bare)
-    ->Name("AutoSetQdde/Bare")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime()
+    ->Iterations(7);
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    const zvbench::ProjectShape shape;
     std::printf("making a project of %d floors x %d components and its construction-method base...\n",
-                kFloors, kPerFloor);
+                shape.floors, shape.perFloor);
     if (!MakeProject())
     {
         std::fprintf(stderr, "cannot make the project\n");
-        RemoveProject();
+        g_project.Remove();
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("assignment over " + std::to_string(kFloors) + " floors and " +
-                            std::to_string(kFloors * kPerFloor) +
-                            " components / bare copy of the same item rows in one transaction",
-                        "AutoSetQdde/Assign", "AutoSetQdde/Bare");
-    RemoveProject();
+    benchmark::RunSpecifiedBenchmarks();
+    g_times.PrintRatio("assignment over " + std::to_string(shape.floors) + " floors and " +
+                       std::to_string(shape.floors * shape.perFloor) +
+                       " components / bare copy of the same item rows in one transaction");
+    g_project.Remove();
     benchmark::Shutdown();
     return 0;
 }

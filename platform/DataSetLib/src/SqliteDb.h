@@ -20,7 +20,7 @@ struct SqliteDb;
 struct StatementDeleter
 {
     SqliteDb* owner = nullptr;
-    const std::wstring* key = nullptr;
+    std::vector<sqlite3_stmt*>* pool = nullptr; // where a kept statement goes back
     void operator()(sqlite3_stmt* s) const;
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
@@ -40,14 +40,14 @@ struct SqliteDb
     std::vector<Level> levels;
 
     // Statements kept for the next use of the same text: preparing is most of the cost of
-    // a small query. A kept statement is reset, with its bindings cleared. Found by the
-    // text as the caller has it, so that a statement used again is not converted again.
+    // a small query. A kept statement is reset, with its bindings cleared.
     struct TextHash
     {
         using is_transparent = void;
         size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
     };
-    std::unordered_map<std::wstring, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> kept;
+    std::unordered_map<std::wstring, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>>
+        kept; // by the text
     size_t keptCount = 0;
     static constexpr size_t kMaxKept = 256;
 
@@ -91,22 +91,22 @@ struct SqliteDb
 
     // As Prepare, for a text of one statement that is prepared again and again: the
     // statement comes from the kept ones when one is free, and goes back there at its end.
-    Statement PrepareKept(std::wstring_view sql)
+    Statement PrepareKept(std::wstring_view text)
     {
-        auto it = kept.find(sql);
+        auto it = kept.find(text);
         if (it == kept.end())
-            it = kept.try_emplace(std::wstring(sql)).first;
+            it = kept.emplace(std::wstring(text), std::vector<sqlite3_stmt*>()).first;
         if (!it->second.empty())
         {
             sqlite3_stmt* s = it->second.back();
             it->second.pop_back();
             --keptCount;
-            return Statement(s, StatementDeleter{this, &it->first});
+            return Statement(s, StatementDeleter{this, &it->second});
         }
-        const std::string text = Win32::ToUtf8(sql);
+        const std::string sql = Win32::ToUtf8(text);
         sqlite3_stmt* s = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(db, text.data(), (int)text.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
+        if (sqlite3_prepare_v3(db, sql.data(), (int)sql.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
             SQLITE_OK)
         {
             lastError = sqlite3_errmsg(db);
@@ -118,9 +118,9 @@ struct SqliteDb
         for (const char* p = tail; p && *p; ++p)
             if (!std::isspace((unsigned char)*p))
                 single = false;
-        return single ? Statement(s, StatementDeleter{this, &it->first}) : Statement(s);
+        return single ? Statement(s, StatementDeleter{this, &it->second}) : Statement(s);
     }
-    void Keep(const std::wstring& key, sqlite3_stmt* s)
+    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* s)
     {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -129,7 +129,7 @@ struct SqliteDb
             sqlite3_finalize(s);
             return;
         }
-        kept[key].push_back(s);
+        pool.push_back(s);
         ++keptCount;
     }
 
@@ -160,8 +160,8 @@ struct SqliteDb
 
 inline void StatementDeleter::operator()(sqlite3_stmt* s) const
 {
-    if (owner && key)
-        owner->Keep(*key, s);
+    if (owner && pool)
+        owner->Keep(*pool, s);
     else
         sqlite3_finalize(s);
 }

@@ -51,7 +51,8 @@ struct AcDbDatabase::Impl
 
     // The stub of a handle; made (empty) when create is set and there is none.
     AcDbStub* StubFor(AcDbHandle handle, bool create);
-    // A resident object with the next handle, open for write.
+    // A resident object with the next handle, open for write; the null id (and the object
+    // not taken) when no handle is left.
     AcDbObjectId Add(AcDbObject* object, AcDbObjectId owner);
     void BuildDefault();
     void Clear();
@@ -72,6 +73,8 @@ namespace ArxDb
 {
 // Upper-case of ASCII letters, as symbol names are compared.
 std::wstring FoldName(const std::wstring& name);
+// The two names are equal with ASCII letters upper-cased.
+bool SameName(const wchar_t* a, const wchar_t* b);
 // The object behind an id without opening it (nullptr when there is none).
 AcDbObject* Peek(AcDbObjectId id);
 template <class T> T* PeekAs(AcDbObjectId id)
