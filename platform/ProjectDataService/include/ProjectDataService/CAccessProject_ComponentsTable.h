@@ -7,6 +7,8 @@
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "SysDataService/CZvDataBase.h"
 
+#include <functional>
+
 class CProject_VectorParmsTable;
 class CZVSQLTableCtrl;
 
@@ -52,6 +54,10 @@ public:
     // in id order, with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and
     // null when the table cannot be read.
     int GetTableCtrl_FloorComType(int floorId, int comType, CZVSQLTableCtrl*& cursor);
+    // The id, type, floor and name of every component, in id order, each handed to row as
+    // it is read (no set of all of them is made): 1, or 0 when the table cannot be read.
+    int ForEachComponent(
+        const std::function<void(int comId, int comType, int floorId, const CString& name)>& row);
     // The rebar note ("bz"): 1 done, 0 no such component.
     int GetComponentBz(int comId, CString& note);
     int SetComponentBz(int comId, const CString& note);
