@@ -8,10 +8,12 @@
 //   Bare:   the same item rows written into the project's two item tables through SQLite
 //           itself, one prepared statement per table, in one transaction, with the rows
 //           of each template read once beforehand.
-// The two run in turns, seven pairs, each from a project without items (the removal is not
-// timed). Printed at the end: the median of the per-pair time ratios.
+// The two run in pairs (RatioReporter.h), seven of them, each from a project without items
+// (the removal is not timed). Printed at the end: the median of the per-pair time ratios
+// and the peaks of live heap.
 #include "BenchProject.h"
 #include "CZvAutoSetQdde.h"
+#include "LibraryHeaps.h"
 #include "RatioReporter.h"
 
 #include "LogicData/CComParmsSet_ParmName.h"
@@ -22,7 +24,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -249,40 +250,37 @@ bool Bare()
     }
 }
 
-double Milliseconds(std::chrono::steady_clock::time_point since)
+bool g_removeFailed = false, g_assignFailed = false, g_bareFailed = false;
+
+void Remove()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+    g_removeFailed |= !RemoveItems();
 }
 
-PairedTimes g_times;
-
-// The assignment and the bare copy in turns, each from a project without items.
+// The assignment and the bare copy in pairs (RatioReporter.h), each from a project without
+// items; then each once more, to see that both wrote every item row.
 void AssignAgainstBare(benchmark::State& state)
 {
-    for (auto _ : state)
+    const zvbench::ProjectShape& shape = g_project.Shape();
+    zvbench::RunPairs(
+        state, "AutoSetQdde",
+        "assignment over " + std::to_string(shape.floors) + " floors and " +
+            std::to_string(shape.floors * shape.perFloor) +
+            " components / bare copy of the same item rows in one transaction",
+        [] { g_assignFailed |= !Assign(); }, [] { g_bareFailed |= !Bare(); }, Remove, Remove);
+    if (g_removeFailed)
+        state.SkipWithError("the items did not go");
+    if (g_assignFailed)
+        state.SkipWithError("the assignment failed");
+    if (g_bareFailed)
+        state.SkipWithError("the bare copy failed");
+    for (auto [what, run] : {std::pair{"the assignment", &Assign}, std::pair{"the bare copy", &Bare}})
     {
-        if (!RemoveItems())
-            state.SkipWithError("the items did not go");
-        auto start = std::chrono::steady_clock::now();
-        if (!Bare())
-            state.SkipWithError("the bare copy failed");
-        const double bareMs = Milliseconds(start);
+        Remove();
+        run();
         if (ItemRows() != kExpectedItems)
-            state.SkipWithError(("the bare copy wrote " + std::to_string(ItemRows()) + " items").c_str());
-
-        if (!RemoveItems())
-            state.SkipWithError("the items did not go");
-        start = std::chrono::steady_clock::now();
-        if (!Assign())
-            state.SkipWithError("the assignment failed");
-        const double assignMs = Milliseconds(start);
-        if (ItemRows() != kExpectedItems)
-            state.SkipWithError(("the assignment wrote " + std::to_string(ItemRows()) + " items").c_str());
-
-        g_times.Add(assignMs, bareMs);
-        state.SetIterationTime(assignMs / 1000.0);
-        state.counters["bare_ms"] = bareMs;
-        state.counters["ratio"] = assignMs / bareMs;
+            state.SkipWithError(
+                (std::string(what) + " wrote " + std::to_string(ItemRows()) + " items").c_str());
     }
 }
 
@@ -295,6 +293,8 @@ BENCHMARK(AssignAgainstBare)
 
 int main(int argc, char** argv)
 {
+    if (!zvbench::CountSqliteHeap())
+        std::printf("SQLite's own heap is not counted\n");
     benchmark::Initialize(&argc, argv);
     const zvbench::ProjectShape shape;
     std::printf("making a project of %d floors x %d components and its construction-method base...\n",
@@ -306,9 +306,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    g_times.PrintRatio("assignment over " + std::to_string(shape.floors) + " floors and " +
-                       std::to_string(shape.floors * shape.perFloor) +
-                       " components / bare copy of the same item rows in one transaction");
+    zvbench::PrintRatios();
     g_project.Remove();
     benchmark::Shutdown();
     return 0;
