@@ -5,8 +5,10 @@
 // and single-document mode, where the one document is replaced by the next drawing.
 #include "MFC/Afx.h"
 
+#include "ObjectARX/AcDb.h"
+
 class AcApDocument;
-class AcDbDatabase;
+class AcDbSymbolTable;
 
 class CFloorDwg_Control
 {
@@ -92,6 +94,36 @@ public:
     void CopyAllFloorDwgFile();
     void CopyDwgFile();
 
+    // ---- queries and picks of component entities ----
+    // The ComIds of the component entities in the model space of the floor's drawing,
+    // once per entity in model-space order (comIds emptied first); a drawing that is not
+    // open is read and let go again. 1 done; 0 when the floor has no drawing name (with a
+    // message) or its drawing cannot be had.
+    int GetDrawed_GJArray(int floorId, CUIntArray& comIds);
+    // The same for the current floor. 1.
+    int GetCurFloorDrawed_GJArray(CUIntArray& comIds);
+    // Every entity of the current drawing's model space (ids emptied first); 0 without one.
+    int GetCurDwg_AllObjectID(AcDbObjectIdArray& ids);
+    // The first model-space entity of the component's floor drawing that carries comId,
+    // when that drawing is open in the editor; the null id otherwise (a drawing that is not
+    // open is let go again, and no id of it may outlive it).
+    AcDbObjectId SearchGJ(int comId);
+    // The ComId the entity carries and that component's type (comType untouched when it
+    // carries none). Non-zero when it carries one.
+    int GetComponentInfo(AcDbObjectId id, int& comId, int& comType);
+
+    // ---- copies between floor drawings ----
+    // Makes layer "0" the current layer of db (the flag is not read); 0 when its layer
+    // table cannot be opened.
+    int ReSetAmLockMode(AcDbDatabase* db, bool);
+
+    // ---- clean-up ----
+    // Erases the records of the block, dimension-style, linetype and text-style tables of
+    // the current drawing that nothing references.
+    void ClearCurDataBase_Trash();
+    // Erases every entity of the document's model space (the caller locks the document).
+    void ClearDocument_entity(AcApDocument* doc);
+
     static int GetLastError();
     static void RemoveLastError();
     int IsOnAsyOpenDoc() const { return m_bAsyOpenDoc; }
@@ -107,6 +139,8 @@ private:
 
     // The application-context callback of the deferred open; owns the path copy.
     static void OpenFloorDoc(void* pathCopy);
+    // Erases the records of the table that nothing references; 0 when it cannot be walked.
+    int ClearTable_Trash(AcDbDatabase* db, const AcDbSymbolTable* table);
 
     CUpdataInfo* m_pUpdataInfo;
     CUIntArray m_arrCopyFloorId;

@@ -34,6 +34,17 @@ struct AcDbDatabase::Impl
     Adesk::UInt64 handseed = 1;
     AcDbObjectId blockTable;
     AcDbObjectId layerTable;
+    // The symbol tables made when first asked for (SymbolTables.cpp), by TableKind.
+    enum TableKind
+    {
+        kLinetypeTable,
+        kTextStyleTable,
+        kDimStyleTable,
+        kTableKinds
+    };
+    AcDbObjectId tables[kTableKinds];
+    // The current records; null ones mean the standard record of their table.
+    AcDbObjectId clayer, celtype, textstyle, dimstyle;
     std::wstring fileName;
     int version = AcDb::kDHL_CURRENT;
     bool noDocument = false;
@@ -46,6 +57,9 @@ struct AcDbDatabase::Impl
     // A resident object with the next handle, open for write.
     AcDbObjectId Add(AcDbObject* object, AcDbObjectId owner);
     void BuildDefault();
+    // The table of the kind, made with its standard records when the database has none
+    // yet; null for a database that holds no drawing.
+    AcDbObjectId Table(TableKind kind);
     void Clear();
     void Modified() { dbmod |= 1; }
 
@@ -73,4 +87,6 @@ template <class T> T* PeekAs(AcDbObjectId id)
 // Whether a container can take a new object: eInvalidInput for none or one already in a
 // database, eNoDatabase for a container outside one, eNotOpenForWrite unless it is open for write.
 Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object);
+// The database has a linetype of the name; "ByLayer" and "ByBlock" it always has.
+bool HasLinetype(AcDbDatabase& db, const ACHAR* name);
 } // namespace ArxDb

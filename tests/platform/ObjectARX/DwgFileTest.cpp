@@ -49,7 +49,7 @@ unsigned U32At(const std::string& bytes, size_t at)
     return v;
 }
 
-// Offsets of format 1: magic 8, format 4, version 4, handseed 8, two handles 16, tilemode 1.
+// Offsets of the header: magic 8, format 4, version 4, handseed 8, two handles 16, tilemode 1.
 constexpr size_t kCountAt = 41;
 constexpr size_t kFirstRecordAt = 45;
 
@@ -293,8 +293,8 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
         std::string bytes;
         Acad::ErrorStatus expected;
     };
-    std::string format2 = bytes, version30 = bytes, moreRecords = bytes, longRecord = bytes, flipped = bytes;
-    PutU32At(format2, 8, 2);
+    std::string format3 = bytes, version30 = bytes, moreRecords = bytes, longRecord = bytes, flipped = bytes;
+    PutU32At(format3, 8, 3);
     PutU32At(version30, 12, 30);
     PutU32At(moreRecords, kCountAt, U32At(bytes, kCountAt) + 1);
     PutU32At(longRecord, kFirstRecordAt, U32At(bytes, kFirstRecordAt) + 100000);
@@ -302,7 +302,7 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
     const Case cases[] = {
         {"empty", "", Acad::eInvalidDwgVersion},
         {"not a drawing", "just some text that is long enough", Acad::eInvalidDwgVersion},
-        {"another format", format2, Acad::eInvalidDwgVersion},
+        {"another format", format3, Acad::eInvalidDwgVersion},
         {"a newer drawing version", version30, Acad::eInvalidDwgVersion},
         {"header only", bytes.substr(0, 20), Acad::eFilerError},
         {"truncated", bytes.substr(0, bytes.size() - 1), Acad::eFilerError},

@@ -1,7 +1,10 @@
 #include "TestDrawings.h"
+#include "ScriptedUser.h"
 #include "TempDir.h"
 
 #include "CustomEntities/CZvAcEntity.h"
+#include "ObjectARX/AcDbBlockReference.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
 
@@ -91,6 +94,107 @@ AcDbObjectId TestDrawing::AddLine(const std::wstring& layer)
     Layer(layer);
     line->setLayer(layer.c_str());
     return Append(line);
+}
+
+namespace
+{
+template <class Table> using TableGetter = Acad::ErrorStatus (AcDbDatabase::*)(Table*&, AcDb::OpenMode) const;
+
+template <class Table, class Record>
+AcDbObjectId AddRecord(AcDbDatabase* db, TableGetter<Table> get, const std::wstring& name)
+{
+    Table* table = nullptr;
+    AcDbObjectId id;
+    if ((db->*get)(table, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "no table for " << Utf8(name);
+        return id;
+    }
+    if (table->getAt(name.c_str(), id) != Acad::eOk)
+    {
+        auto* record = new Record;
+        record->setName(name.c_str());
+        EXPECT_EQ(table->add(id, record), Acad::eOk);
+        record->close();
+    }
+    table->close();
+    return id;
+}
+
+template <class Table> std::vector<std::wstring> NamesOf(AcDbDatabase* db, TableGetter<Table> get)
+{
+    std::vector<std::wstring> out;
+    Table* table = nullptr;
+    if ((db->*get)(table, AcDb::kForRead) != Acad::eOk)
+        return out;
+    AcDbSymbolTableIterator* raw = nullptr;
+    if (table->newIterator(raw) == Acad::eOk)
+    {
+        std::unique_ptr<AcDbSymbolTableIterator> it(raw);
+        for (; !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            it->getRecordId(id);
+            out.push_back(RecordName(id));
+        }
+    }
+    table->close();
+    return out;
+}
+} // namespace
+
+AcDbObjectId TestDrawing::Block(const std::wstring& name)
+{
+    return AddRecord<AcDbBlockTable, AcDbBlockTableRecord>(m_db.get(), &AcDbDatabase::getBlockTable, name);
+}
+AcDbObjectId TestDrawing::Linetype(const std::wstring& name)
+{
+    return AddRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(m_db.get(), &AcDbDatabase::getLinetypeTable,
+                                                                 name);
+}
+AcDbObjectId TestDrawing::TextStyle(const std::wstring& name)
+{
+    return AddRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(m_db.get(),
+                                                                   &AcDbDatabase::getTextStyleTable, name);
+}
+AcDbObjectId TestDrawing::DimStyle(const std::wstring& name)
+{
+    return AddRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(m_db.get(), &AcDbDatabase::getDimStyleTable,
+                                                                 name);
+}
+
+AcDbObjectId TestDrawing::Insert(AcDbObjectId block, const AcGePoint3d& at)
+{
+    return Append(new AcDbBlockReference(at, block));
+}
+
+std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table)
+{
+    switch (table)
+    {
+    case SymbolTable::Blocks:
+        return NamesOf<AcDbBlockTable>(db, &AcDbDatabase::getBlockTable);
+    case SymbolTable::Layers:
+        return NamesOf<AcDbLayerTable>(db, &AcDbDatabase::getLayerTable);
+    case SymbolTable::Linetypes:
+        return NamesOf<AcDbLinetypeTable>(db, &AcDbDatabase::getLinetypeTable);
+    case SymbolTable::TextStyles:
+        return NamesOf<AcDbTextStyleTable>(db, &AcDbDatabase::getTextStyleTable);
+    case SymbolTable::DimStyles:
+        return NamesOf<AcDbDimStyleTable>(db, &AcDbDatabase::getDimStyleTable);
+    }
+    return {};
+}
+
+std::wstring RecordName(AcDbObjectId record)
+{
+    AcDbSymbolTableRecord* rec = nullptr;
+    if (acdbOpenObject(rec, record, AcDb::kForRead) != Acad::eOk)
+        return L"(none)";
+    CString name;
+    rec->getName(name);
+    rec->close();
+    return name.GetString();
 }
 
 TestDrawing& TestDrawing::PaperSpaceActive()

@@ -44,12 +44,33 @@ public:
     AcDbObjectId Add(const ComponentSpec& entity);
     AcDbObjectId AddLine(const std::wstring& layer = L"0");
     TestDrawing& PaperSpaceActive();
+    // A record of the other symbol tables, added unless one of the name exists; its id.
+    AcDbObjectId Block(const std::wstring& name);
+    AcDbObjectId Linetype(const std::wstring& name);
+    AcDbObjectId TextStyle(const std::wstring& name);
+    AcDbObjectId DimStyle(const std::wstring& name);
+    // An insert of the block in model space.
+    AcDbObjectId Insert(AcDbObjectId block, const AcGePoint3d& at = AcGePoint3d());
     // Saves to the file (a native path); fails the test when the save fails.
     void Save(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<AcDbDatabase> m_db;
 };
+
+// The symbol tables of a drawing, as tests name them.
+enum class SymbolTable
+{
+    Blocks,
+    Layers,
+    Linetypes,
+    TextStyles,
+    DimStyles
+};
+// The names of a table's records in their order, erased ones left out.
+std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table);
+// The name of a symbol-table record ("(none)" when it does not open).
+std::wstring RecordName(AcDbObjectId record);
 
 // The text form of a native path, as the module's paths are written ("\" separators).
 std::wstring ModulePathText(const std::filesystem::path& file);

@@ -68,6 +68,9 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
 class AcDbDwgFiler;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbDimStyleTable;
 struct AcDbStub;
 
 // A handle: the number that names an object in its drawing, the same every time the
@@ -162,6 +165,12 @@ public:
     virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) = 0;
     virtual Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) = 0;
+    // A hard pointer keeps its object from being purged and takes it along into another
+    // drawing; a soft ownership owns an object that a copy into another drawing leaves out.
+    virtual Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) = 0;
+    virtual Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) = 0;
 };
@@ -218,6 +227,10 @@ public:
     ACHAR* layer() const;
     // A resident entity accepts only a layer of its database: eKeyNotFound otherwise.
     Acad::ErrorStatus setLayer(const ACHAR* name);
+    // The linetype's name, as layer() gives the layer's ("ByLayer" unless set). A resident
+    // entity accepts only a linetype of its database (ObjectARX/AcDbSymbolTables.h).
+    ACHAR* linetype() const;
+    Acad::ErrorStatus setLinetype(const ACHAR* name);
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 color);
 
@@ -227,6 +240,7 @@ public:
 private:
     friend class AcDbBlockTableRecord;
     CString m_strLayer;
+    CString m_strLinetype = L"ByLayer";
     Adesk::UInt16 m_colorIndex = 256; // by layer
 };
 
@@ -298,11 +312,17 @@ private:
     CString m_strName;
 };
 
+class AcDbSymbolTableIterator;
+
 // Records are found by name without regard to case, as the host's symbol names are.
 class AcDbSymbolTable : public AcDbObject
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbSymbolTable)
+    // A new iterator over the records in the order they were added, which the caller
+    // deletes; eNotInDatabase for a table outside a database.
+    Acad::ErrorStatus newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
     Acad::ErrorStatus getAt(const ACHAR* name, AcDbObjectId& id, bool getErased = false) const;
     bool has(const ACHAR* name) const;
     bool has(AcDbObjectId id) const;
@@ -318,7 +338,28 @@ protected:
     Acad::ErrorStatus getRecord(const ACHAR* name, R*& record, AcDb::OpenMode mode, bool openErased) const;
 
 private:
+    friend class AcDbSymbolTableIterator;
     AcDbObjectIdArray m_records;
+};
+
+class AcDbSymbolTableIterator
+{
+public:
+    ~AcDbSymbolTableIterator() = default;
+    void start(bool atBeginning = true, bool skipDeleted = true);
+    bool done() const;
+    void step(bool forward = true, bool skipDeleted = true);
+    Acad::ErrorStatus getRecordId(AcDbObjectId& id) const;
+    Acad::ErrorStatus getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                bool openErasedRecord = false) const;
+
+private:
+    friend class AcDbSymbolTable;
+    explicit AcDbSymbolTableIterator(AcDbObjectId table) : m_table(table) {}
+    const AcDbObjectIdArray* Records() const;
+    void Skip(bool forward);
+    AcDbObjectId m_table;
+    int m_index = 0;
 };
 
 class AcDbBlockTableRecordIterator;
@@ -442,6 +483,33 @@ public:
     AcDbObjectId layerTableId() const;
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const;
+    // The other symbol tables (ObjectARX/AcDbSymbolTables.h), each made with its standard
+    // records when first asked for: the linetypes "ByBlock", "ByLayer" and "Continuous",
+    // the text style and the dimension style "Standard" (then current). eNullObjectId for
+    // a database that holds no drawing (neither built nor read).
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) const;
+
+    // The current layer ("CLAYER", layer "0" unless set), linetype of new entities
+    // ("CELTYPE", "ByLayer"), text style ("TEXTSTYLE") and dimension style ("DIMSTYLE"):
+    // records that purge keeps. A setter takes only a record of its table in this
+    // database (eWrongObjectType otherwise).
+    AcDbObjectId clayer() const;
+    Acad::ErrorStatus setClayer(AcDbObjectId layer);
+    AcDbObjectId celtype() const;
+    Acad::ErrorStatus setCeltype(AcDbObjectId linetype);
+    AcDbObjectId textstyle() const;
+    Acad::ErrorStatus setTextstyle(AcDbObjectId style);
+    AcDbObjectId dimstyle() const;
+    Acad::ErrorStatus setDimstyle(AcDbObjectId style);
+
+    // Leaves in ids only what nothing in the database references: no live object points
+    // to it (an entity names its layer and linetype, an insert its block), it is none of
+    // the current records above, and it is none of the records a drawing always keeps
+    // (model and paper space, layer "0", the standard linetypes, text and dimension style).
+    // eInvalidInput (ids unchanged) when one of them is of another database.
+    Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
     // The id of the object with the handle. createIfNotFound is refused (eInvalidInput);
     // an unknown handle gives eUnknownHandle.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,

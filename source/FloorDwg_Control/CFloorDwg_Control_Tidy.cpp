@@ -1,0 +1,110 @@
+// The floor-drawing manager's clean-up of drawings: unreferenced symbol-table records,
+// every entity of a document, and the current layer after a copy.
+#include "CFloorDwg_Control.h"
+
+#include "CadBase/CDocLock.h"
+#include "CadBase/CGUtilDb.h"
+#include "LogicData/UIFunction.h"
+#include "ObjectARX/AcAp.h"
+#include "ObjectARX/AcDbSymbolTables.h"
+
+#include <memory>
+
+void CFloorDwg_Control::ClearCurDataBase_Trash()
+{
+    ZvCls::cad::CDocLock docLock(nullptr);
+    AcApDocument* doc = acDocManager->curDocument();
+    if (!doc)
+        return;
+    AcDbDatabase* db = doc->database();
+
+    // Each table is opened for read, purged and closed, in this order; one that does not
+    // open ends the clean-up.
+    auto clear = [&](auto* table, Acad::ErrorStatus es)
+    {
+        if (es != Acad::eOk)
+            return false;
+        ClearTable_Trash(db, table);
+        table->close();
+        return true;
+    };
+    AcDbBlockTable* pBlocks = nullptr;
+    if (!clear(pBlocks, db->getBlockTable(pBlocks, AcDb::kForRead)))
+        return;
+    AcDbDimStyleTable* pDimStyles = nullptr;
+    if (!clear(pDimStyles, db->getDimStyleTable(pDimStyles, AcDb::kForRead)))
+        return;
+    AcDbLinetypeTable* pLinetypes = nullptr;
+    if (!clear(pLinetypes, db->getLinetypeTable(pLinetypes, AcDb::kForRead)))
+        return;
+    AcDbTextStyleTable* pTextStyles = nullptr;
+    clear(pTextStyles, db->getTextStyleTable(pTextStyles, AcDb::kForRead));
+}
+
+int CFloorDwg_Control::ClearTable_Trash(AcDbDatabase* db, const AcDbSymbolTable* table)
+{
+    AcDbSymbolTableIterator* pRaw = nullptr;
+    if (table->newIterator(pRaw, true, true) != Acad::eOk)
+    {
+        UIFunction::ZVMessageBox(_T("Create SymbolTable Iterator Error!"), _T(""), 0);
+        return 0;
+    }
+    AcDbObjectIdArray ids;
+    {
+        std::unique_ptr<AcDbSymbolTableIterator> pIter(pRaw);
+        for (; !pIter->done(); pIter->step())
+        {
+            AcDbSymbolTableRecord* pRecord = nullptr;
+            if (pIter->getRecord(pRecord, AcDb::kForRead) != Acad::eOk)
+                continue;
+            ids.append(pRecord->objectId());
+            pRecord->close();
+        }
+    }
+    db->purge(ids);
+    for (const AcDbObjectId& id : ids)
+    {
+        AcDbObject* pRecord = nullptr;
+        if (acdbOpenObject(pRecord, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        pRecord->erase();
+        pRecord->close();
+    }
+    return 1;
+}
+
+void CFloorDwg_Control::ClearDocument_entity(AcApDocument* doc)
+{
+    if (!doc)
+        return;
+    std::unique_ptr<AcDbBlockTableRecordIterator> pIter(
+        CGUtilDb::GetModelSpaceRecordIterator(doc->database()));
+    if (!pIter)
+        return;
+    for (; !pIter->done(); pIter->step())
+    {
+        AcDbObjectId id;
+        AcDbEntity* pEnt = nullptr;
+        if (pIter->getEntityId(id) != Acad::eOk || !id.isValid() ||
+            acdbOpenAcDbEntity(pEnt, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        pEnt->erase();
+        pEnt->close();
+    }
+}
+
+int CFloorDwg_Control::ReSetAmLockMode(AcDbDatabase* db, bool)
+{
+    AcDbLayerTable* pLayers = nullptr;
+    if (!db || db->getLayerTable(pLayers, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbLayerTableRecord* pLayer = nullptr;
+    if (pLayers->getAt(_T("0"), pLayer, AcDb::kForWrite) == Acad::eOk)
+    {
+        AcDbObjectId layerId = pLayer->objectId();
+        pLayer->close();
+        db->setClayer(layerId);
+    }
+    pLayers->close();
+    return 1;
+}
