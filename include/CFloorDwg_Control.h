@@ -3,15 +3,19 @@
 // it, closes the other drawings and tells whether an open failed. It works in one of two
 // open modes: multi-document mode, where every floor drawing is a document of its own,
 // and single-document mode, where the one document is replaced by the next drawing.
+#include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
 #include "ObjectARX/AcDb.h"
 
 class AcApDocument;
 class AcDbSymbolTable;
+class CProject_CheckLayerCache;
 
-class CFloorDwg_Control
+class CFloorDwg_Control : public TZvSingleton<CFloorDwg_Control>
 {
+    friend class TZvSingleton<CFloorDwg_Control>;
+
 public:
     // The component lists to redraw in one floor's drawing.
     class CUpdataFloorInfo
@@ -28,9 +32,6 @@ public:
         int m_bUpdateFromDb = 0;
         CArray<CUpdataFloorInfo> m_arrFloorInfo;
     };
-
-    static CFloorDwg_Control* Instance();
-    static void Release();
 
     // Opens the drawing or switches to it. 1 when done, or when the open was handed to the
     // host (poll IsOnAsyOpenDoc, then read GetLastError); 0 when it failed.
@@ -124,6 +125,31 @@ public:
     // Erases every entity of the document's model space (the caller locks the document).
     void ClearDocument_entity(AcApDocument* doc);
 
+    // ---- the component-id refresh ----
+    // Binds the component entities of every floor of the update info again to the
+    // components of their name and type on that floor (inserting the missing ones), and
+    // each beam support to its beam's component; the drawing current at the start is
+    // current again at the end. A floor whose drawing is not open after the open (it
+    // failed, or it was handed to the host) is passed over and logged.
+    void ReFreshComIDAllFloor();
+    void ReFreshAllFloor();
+    // The same for db as the drawing of floorId, with the caller's layer cache and under
+    // the caller's document lock (the third argument is not used). 1 done, 0 without
+    // model space.
+    int ReFreshComIDDwgDataBase(AcDbDatabase* db, int floorId, int, CProject_CheckLayerCache* cache);
+    // Gives each of the supports the ComId of the beam it is grouped with.
+    void RefreshZZComId_DataBase(AcDbDatabase* db, int floorId, AcArray<AcDbObjectId>& supports);
+
+    // ---- the consistency report ----
+    // Logs (code 11) one line for each component entity of db, as the drawing of floorId,
+    // that disagrees with the components table, and changes nothing. count = the number
+    // of lines when there are any (else left as it was). 1 done, 0 without model space.
+    int CheckDwgCADGj(int floorId, AcDbDatabase* db, int& count);
+    // The report of the current drawing as the current floor's, then of every floor's
+    // drawing; the user is shown how many entities are wrong. 1.
+    int CheckCurDWG_CADGJ();
+    int CheckAllDwgCADGj();
+
     static int GetLastError();
     static void RemoveLastError();
     int IsOnAsyOpenDoc() const { return m_bAsyOpenDoc; }
@@ -142,6 +168,14 @@ private:
     // Erases the records of the table that nothing references; 0 when it cannot be walked.
     int ClearTable_Trash(AcDbDatabase* db, const AcDbSymbolTable* table);
 
+    // Opens the floor's drawing for the refresh batch and refreshes it.
+    void ReFreshFloorOfBatch(int floorId);
+    // The refresh of the active document as the drawing of floorId; 1 done, 0 without
+    // model space.
+    int ReFreshComIDDwgFile(int floorId);
+    // Binds the supports of the active document to their beams.
+    void RefreshZZComId(int floorId);
+
     CUpdataInfo* m_pUpdataInfo;
     CUIntArray m_arrCopyFloorId;
     CUIntArray m_arrCopyDwgFloorId;
@@ -149,6 +183,5 @@ private:
     CWnd* m_pLastChildWnd;
     int m_bOpenForMDI;
 
-    static CFloorDwg_Control* m_pInstance;
     static int m_iLastError;
 };

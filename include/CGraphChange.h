@@ -1,17 +1,16 @@
 #pragma once
 // The schematic exchange service.
+#include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
-class CGraphChange
+class CGraphChange : public TZvSingleton<CGraphChange>
 {
-public:
-    static CGraphChange* Instance();
-    static void Release();
+    friend class TZvSingleton<CGraphChange>;
 
+public:
 protected:
     CGraphChange();
     virtual ~CGraphChange();
     CGraphChange(const CGraphChange&) {}
     CGraphChange& operator=(const CGraphChange&) { return *this; }
-    static CGraphChange* m_pInstance;
 };

@@ -2,15 +2,18 @@
 // The registry of the three axis-grid callbacks that another module of the application
 // sets (rebuild, load and unload of the axis grid's display), so that this module can
 // unload the grid before a run over floor drawings and load it again afterwards.
+#include "TZvSingleton.h"
 #include "Win32/WinDef.h"
 
-class CManageAxisControl
+class CManageAxisControl : public TZvSingleton<CManageAxisControl>
 {
+    friend class TZvSingleton<CManageAxisControl>;
+
 public:
     typedef void (*AxisCallBack)(void);
 
-    static CManageAxisControl* Instance();
-    static void Release();
+    // 1 when the instance exists, 0 when not; it makes none. The callbacks below are
+    // class-wide and stay registered across a release.
     static int CheckInstance();
 
     // 0 for a null function or when one is stored already (the stored one stays); else 1.
@@ -38,7 +41,6 @@ protected:
     static int LoadAmCallBack(AxisCallBack& fn);
     static int UnLoadAmCallBack(AxisCallBack& fn);
 
-    static CManageAxisControl* m_pInstance;
     static AxisCallBack s_pCalBackFun;
     static AxisCallBack s_pLoadAmBakFun;
     static AxisCallBack s_pUnLoadAmBakFun;

@@ -1,13 +1,14 @@
 #pragma once
 // The registration service for component, rebar and section data of other modules.
+#include "TZvSingleton.h"
 #include "GeometryBase/CZVGePoint2d.h"
 #include "MFC/Afx.h"
 
-class CRegGJ_GJInfo
+class CRegGJ_GJInfo : public TZvSingleton<CRegGJ_GJInfo>
 {
+    friend class TZvSingleton<CRegGJ_GJInfo>;
+
 public:
-    static CRegGJ_GJInfo* Instance();
-    static void Release();
     // The logic library's callback for an own rebar schematic: the outline as points
     // and bulges, drawn and stored into out.
     static int BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& points, const CArray<double>& bulges,
@@ -21,5 +22,4 @@ protected:
     virtual ~CRegGJ_GJInfo();
     CRegGJ_GJInfo(const CRegGJ_GJInfo&) {}
     CRegGJ_GJInfo& operator=(const CRegGJ_GJInfo&) { return *this; }
-    static CRegGJ_GJInfo* m_pInstance;
 };

@@ -1,17 +1,16 @@
 #pragma once
 // The project repair and upgrade passes.
+#include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
-class CRepareProject
+class CRepareProject : public TZvSingleton<CRepareProject>
 {
-public:
-    static CRepareProject* Instance();
-    static void Release();
+    friend class TZvSingleton<CRepareProject>;
 
+public:
 protected:
     CRepareProject();
     virtual ~CRepareProject();
     CRepareProject(const CRepareProject&) {}
     CRepareProject& operator=(const CRepareProject&) { return *this; }
-    static CRepareProject* m_pInstance;
 };

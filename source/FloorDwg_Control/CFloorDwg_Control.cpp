@@ -23,8 +23,10 @@
 #include <cwchar>
 #include <memory>
 #include <vector>
+#include "shell/TZvSingleton.inl"
 
-CFloorDwg_Control* CFloorDwg_Control::m_pInstance = nullptr;
+template class TZvSingleton<CFloorDwg_Control>;
+
 int CFloorDwg_Control::m_iLastError = 0;
 
 namespace
@@ -50,22 +52,6 @@ CFloorDwg_Control::~CFloorDwg_Control()
     m_pUpdataInfo = nullptr;
     m_arrCopyFloorId.RemoveAll();
     m_arrCopyDwgFloorId.RemoveAll();
-}
-
-CFloorDwg_Control* CFloorDwg_Control::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CFloorDwg_Control;
-    return m_pInstance;
-}
-
-void CFloorDwg_Control::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
 }
 
 int CFloorDwg_Control::GetLastError()

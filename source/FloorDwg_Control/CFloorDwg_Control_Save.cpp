@@ -43,26 +43,10 @@ bool SaveDataBase(AcDbDatabase* db, const CString& path, LPCTSTR caller)
     return false;
 }
 
-// The position of the first occurrence of id, or -1.
-INT_PTR FindFloor(const CUIntArray& ids, UINT id)
+// The current document saved as a floor drawing and its component ids checked: what
+// SaveAllDWGFile does once a floor is current. The all-floors drawing is not saved.
+int SaveCurrentDrawing(int openForMDI)
 {
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
-        if (ids[i] == id)
-            return i;
-    return -1;
-}
-} // namespace
-
-void CFloorDwg_Control::SaveCurDocument()
-{
-    if (AcApDocument* doc = acDocManager->curDocument())
-        SaveDocByAutomation(doc);
-}
-
-int CFloorDwg_Control::SaveAllDWGFile()
-{
-    if (CSLComponentManager::Instance()->GetCurFloorID() == FLOOR_ID_NONE)
-        return 1;
     try
     {
         AcApDocument* doc = acDocManager->curDocument();
@@ -76,8 +60,8 @@ int CFloorDwg_Control::SaveAllDWGFile()
 
         AcAxDocLock docLock;
         AcDbDatabase* db = doc->database();
-        bool bSaved = m_bOpenForMDI ? SaveDocByAutomation(doc) != 0
-                                    : SaveDataBase(db, strFileName, _T("CFloorDwg_Control::SaveAllDWGFile"));
+        bool bSaved = openForMDI ? SaveDocByAutomation(doc) != 0
+                                 : SaveDataBase(db, strFileName, _T("CFloorDwg_Control::SaveAllDWGFile"));
         if (!bSaved)
         {
             SaveFailed();
@@ -105,6 +89,29 @@ int CFloorDwg_Control::SaveAllDWGFile()
     }
     SaveFailed();
     return 0;
+}
+
+// The position of the first occurrence of id, or -1.
+INT_PTR FindFloor(const CUIntArray& ids, UINT id)
+{
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        if (ids[i] == id)
+            return i;
+    return -1;
+}
+} // namespace
+
+void CFloorDwg_Control::SaveCurDocument()
+{
+    if (AcApDocument* doc = acDocManager->curDocument())
+        SaveDocByAutomation(doc);
+}
+
+int CFloorDwg_Control::SaveAllDWGFile()
+{
+    if (CSLComponentManager::Instance()->GetCurFloorID() == FLOOR_ID_NONE)
+        return 1;
+    return SaveCurrentDrawing(m_bOpenForMDI);
 }
 
 int CFloorDwg_Control::ZSSaveAllDWGFile()
@@ -248,7 +255,9 @@ void CFloorDwg_Control::UpdataAllFloorDwgFile()
             }
             strStep = _T("3");
             UpdataDwgFile(m_pUpdataInfo->m_arrFloorInfo[pos]);
-            SaveAllDWGFile();
+            // Saved even when no floor is current, where SaveAllDWGFile saves nothing: the
+            // next floor's open would drop the redraw.
+            SaveCurrentDrawing(m_bOpenForMDI);
             strStep = _T("2");
         }
         pFloors.reset();

@@ -14,35 +14,51 @@
 
 namespace
 {
-// The automation interface's active document, or null (nothing left to release then).
-IAcadDocument* GetActiveAutomationDocument(IAcadApplication*& pAcad)
+// The automation interface's active document, held for a scope: both references are
+// released when it ends, also when an automation error leaves it, or at Release.
+class CAutomationDocument
 {
-    pAcad = nullptr;
-    LPDISPATCH pDisp = acedGetAcadWinApp()->GetIDispatch(TRUE);
-    if (!pDisp)
-        return nullptr;
-    HRESULT hr = pDisp->QueryInterface(IID_IAcadApplication, reinterpret_cast<void**>(&pAcad));
-    pDisp->Release();
-    if (FAILED(hr) || !pAcad)
-        return nullptr;
-    IAcadDocument* pDoc = nullptr;
-    pAcad->get_ActiveDocument(&pDoc);
-    if (!pDoc)
+public:
+    CAutomationDocument()
     {
-        pAcad->Release();
-        pAcad = nullptr;
+        LPDISPATCH pDisp = acedGetAcadWinApp()->GetIDispatch(TRUE);
+        if (!pDisp)
+            return;
+        HRESULT hr = pDisp->QueryInterface(IID_IAcadApplication, reinterpret_cast<void**>(&m_pAcad));
+        pDisp->Release();
+        if (FAILED(hr) || !m_pAcad)
+        {
+            m_pAcad = nullptr;
+            return;
+        }
+        m_pAcad->get_ActiveDocument(&m_pDoc);
     }
-    return pDoc;
-}
+    ~CAutomationDocument() { Release(); }
+    CAutomationDocument(const CAutomationDocument&) = delete;
+    CAutomationDocument& operator=(const CAutomationDocument&) = delete;
 
-void ReleaseAutomation(IAcadDocument*& pDoc, IAcadApplication*& pAcad)
+    explicit operator bool() const { return m_pDoc != nullptr; }
+    IAcadDocument* operator->() const { return m_pDoc; }
+    void Release()
+    {
+        if (m_pDoc)
+            m_pDoc->Release();
+        if (m_pAcad)
+            m_pAcad->Release();
+        m_pDoc = nullptr;
+        m_pAcad = nullptr;
+    }
+
+private:
+    IAcadApplication* m_pAcad = nullptr;
+    IAcadDocument* m_pDoc = nullptr;
+};
+
+// An automation error is reported with its own message box.
+void ReportAutomationError(COleDispatchException* e)
 {
-    if (pDoc)
-        pDoc->Release();
-    if (pAcad)
-        pAcad->Release();
-    pDoc = nullptr;
-    pAcad = nullptr;
+    e->ReportError();
+    e->Delete();
 }
 } // namespace
 
@@ -53,13 +69,11 @@ int CloseDoc(AcApDocument* pDocToClose, BOOL i_bSave)
     acDocManager->activateDocument(pDocToClose);
 
     CString strStep;
-    IAcadApplication* pAcad = nullptr;
-    IAcadDocument* pDoc = nullptr;
     HRESULT hr = S_OK;
     try
     {
         strStep = _T("1");
-        pDoc = GetActiveAutomationDocument(pAcad);
+        CAutomationDocument pDoc;
         if (!pDoc)
             return 0;
 
@@ -74,13 +88,11 @@ int CloseDoc(AcApDocument* pDocToClose, BOOL i_bSave)
         hr = pDoc->Close(vSave, vFileName);
 
         strStep = _T("3");
-        ReleaseAutomation(pDoc, pAcad);
+        pDoc.Release();
     }
     catch (COleDispatchException* e)
     {
-        ReleaseAutomation(pDoc, pAcad);
-        e->ReportError();
-        e->Delete();
+        ReportAutomationError(e);
         SL_UIFunction::sendErrorMsg(_T("CloseDoc(AcApDocument *pDocToClose,BOOL i_bSave)") + strStep, 0);
         return 0;
     }
@@ -115,22 +127,17 @@ int CloseDocDirect(AcApDocument* doc, int save)
 int SetDocModelSpace(AcApDocument* doc)
 {
     acDocManager->activateDocument(doc);
-    IAcadApplication* pAcad = nullptr;
-    IAcadDocument* pDoc = nullptr;
     try
     {
-        pDoc = GetActiveAutomationDocument(pAcad);
+        CAutomationDocument pDoc;
         if (!pDoc)
             return 0;
         pDoc->put_ActiveSpace(acModelSpace);
-        ReleaseAutomation(pDoc, pAcad);
         return 1;
     }
     catch (COleDispatchException* e)
     {
-        ReleaseAutomation(pDoc, pAcad);
-        e->ReportError();
-        e->Delete();
+        ReportAutomationError(e);
         return 0;
     }
 }
@@ -138,31 +145,27 @@ int SetDocModelSpace(AcApDocument* doc)
 int SaveDocByAutomation(AcApDocument* doc)
 {
     acDocManager->activateDocument(doc);
-    IAcadApplication* pAcad = nullptr;
-    IAcadDocument* pDoc = nullptr;
+    HRESULT hr = S_OK;
     try
     {
-        pDoc = GetActiveAutomationDocument(pAcad);
+        CAutomationDocument pDoc;
         if (!pDoc)
             return 0;
-        HRESULT hr = pDoc->Save();
-        ReleaseAutomation(pDoc, pAcad);
-        if (FAILED(hr))
-        {
-            CString strText;
-            strText.Format(_T("注意:保存文件:%s:发现错误:0x%x"), doc->fileName(), (unsigned int)hr);
-            SL_UIFunction::sendErrorMsg(strText, 1000);
-            return 0;
-        }
-        return 1;
+        hr = pDoc->Save();
     }
     catch (COleDispatchException* e)
     {
-        ReleaseAutomation(pDoc, pAcad);
-        e->ReportError();
-        e->Delete();
+        ReportAutomationError(e);
         return 0;
     }
+    if (FAILED(hr))
+    {
+        CString strText;
+        strText.Format(_T("注意:保存文件:%s:发现错误:0x%x"), doc->fileName(), (unsigned int)hr);
+        SL_UIFunction::sendErrorMsg(strText, 1000);
+        return 0;
+    }
+    return 1;
 }
 
 int MatchDocName(AcApDocument* doc, const CString& upperName)

@@ -1,25 +1,10 @@
 #include "CRegGJ_GJInfo.h"
+#include "shell/TZvSingleton.inl"
 
-CRegGJ_GJInfo* CRegGJ_GJInfo::m_pInstance = nullptr;
+template class TZvSingleton<CRegGJ_GJInfo>;
 
 CRegGJ_GJInfo::CRegGJ_GJInfo() = default;
 CRegGJ_GJInfo::~CRegGJ_GJInfo() = default;
-
-CRegGJ_GJInfo* CRegGJ_GJInfo::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CRegGJ_GJInfo;
-    return m_pInstance;
-}
-
-void CRegGJ_GJInfo::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
-}
 
 int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& points,
                                                const CArray<double>& bulges, int closed,
@@ -32,5 +17,5 @@ int CRegGJ_GJInfo::BuildOwnGanJinVector_static(const CArray<CZVGePoint2d*>& poin
 int CRegGJ_GJInfo::BuildOwnGanJinVector(const CArray<CZVGePoint2d*>&, const CArray<double>&, int,
                                         const CStringArray&, const CStringArray&, CMemFile*)
 {
-    return 0; // own rebar schematics are not drawn by this build yet
+    return 0; // nothing is drawn: no schematic for the caller to store
 }

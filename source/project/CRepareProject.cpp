@@ -1,22 +1,7 @@
 #include "CRepareProject.h"
+#include "shell/TZvSingleton.inl"
 
-CRepareProject* CRepareProject::m_pInstance = nullptr;
+template class TZvSingleton<CRepareProject>;
 
 CRepareProject::CRepareProject() = default;
 CRepareProject::~CRepareProject() = default;
-
-CRepareProject* CRepareProject::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CRepareProject;
-    return m_pInstance;
-}
-
-void CRepareProject::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
-}

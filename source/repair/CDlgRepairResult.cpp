@@ -1,8 +1,8 @@
 #include "repair/CDlgRepairResult.h"
+#include "repair/FloorNames.h"
 #include "resource.h"
 
 #include "ComponentService/CGJType_ListArray.h"
-#include "ProjectDataService/CAccessProject_FloorTable.h"
 
 BEGIN_MESSAGE_MAP(CDlgRepairResult, CAcUiDialog)
 ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
@@ -89,12 +89,7 @@ void CDlgRepairResult::SetGjInfoArray(const CArray<CRepairComId::GjInfo>& record
 
 void CDlgRepairResult::RefreshList()
 {
-    m_mapFloorName.clear();
-    CUIntArray arrId;
-    CStringArray arrName;
-    CAccessProject_FloorTable().GetFloorInfo_FloorID_LCMC(arrId, arrName);
-    for (INT_PTR i = 0; i < arrId.GetSize() && i < arrName.GetSize(); ++i)
-        m_mapFloorName[(int)arrId[i]] = arrName[i];
+    ReadFloorNames(m_mapFloorName);
 
     m_listCtrl.DeleteAllItems();
     for (INT_PTR i = 0; i < m_arrGjInfo.GetSize(); ++i)

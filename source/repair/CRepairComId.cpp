@@ -7,6 +7,7 @@
 #include "SL_UIFunction.h"
 #include "TZvAcDbOpenAcTion.h"
 #include "repair/CDlgRepairResult.h"
+#include "repair/FloorNames.h"
 #include "resource.h"
 
 #include "CadBase/ZvFunCad.h"
@@ -19,7 +20,6 @@
 #include "ObjectARX/AcAp.h"
 #include "ProjectDataService/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
-#include "ProjectDataService/CAccessProject_FloorTable.h"
 
 #include <memory>
 #include <set>
@@ -46,12 +46,7 @@ CRepairComId::~CRepairComId() = default;
 
 void CRepairComId::InitFloor()
 {
-    m_mapFloorName.clear();
-    CUIntArray arrId;
-    CStringArray arrName;
-    CAccessProject_FloorTable().GetFloorInfo_FloorID_LCMC(arrId, arrName);
-    for (INT_PTR i = 0; i < arrId.GetSize() && i < arrName.GetSize(); ++i)
-        m_mapFloorName[(int)arrId[i]] = arrName[i];
+    ReadFloorNames(m_mapFloorName);
 }
 
 void CRepairComId::Reset()
@@ -150,8 +145,8 @@ int CRepairComId::Analyse(int floorId, AcDbDatabase* db)
     if (!m_bAllowRepair)
         return 0;
     FillGjInfo();
-    // The repair rules are not applied yet: the drawing's errors are detected and listed,
-    // and the drawing is left as it is.
+    // No repair rule applies here: the drawing's errors are detected and listed, and the
+    // drawing is left as it is.
     DetectDrawing(floorId, db);
     return 1;
 }

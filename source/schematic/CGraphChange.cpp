@@ -1,22 +1,7 @@
 #include "CGraphChange.h"
+#include "shell/TZvSingleton.inl"
 
-CGraphChange* CGraphChange::m_pInstance = nullptr;
+template class TZvSingleton<CGraphChange>;
 
 CGraphChange::CGraphChange() = default;
 CGraphChange::~CGraphChange() = default;
-
-CGraphChange* CGraphChange::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CGraphChange;
-    return m_pInstance;
-}
-
-void CGraphChange::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
-}

@@ -1,31 +1,16 @@
 // The axis-grid callback registry and its scoped guard.
 #include "CManageAxisControl.h"
 #include "CAxisHideCtrl.h"
+#include "shell/TZvSingleton.inl"
 
-CManageAxisControl* CManageAxisControl::m_pInstance = nullptr;
+template class TZvSingleton<CManageAxisControl>;
+
 CManageAxisControl::AxisCallBack CManageAxisControl::s_pCalBackFun = nullptr;
 CManageAxisControl::AxisCallBack CManageAxisControl::s_pLoadAmBakFun = nullptr;
 CManageAxisControl::AxisCallBack CManageAxisControl::s_pUnLoadAmBakFun = nullptr;
 
 CManageAxisControl::CManageAxisControl() = default;
 CManageAxisControl::~CManageAxisControl() = default;
-
-CManageAxisControl* CManageAxisControl::Instance()
-{
-    if (!m_pInstance)
-        m_pInstance = new CManageAxisControl;
-    return m_pInstance;
-}
-
-// The callbacks are class-wide and stay registered across a release.
-void CManageAxisControl::Release()
-{
-    if (m_pInstance)
-    {
-        delete m_pInstance;
-        m_pInstance = nullptr;
-    }
-}
 
 int CManageAxisControl::CheckInstance()
 {

@@ -13,7 +13,6 @@
 #include "dialogs/CDlg_ChangeGJColor.h"
 
 #include "CommonBase/zvcommon.h"
-#include "DialogKernel/ZVERROR.h"
 #include "LogicData/UIFunction.h"
 #include "ObjectARX/Arx.h"
 #include "ProjectDataService/CComponentsContainer.h"
@@ -72,12 +71,6 @@ void InitApplication(void* appId)
         CRegGJ_GJInfo::BuildOwnGanJinVector_static);
 }
 
-void ReleaseTraced(const wchar_t* name, void (*release)())
-{
-    ZVERROR::PrintInfo(CString(_T("unload: ")) + name + _T("::Release"), 1001);
-    release();
-}
-
 void UnloadApplication()
 {
     zvcommon::CModuleTracker tracker(g_hInstance, 1001);
@@ -85,12 +78,12 @@ void UnloadApplication()
     CComponentsContainer::UnRegistInsertGJAllParmCallBack();
     UIFunction::ZV_LogicCallBackFun::UnRegistBuildOwnGanJinVectorCallBack();
 
-    ReleaseTraced(L"CFloorDwg_Control", &CFloorDwg_Control::Release);
-    ReleaseTraced(L"CManageAxisControl", &CManageAxisControl::Release);
-    ReleaseTraced(L"CGraphChange", &CGraphChange::Release);
-    ReleaseTraced(L"CGJ_UIControl", &CGJ_UIControl::Release);
-    ReleaseTraced(L"CRegGJ_GJInfo", &CRegGJ_GJInfo::Release);
-    ReleaseTraced(L"CRepareProject", &CRepareProject::Release);
+    CFloorDwg_Control::Release();
+    CManageAxisControl::Release();
+    CGraphChange::Release();
+    CGJ_UIControl::Release();
+    CRegGJ_GJInfo::Release();
+    CRepareProject::Release();
 
     if (g_pChangeGjColorDlg)
         delete g_pChangeGjColorDlg; // its window goes with it

@@ -208,6 +208,38 @@ TEST_F(FloorBatch, InSingleDocumentModeEachFloorReplacesTheDrawingAndTheFirstCom
     ExpectGuardsOff();
 }
 
+TEST_F(FloorBatch, WithNoFloorCurrentEveryRedrawnFloorIsSavedBeforeTheNextReplacesIt)
+{
+    const struct
+    {
+        const wchar_t* mdi;
+        bool appContext;
+    } modes[] = {{L"0", false}, {L"1", true}};
+    for (const auto& m : modes)
+    {
+        SCOPED_TRACE(Utf8(std::wstring(L"bOpenForMDI ") + m.mdi));
+        WriteDrawing(project.File(L"1F.dwg"), {{ComponentSpec::Entity, 201, 501, L"旧1", L""}});
+        WriteDrawing(project.File(L"3F.dwg"), {{ComponentSpec::Entity, 201, 503, L"旧3", L""}});
+        StartManager(m.mdi);
+        ArxHost::SetApplicationContext(m.appContext);
+        ASSERT_EQ(mgr->OpenDwgFile(Path(L"2F.dwg"), 1), 1);
+        CSLComponentManager::Instance()->SetCurFloorID(FLOOR_ID_NONE);
+        ZVERROR::Clear();
+        SetInfo({{1, {501}, {}}, {3, {}, {503}}});
+
+        mgr->UpdataAllFloorDwgFile();
+
+        EXPECT_EQ(NamesInFile(L"1F.dwg"), (std::vector<std::wstring>{L"首层柱"}));
+        EXPECT_EQ(NamesInFile(L"3F.dwg"), (std::vector<std::wstring>{L"3层柱"}));
+        // each saved drawing had its component ids checked, for the floor it belongs to
+        EXPECT_EQ(CheckedFloors(), (std::vector<std::wstring>{L"comid检测开始(简洁模式),floorid=1",
+                                                              L"comid检测开始(简洁模式),floorid=3"}));
+        EXPECT_EQ(Current(), L"2F.dwg");
+        ExpectGuardsOff();
+        CloseAll();
+    }
+}
+
 TEST_F(FloorBatch, AnUpdateInfoOfNoFloorOfTheTableOpensNothingAndReturnsToTheStart)
 {
     struct Case

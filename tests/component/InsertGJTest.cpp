@@ -3,7 +3,8 @@
 //
 // Invariants: a new component gets the system defaults of its (folded) type, its
 // schematic parameters come from the schematic its "VectorID" names (its rebar twin when
-// it has one), and an insertion that does not complete leaves nothing of the component.
+// it has one); an insertion that does not complete leaves nothing of the component and no
+// id naming one, and a component saved whole stays whatever fails after it.
 #include "ComponentFixture.h"
 #include "ScriptedUser.h"
 #include "TestLogs.h"
@@ -18,6 +19,7 @@
 #include "UtilityOps/CTiming.h"
 #include "Win32/Platform.h"
 
+#include <cwchar>
 #include <stdexcept>
 #include <vector>
 
@@ -236,7 +238,8 @@ TEST_F(InsertGJFailure, WithoutASchematicRowTheComponentIsTakenOutAgain)
         int comId = 0;
         EXPECT_EQ(CComponentsContainer::InsertGJAllParm(type, 1, _T("X"), 1, comId), -1) << type;
         EXPECT_EQ(Components(), 0);
-        EXPECT_EQ(Count("comparmsset_comid", comId), 0u);
+        EXPECT_EQ(comId, 0); // the id of the row taken out names no component
+        EXPECT_TRUE(Query("SELECT id FROM comparmsset_comid").empty());
         EXPECT_TRUE(zvtest::Logged(L"在参数属性内，获取图形ID出错!", 1000));
     }
     EXPECT_TRUE(g_hookCalls.empty());
@@ -250,9 +253,15 @@ TEST_F(InsertGJFailure, WhenTheParameterSetCannotBeReadTheComponentIsTakenOutAga
     int comId = 0;
     EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 1, comId), -1);
     EXPECT_EQ(Components(), 0);
-    CString line;
-    line.Format(_T("参数表 获取失败!%d %d"), comId, 201);
-    EXPECT_TRUE(zvtest::Traced(line, 1000));
+    EXPECT_EQ(comId, 0);
+    // the line names the id the row had
+    const std::vector<std::wstring> lines = zvtest::TextsWithCode(ZVERROR::Entries(), 1000);
+    ASSERT_EQ(lines.size(), 1u);
+    int loggedId = 0, loggedType = 0;
+    EXPECT_EQ(swscanf(lines[0].c_str(), L"参数表 获取失败!%d %d", &loggedId, &loggedType), 2)
+        << zvtest::Utf8(lines[0]);
+    EXPECT_GE(loggedId, 102);
+    EXPECT_EQ(loggedType, 201);
     EXPECT_TRUE(g_hookCalls.empty());
 }
 
@@ -268,24 +277,31 @@ TEST_F(InsertGJFailure, ARowThatCannotBeMadeLeavesTheComponentTheIdNamedAlone)
     EXPECT_EQ(Components(), 1);
 }
 
-TEST_F(InsertGJFailure, AnExceptionInsideIsReportedWithItsStepAndLeavesNothingOfTheComponent)
+TEST_F(InsertGJFailure, AHookThatThrowsAfterTheSaveIsReportedWithItsStepAndTheComponentStays)
 {
     CGJ_UIControl::RegistCallBackFun(&ThrowingHook);
     zvtest::ScriptedUser user;
     user.ExpectMessageBox(L"InsertGJ出错!5");
+    ZvCls::oth::CErrLog::Instance()->Clear();
     int comId = 0;
-    EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 1, comId), 0);
-    EXPECT_EQ(Components(), 0);
-    EXPECT_EQ(Count("comparmsset_comid", comId), 0u);
-    EXPECT_EQ(Count("vectorparms_comid", comId), 0u);
+    EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 1, comId), 1);
+    ASSERT_GE(comId, 102);
+    EXPECT_EQ(Components(), 1);
+    EXPECT_EQ(Query("SELECT comtype, comname FROM components WHERE id = " + std::to_string(comId)),
+              (Rows{{"201", "KZ1"}}));
+    EXPECT_EQ(ParmRows(comId).size(), 5u);
+    EXPECT_EQ(VectorRows(comId), kColumnSchematic);
+    EXPECT_EQ(Note(comId), "B$400;H$600;jbzj$4C22;gj$A8@100/200");
     ASSERT_EQ(user.MessageBoxes().size(), 1u);
     EXPECT_EQ(user.MessageBoxes()[0].text, L"InsertGJ出错!5");
     EXPECT_EQ(user.MessageBoxes()[0].type & MB_ICONWARNING, (UINT)MB_ICONWARNING);
+    EXPECT_TRUE(zvtest::Logged(_T("InsertGJ出错!5"), 1000));
 
     // the next insertion is whole again
     CGJ_UIControl::RegistCallBackFun(&RecordingHook);
-    const int next = Insert(201, 1, L"KZ1");
+    const int next = Insert(201, 1, L"KZ2");
     EXPECT_EQ(VectorRows(next), kColumnSchematic);
+    EXPECT_EQ(g_hookCalls, std::vector<int>{next});
 }
 
 // ---- the refresh and the hook ----

@@ -6,9 +6,20 @@
 #include "CGraphChange.h"
 #include "CManageAxisControl.h"
 #include "CRegGJ_GJInfo.h"
+#include "CRepairComId.h"
 #include "CRepareProject.h"
+#include "DialogGlobals.h"
+#include "FreeWatch.h"
 #include "HostSession.h"
+#include "ModuleGlobals.h"
 #include "ScriptedUser.h"
+#include "SqliteProbe.h"
+#include "TestProject.h"
+#include "TestSystemData.h"
+#include "dialogs/CDlgCheck.h"
+#include "dialogs/CDlg_ChangeGJColor.h"
+#include "repair/CDlgRepairResult.h"
+#include "resource.h"
 
 #include "CadBase/CErrLog.h"
 #include "CommonBase/zvcommon.h"
@@ -48,17 +59,64 @@ bool ClassExists(HINSTANCE instance, const wchar_t* name)
     return ::GetClassInfoW(instance, name, &wc) != FALSE;
 }
 
-std::vector<std::wstring> ReleaseTraces()
+short GetShortVar(const wchar_t* name)
 {
-    std::vector<std::wstring> out;
-    for (const auto& e : ZVERROR::Entries())
-    {
-        std::wstring t = e.text.GetString();
-        if (t.rfind(L"unload: ", 0) == 0)
-            out.push_back(t.substr(8));
-    }
-    return out;
+    resbuf rb;
+    EXPECT_EQ(acedGetVar(name, &rb), RTNORM);
+    return rb.resval.rint;
 }
+
+void SetShortVar(const wchar_t* name, short value)
+{
+    resbuf rb;
+    rb.restype = RTSHORT;
+    rb.resval.rint = value;
+    ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
+}
+
+// The six long-lived services, each made by its Instance(), in the order of their release.
+std::vector<const void*> MakeServices()
+{
+    return {CFloorDwg_Control::Instance(), CManageAxisControl::Instance(), CGraphChange::Instance(),
+            CGJ_UIControl::Instance(),     CRegGJ_GJInfo::Instance(),      CRepareProject::Instance()};
+}
+
+bool CallbacksRegistered()
+{
+    return CComponentsContainer::GetInsertGJAllParmCallBack() ||
+           UIFunction::ZV_LogicCallBackFun::GetBuildOwnGanJinVectorCallBack();
+}
+
+// The three modeless dialogs as their launchers leave them: shown, in the module's globals.
+// Any template of the module serves the colour and back-lookup dialogs here: the unload
+// only destroys and deletes them.
+struct ModelessDialogs
+{
+    CDlg_ChangeGJColor* colour = nullptr;
+    CDlgCheck* check = nullptr;
+    CDlgRepairResult* result = nullptr;
+    HWND windows[3] = {};
+
+    void Show()
+    {
+        CModuleResourceScope resources;
+        colour = new CDlg_ChangeGJColor(IDD_DIALOG_REPAIRRESULT);
+        ASSERT_TRUE(colour->Create(IDD_DIALOG_REPAIRRESULT));
+        g_pChangeGjColorDlg = colour;
+        check = new CDlgCheck(IDD_DIALOG_REPAIRRESULT);
+        ASSERT_TRUE(check->Create(IDD_DIALOG_REPAIRRESULT));
+        g_pCheckDlg = check;
+        result = new CDlgRepairResult;
+        ASSERT_TRUE(result->Create(IDD_DIALOG_REPAIRRESULT));
+        CRepairComId::m_pDlgRepairResult = result;
+        windows[0] = colour->m_hWnd;
+        windows[1] = check->m_hWnd;
+        windows[2] = result->m_hWnd;
+        for (HWND w : windows)
+            ASSERT_TRUE(::IsWindow(w));
+    }
+    std::vector<const void*> Objects() const { return {colour, check, result}; }
+};
 
 int FakeInsert(int, int, CString, int, int&)
 {
@@ -90,6 +148,7 @@ TEST(ModuleLifecycle, InitialisationRegistersTheThreeClassesAndBothCallbacks)
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->unlocked);
     EXPECT_TRUE(info->mdiAware);
+    EXPECT_FALSE(acrxDynamicLinker->isApplicationLocked(ModulePath().c_str()));
 }
 
 TEST(ModuleLifecycle, SecondInitialisationFindsTheClassesAndRegistersTheCallbacksAgain)
@@ -109,13 +168,32 @@ TEST(ModuleLifecycle, SecondInitialisationFindsTheClassesAndRegistersTheCallback
     EXPECT_TRUE(ZvCls::oth::CErrLog::Instance()->Entries().empty());
 }
 
-TEST(ModuleLifecycle, CallbacksAreCallableWhileLoadedAndWithdrawnAtUnload)
+TEST(ModuleLifecycle, TheContainersInsertionIsTheModulesWhileLoadedAndNoneAfterUnload)
 {
     HostSession host;
-    int comId = -5;
-    // the container reaches the module's insertion; without a project it inserts nothing
-    EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 0, comId), -1);
+    TestSystemData sysData(host.SysDataFolder());
+    sysData.WithStandardCatalogue().Create();
+    TestProject project;
+    project.WithStandardFloors().Create();
+    auto componentRows = [&](int comId)
+    {
+        return ReadRows(project.File(L"project.zvdb"),
+                        "SELECT comtype, comname FROM components WHERE id = " + std::to_string(comId));
+    };
+    auto parmRows = [&](int comId)
+    {
+        return ReadRows(project.File(L"project.zvdb"),
+                        "SELECT parmname FROM comparmsset_comid WHERE comid = " + std::to_string(comId));
+    };
 
+    // Only the module's insertion answers 1 with a component that has its parameters: the
+    // container alone answers -1 and inserts nothing.
+    int comId = 0;
+    ASSERT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 0, comId), 1);
+    EXPECT_EQ(componentRows(comId), (Rows{{"201", "KZ1"}}));
+    EXPECT_FALSE(parmRows(comId).empty());
+
+    // the own-rebar callback reaches the module's registration service
     CArray<CZVGePoint2d*> points;
     CArray<double> bulges;
     CStringArray segments, bends;
@@ -125,43 +203,77 @@ TEST(ModuleLifecycle, CallbacksAreCallableWhileLoadedAndWithdrawnAtUnload)
     host.Unload();
     EXPECT_EQ(CComponentsContainer::GetInsertGJAllParmCallBack(), nullptr);
     EXPECT_EQ(UIFunction::ZV_LogicCallBackFun::GetBuildOwnGanJinVectorCallBack(), nullptr);
-    EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ1"), 0, comId), -1);
+    int after = -5;
+    EXPECT_EQ(CComponentsContainer::InsertGJAllParm(201, 1, _T("KZ2"), 0, after), -1);
+    EXPECT_EQ(after, -5);
+    EXPECT_EQ(ReadRows(project.File(L"project.zvdb"), "SELECT id FROM components").size(), 1u);
 }
 
-TEST(ModuleLifecycle, UnloadReleasesTheServicesInTheirOrderAndLaterUseGetsFreshOnes)
+TEST(ModuleLifecycle, UnloadWithdrawsTheCallbacksThenReleasesTheServicesInOrderThenTheDialogs)
 {
     HostSession host;
-    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
-    CManageAxisControl::Instance();
-    CGraphChange::Instance();
-    CGJ_UIControl::Instance();
-    CRegGJ_GJInfo::Instance();
-    CRepareProject::Instance();
-    ASSERT_EQ(CManageAxisControl::CheckInstance(), 1);
-    ASSERT_EQ(CFloorDwg_Control::Instance(), floors);
+    const std::vector<const void*> services = MakeServices();
+    ASSERT_EQ(CFloorDwg_Control::Instance(), services[0]);
+    ModelessDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(dialogs.Show());
 
+    std::vector<const void*> watched = services;
+    for (const void* d : dialogs.Objects())
+        watched.push_back(d);
+    bool registeredAtAFree = false;
+    std::vector<bool> resultWindowAtFree;
+    FreeWatch watch(watched,
+                    [&](const void*)
+                    {
+                        registeredAtAFree = registeredAtAFree || CallbacksRegistered();
+                        resultWindowAtFree.push_back(::IsWindow(dialogs.windows[2]) != FALSE);
+                    });
+    zvcommon::CModuleTracker::ClearRecords();
     host.Unload();
 
-    const std::vector<std::wstring> expected = {L"CFloorDwg_Control::Release", L"CManageAxisControl::Release",
-                                                L"CGraphChange::Release",      L"CGJ_UIControl::Release",
-                                                L"CRegGJ_GJInfo::Release",     L"CRepareProject::Release"};
-    EXPECT_EQ(ReleaseTraces(), expected);
+    // every service and dialog was destroyed, once each, in the order of the unload
+    EXPECT_EQ(watch.Freed(), watched);
+    EXPECT_FALSE(registeredAtAFree); // the callbacks went first
+    // the result dialog's window lived until its own step
+    EXPECT_EQ(resultWindowAtFree, (std::vector<bool>{true, true, true, true, true, true, true, true, false}));
+    for (HWND w : dialogs.windows)
+        EXPECT_FALSE(::IsWindow(w));
+    EXPECT_EQ(g_pChangeGjColorDlg, nullptr);
+    EXPECT_EQ(g_pCheckDlg, nullptr);
+    EXPECT_EQ(CRepairComId::m_pDlgRepairResult, nullptr);
     EXPECT_EQ(CManageAxisControl::CheckInstance(), 0);
-    // the unload step ran inside a module tracker with code 1001
+    // the unload step ran inside a module tracker with code 1001, and wrote no log line
     auto records = zvcommon::CModuleTracker::Records();
     ASSERT_GE(records.size(), 2u);
-    EXPECT_EQ(records[records.size() - 2].code, 1001u);
-    EXPECT_FALSE(records[records.size() - 2].end);
-    EXPECT_TRUE(records.back().end);
+    EXPECT_EQ(records[0].code, 1001u);
+    EXPECT_FALSE(records[0].end);
+    EXPECT_EQ(records[1].code, 1001u);
+    EXPECT_TRUE(records[1].end);
+    EXPECT_TRUE(ZVERROR::Entries().empty());
+    EXPECT_TRUE(ZvCls::oth::CErrLog::Instance()->Entries().empty());
 }
 
-TEST(ModuleLifecycle, UnloadRightAfterInitialisationSucceeds)
+TEST(ModuleLifecycle, AServiceUsedAfterUnloadIsAFreshOne)
+{
+    HostSession host;
+    CFloorDwg_Control::Instance()->SetIsOpenForMDI(1);
+    host.Unload();
+
+    // a fresh floor manager reads its open mode again and sets "SDI" again
+    SetShortVar(L"SDI", 0);
+    CFloorDwg_Control::Instance();
+    EXPECT_EQ(GetShortVar(L"SDI"), 1);
+    CFloorDwg_Control::Release();
+}
+
+TEST(ModuleLifecycle, UnloadRightAfterInitialisationReleasesNothingAndSucceeds)
 {
     HostSession host;
     ASSERT_EQ(CManageAxisControl::CheckInstance(), 0);
     EXPECT_EQ(host.Send(AcRx::kUnloadAppMsg), AcRx::kRetOK);
     EXPECT_EQ(CManageAxisControl::CheckInstance(), 0);
-    EXPECT_EQ(ReleaseTraces().size(), 6u);
+    EXPECT_EQ(CComponentsContainer::GetInsertGJAllParmCallBack(), nullptr);
+    EXPECT_TRUE(ZVERROR::Entries().empty());
     EXPECT_TRUE(ZvCls::oth::CErrLog::Instance()->Entries().empty());
     host.Unload();
 }
@@ -169,6 +281,8 @@ TEST(ModuleLifecycle, UnloadRightAfterInitialisationSucceeds)
 TEST(ModuleLifecycle, OtherMessagesAnswerZeroAndChangeNothing)
 {
     HostSession host;
+    const std::vector<const void*> services = MakeServices();
+    FreeWatch watch(services);
     const AcRx::AppMsgCode others[] = {AcRx::kNullMsg, AcRx::kLoadDwgMsg, AcRx::kUnloadDwgMsg, AcRx::kQuitMsg,
                                        AcRx::kSaveMsg, AcRx::kPreQuitMsg, AcRx::kSuspendMsg};
     for (AcRx::AppMsgCode m : others)
@@ -176,7 +290,8 @@ TEST(ModuleLifecycle, OtherMessagesAnswerZeroAndChangeNothing)
         EXPECT_EQ(host.Send(m), AcRx::kRetOK) << m;
         EXPECT_EQ(CComponentsContainer::GetInsertGJAllParmCallBack(), &CGJ_UIControl::InsertGJ_Static);
     }
-    EXPECT_TRUE(ReleaseTraces().empty());
+    EXPECT_TRUE(watch.Freed().empty());
+    EXPECT_EQ(CManageAxisControl::CheckInstance(), 1);
 }
 
 TEST(ModuleLifecycle, AFailedClassRegistrationIsLoggedAndStopsTheInitialisationWithoutLeavingTheEntryPoint)

@@ -26,12 +26,14 @@ const bool s_classesRegistered = []
 }();
 
 // Each class writes a version before its fields, so that later fields can be added.
-constexpr Adesk::Int16 kFieldsVersion = 1;
+// Version 2 added the component entity's parent.
+constexpr Adesk::Int16 kFieldsVersion = 2;
 
 // The two directions of a class's field list: a reader fills the fields, a writer puts them.
 struct FieldReader
 {
     AcDbDwgFiler* filer;
+    Adesk::Int16 version; // of the record read: fields added later are read from theirs on
     void operator()(int& v)
     {
         Adesk::Int32 t = 0;
@@ -42,6 +44,7 @@ struct FieldReader
     void operator()(double& v) { filer->readDouble(&v); }
     void operator()(CString& v) { filer->readString(v); }
     void operator()(AcGePoint3d& v) { filer->readPoint3d(&v); }
+    void operator()(AcDbObjectId& v) { filer->readSoftPointerId(&v); }
     // an outline: a count, then a point and a bulge per vertex
     void operator()(AcGePoint3dArray& points, AcGeDoubleArray& bulges)
     {
@@ -64,11 +67,13 @@ struct FieldReader
 struct FieldWriter
 {
     AcDbDwgFiler* filer;
+    Adesk::Int16 version = kFieldsVersion;
     void operator()(const int& v) { filer->writeInt32(v); }
     void operator()(const bool& v) { filer->writeBool(v); }
     void operator()(const double& v) { filer->writeDouble(v); }
     void operator()(const CString& v) { filer->writeString(v); }
     void operator()(const AcGePoint3d& v) { filer->writePoint3d(v); }
+    void operator()(const AcDbObjectId& v) { filer->writeSoftPointerId(v); }
     void operator()(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges)
     {
         filer->writeUInt32((Adesk::UInt32)points.length());
@@ -89,7 +94,7 @@ template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgF
         filer->readInt16(&version);
     if (base != Acad::eOk || filer->filerStatus() != Acad::eOk || version < 1 || version > kFieldsVersion)
         return Acad::eFilerError;
-    FieldReader in{filer};
+    FieldReader in{filer, version};
     walk(in);
     return filer->filerStatus();
 }
@@ -147,6 +152,13 @@ Acad::ErrorStatus CZvAcEntity::SetBasePoint(const AcGePoint3d& point)
 template <class Self, class Io> void CZvAcEntity::Fields(Self& self, Io& io)
 {
     io(self.m_nComType), io(self.m_bHasComId), io(self.m_nComId), io(self.m_strName), io(self.m_ptBase);
+    if (io.version >= 2)
+        io(self.m_parentId);
+}
+
+Acad::ErrorStatus CZvAcEntity::SetParentId(AcDbObjectId parent)
+{
+    return Assign(m_parentId, parent);
 }
 
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)

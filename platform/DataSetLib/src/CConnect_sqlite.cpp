@@ -192,7 +192,7 @@ std::unique_ptr<CZVSQLTableCtrl> CConnect_sqlite::Prepare(LPCTSTR sql)
 {
     if (!m_db || !sql)
         return nullptr;
-    Statement s = m_db->Prepare(ToUtf8(sql));
+    Statement s = m_db->PrepareKept(ToUtf8(sql));
     if (!s)
         return nullptr;
     auto impl = std::make_unique<CZVSQLTableCtrl::Impl>(m_db, std::move(s));

@@ -11,6 +11,7 @@ struct CZVSQLTableCtrl::Impl
         : db(std::move(database)), stmt(std::move(statement))
     {
     }
+    // In this order: a kept statement goes back to its connection, which must outlive it.
     std::shared_ptr<DataSetLib::detail::SqliteDb> db;
     DataSetLib::detail::Statement stmt;
     bool onRow = false;

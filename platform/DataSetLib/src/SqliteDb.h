@@ -5,16 +5,22 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
 namespace DataSetLib::detail
 {
+struct SqliteDb;
+// Finalizes a statement, or hands one of a connection's kept statements back to it.
 struct StatementDeleter
 {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+    SqliteDb* owner = nullptr;
+    const std::string* key = nullptr;
+    void operator()(sqlite3_stmt* s) const;
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
@@ -33,10 +39,22 @@ struct SqliteDb
     std::vector<Level> levels;
     int nextSavepoint = 0;
 
+    // Statements kept for the next use of the same text: preparing is most of the cost of
+    // a small query. A kept statement is reset, with its bindings cleared.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
+    size_t keptCount = 0;
+    static constexpr size_t kMaxKept = 256;
+
     SqliteDb() = default;
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
-    ~SqliteDb() { sqlite3_close_v2(db); }
+    ~SqliteDb()
+    {
+        for (auto& [text, statements] : kept)
+            for (sqlite3_stmt* s : statements)
+                sqlite3_finalize(s);
+        sqlite3_close_v2(db);
+    }
 
     // Every step of the library goes through here, so that tests can make any of them fail.
     int Step(sqlite3_stmt* s)
@@ -65,6 +83,47 @@ struct SqliteDb
         return Statement(s);
     }
 
+    // As Prepare, for a text of one statement that is prepared again and again: the
+    // statement comes from the kept ones when one is free, and goes back there at its end.
+    Statement PrepareKept(const std::string& sql)
+    {
+        auto it = kept.try_emplace(sql).first;
+        if (!it->second.empty())
+        {
+            sqlite3_stmt* s = it->second.back();
+            it->second.pop_back();
+            --keptCount;
+            return Statement(s, StatementDeleter{this, &it->first});
+        }
+        sqlite3_stmt* s = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(db, sql.data(), (int)sql.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
+            SQLITE_OK)
+        {
+            lastError = sqlite3_errmsg(db);
+            sqlite3_finalize(s);
+            return nullptr;
+        }
+        // A text of several statements runs only its first, and is not kept.
+        bool single = true;
+        for (const char* p = tail; p && *p; ++p)
+            if (!std::isspace((unsigned char)*p))
+                single = false;
+        return single ? Statement(s, StatementDeleter{this, &it->first}) : Statement(s);
+    }
+    void Keep(const std::string& key, sqlite3_stmt* s)
+    {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (keptCount >= kMaxKept)
+        {
+            sqlite3_finalize(s);
+            return;
+        }
+        kept[key].push_back(s);
+        ++keptCount;
+    }
+
     // Steps a statement to its end, past any rows it gives.
     bool RunToEnd(sqlite3_stmt* s)
     {
@@ -84,6 +143,14 @@ struct SqliteDb
     bool Commit();
     bool Rollback();
 };
+
+inline void StatementDeleter::operator()(sqlite3_stmt* s) const
+{
+    if (owner && key)
+        owner->Keep(*key, s);
+    else
+        sqlite3_finalize(s);
+}
 
 // Binds a value to parameter index (from 1). With SQLITE_STATIC a text goes through
 // buffer as UTF-8, and buffer and a blob must both live until the statement has run;

@@ -3,6 +3,7 @@
 #include "LogicKernel/CKckjCacheCtrl.h"
 #include "LogicKernel/CLogicDwg_Control.h"
 #include "LogicKernel/SLPubFun.h"
+#include "KernelDetail.h"
 
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/AcAp.h"
@@ -49,13 +50,7 @@ template <class Test> int CollectEntities(AcDbDatabase* db, AcDbObjectIdArray& i
     return 1;
 }
 
-struct ComponentInfo
-{
-    bool found = false;
-    int comType = 0;
-    int floorId = 0;
-    CString name;
-};
+using LogicKernelDetail::ComponentInfo;
 
 int g_cacheDepth = 0;
 std::map<int, ComponentInfo>& Cache()
@@ -64,7 +59,9 @@ std::map<int, ComponentInfo>& Cache()
     return *cache;
 }
 
-ComponentInfo ReadComponent(int comId)
+} // namespace
+
+ComponentInfo LogicKernelDetail::ReadComponent(int comId)
 {
     if (g_cacheDepth > 0)
     {
@@ -79,7 +76,6 @@ ComponentInfo ReadComponent(int comId)
         Cache()[comId] = info;
     return info;
 }
-} // namespace
 
 CKckjCacheCtrl::CKckjCacheCtrl()
 {
@@ -127,7 +123,7 @@ int UpDateByComId(const AcGeIntArray& comIds, int mode)
         int comId = 0;
         if (ent->GetComId(comId) && wanted.count(comId))
         {
-            ComponentInfo info = ReadComponent(comId);
+            ComponentInfo info = LogicKernelDetail::ReadComponent(comId);
             if (info.found && ent->upgradeOpen() == Acad::eOk)
             {
                 ent->SetComType(info.comType);

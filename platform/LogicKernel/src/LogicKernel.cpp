@@ -1,26 +1,16 @@
 #include "LogicKernel/CCmdLogic.h"
 #include "LogicKernel/CGjOp.h"
 #include "LogicKernel/CRegistOpSingle.h"
+#include "LogicKernel/CRegisterForCmd.h"
 #include "LogicKernel/SLPubFun.h"
+#include "KernelDetail.h"
 
 #include "CustomEntities/CZvAcEntity.h"
 
 #include <map>
 #include <memory>
 
-namespace
-{
-// Opens a component entity for read and hands it to fn; false when it does not open.
-template <class Fn> bool WithComponentEntity(AcDbObjectId id, Fn fn)
-{
-    CZvAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
-        return false;
-    fn(*ent);
-    ent->close();
-    return true;
-}
-} // namespace
+using LogicKernelDetail::WithComponentEntity;
 
 AcRxClass* CGjOp::GetEntityClass() const
 {
@@ -55,6 +45,33 @@ int CGjOp::GetComId(AcDbObjectId id, int& comId) const
     return done;
 }
 
+int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int mode)
+{
+    if (mode != kUpdateNameAndType)
+        return 0;
+    int updated = 0;
+    for (const AcDbObjectId& id : ids)
+    {
+        if (!IsMyObject(id))
+            continue;
+        WithComponentEntity(id, AcDb::kForWrite,
+                            [&](CZvAcEntity& e)
+                            {
+                                int comId = 0;
+                                if (!e.GetComId(comId))
+                                    return;
+                                LogicKernelDetail::ComponentInfo info =
+                                    LogicKernelDetail::ReadComponent(comId);
+                                if (!info.found)
+                                    return;
+                                e.SetComType(info.comType);
+                                e.SetName(info.name);
+                                ++updated;
+                            });
+    }
+    return updated;
+}
+
 int CRegistOpSingle::IsComType(int comType)
 {
     int family = comType / 100;
@@ -71,6 +88,19 @@ int CRegistOpSingle::GetMeByComType(int comType, CGjOp*& op)
     if (!slot)
         slot = std::make_unique<CGjOp>(comType);
     op = slot.get();
+    return 1;
+}
+
+int CRegisterForCmd::GetAllSingleForCmd(AcArray<CGjOp*>& ops)
+{
+    ops.removeAll();
+    for (int family = 1; family <= 13; ++family)
+        for (int number = 1; number <= 99; ++number)
+        {
+            CGjOp* op = nullptr;
+            if (CRegistOpSingle::GetMeByComType(family * 100 + number, op))
+                ops.append(op);
+        }
     return 1;
 }
 

@@ -586,7 +586,6 @@ BOOL CWnd::SetForegroundWindow()
 {
     return ::SetForegroundWindow(m_hWnd);
 }
-void CWnd::BringWindowToTop() {}
 CMenu* CWnd::GetSystemMenu(BOOL revert) const
 {
     return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));

@@ -152,6 +152,21 @@ AcDbObject* Peek(AcDbObjectId id)
     return s ? s->object.get() : nullptr;
 }
 
+bool IsOnLockedLayer(const AcDbObject* object)
+{
+    const AcDbEntity* entity = AcDbEntity::cast(object);
+    AcDbDatabase* db = entity ? entity->database() : nullptr;
+    if (!db)
+        return false;
+    auto* layers = PeekAs<AcDbLayerTable>(db->layerTableId());
+    std::unique_ptr<ACHAR[]> name(entity->layer());
+    AcDbObjectId layerId;
+    if (!layers || layers->getAt(name.get(), layerId) != Acad::eOk)
+        return false;
+    auto* layer = PeekAs<AcDbLayerTableRecord>(layerId);
+    return layer && layer->isLocked();
+}
+
 Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object)
 {
     if (!object || object->isDatabaseResident())
@@ -297,6 +312,8 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
         return Acad::eWasOpenForWrite;
     if (m_pStub->readers != 1)
         return m_pStub->readers == 0 ? Acad::eNotOpenForRead : Acad::eHadMultipleReaders;
+    if (ArxDb::IsOnLockedLayer(this))
+        return Acad::eOnLockedLayer;
     m_pStub->readers = 0;
     m_pStub->writer = true;
     return Acad::eOk;
@@ -443,6 +460,8 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
             return Acad::eWasOpenForWrite;
         if (s->readers > 0)
             return Acad::eWasOpenForRead;
+        if (ArxDb::IsOnLockedLayer(s->object.get()))
+            return Acad::eOnLockedLayer;
         s->writer = true;
     }
     else
@@ -640,12 +659,19 @@ void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
     m_colorIndex = color;
 }
 
+void AcDbLayerTableRecord::setIsLocked(bool locked)
+{
+    assertWriteEnabled();
+    m_bLocked = locked;
+}
+
 Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbSymbolTableRecord::dwgInFields(filer);
     Adesk::Int16 color = 7;
     filer->readInt16(&color);
     m_colorIndex = (Adesk::UInt16)color;
+    filer->readBool(&m_bLocked);
     return filer->filerStatus();
 }
 
@@ -653,6 +679,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
+    filer->writeBool(m_bLocked);
     return filer->filerStatus();
 }
 
@@ -806,6 +833,9 @@ void AcDbDatabase::Impl::BuildDefault()
 
 void AcDbDatabase::Impl::Clear()
 {
+    namedObjects.setNull();
+    groupsOf.clear();
+    groupsIndexed = false;
     stubs.clear();
     handseed = 1;
     blockTable.setNull();

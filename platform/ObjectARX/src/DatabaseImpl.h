@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct AcDbStub
@@ -51,6 +52,13 @@ struct AcDbDatabase::Impl
     bool tilemode = true;
     Adesk::Int16 dbmod = 0;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
+    // The named-object dictionary: the one dictionary no object owns, made when first
+    // asked for and found again after a read.
+    AcDbObjectId namedObjects;
+    // The groups that hold each entity (by the entity's id serial), built when first
+    // asked for after a change of some group's entries.
+    std::unordered_map<Adesk::UInt64, std::vector<AcDbObjectId>> groupsOf;
+    bool groupsIndexed = false;
 
     // The stub of a handle; made (empty) when create is set and there is none.
     AcDbStub* StubFor(AcDbHandle handle, bool create);
@@ -76,6 +84,20 @@ struct AcDbDatabase::Impl
 
 namespace ArxDb
 {
+// Structure the database makes for itself: it leaves the modified flag as it was.
+class CKeepDbmod
+{
+public:
+    explicit CKeepDbmod(AcDbDatabase::Impl& impl) : m_impl(impl), m_dbmod(impl.dbmod) {}
+    ~CKeepDbmod() { m_impl.dbmod = m_dbmod; }
+    CKeepDbmod(const CKeepDbmod&) = delete;
+    CKeepDbmod& operator=(const CKeepDbmod&) = delete;
+
+private:
+    AcDbDatabase::Impl& m_impl;
+    Adesk::Int16 m_dbmod;
+};
+
 // Upper-case of ASCII letters, as symbol names are compared.
 std::wstring FoldName(const std::wstring& name);
 // The object behind an id without opening it (nullptr when there is none).
@@ -84,6 +106,8 @@ template <class T> T* PeekAs(AcDbObjectId id)
 {
     return T::cast(Peek(id));
 }
+// An entity of a database whose layer is locked.
+bool IsOnLockedLayer(const AcDbObject* object);
 // Whether a container can take a new object: eInvalidInput for none or one already in a
 // database, eNoDatabase for a container outside one, eNotOpenForWrite unless it is open for write.
 Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object);

@@ -139,6 +139,7 @@ HINSTANCE LoadApplication(const std::wstring& path, std::wstring* error)
         return instance;
     }
     st.apps.push_back(LoadedApp{instance, lib, path, entry});
+    acrxDynamicLinker->addApplication(instance, path);
     entry(AcRx::kInitAppMsg, instance);
     return instance;
 }

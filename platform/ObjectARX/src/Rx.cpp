@@ -1,9 +1,16 @@
 #include "ObjectARX/AcRx.h"
 
-#include <mutex>
+#include <cwctype>
 
 namespace
 {
+std::wstring UpperCase(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = (wchar_t)std::towupper(c);
+    return text;
+}
+
 std::map<std::wstring, AcRxClass*>& ClassRegistry()
 {
     static std::map<std::wstring, AcRxClass*> reg;
@@ -83,8 +90,19 @@ bool AcRxDynamicLinker::lockApplication(void* appId)
     return true;
 }
 
-bool AcRxDynamicLinker::isApplicationLocked(const wchar_t*) const
+bool AcRxDynamicLinker::isApplicationLocked(const wchar_t* appName) const
 {
+    if (!appName || !*appName)
+        return false;
+    const std::wstring name = UpperCase(appName);
+    for (const auto& [id, app] : m_apps)
+    {
+        const std::wstring path = UpperCase(app.moduleName);
+        const size_t cut = path.find_last_of(L"\\/");
+        const std::wstring file = cut == std::wstring::npos ? path : path.substr(cut + 1);
+        if (!path.empty() && (name == path || name == file))
+            return !app.unlocked;
+    }
     return false;
 }
 
@@ -106,6 +124,16 @@ bool AcRxDynamicLinker::registerAppNotMDIAware(void* appId)
     a.appId = appId;
     a.mdiAware = false;
     return true;
+}
+
+void AcRxDynamicLinker::addApplication(void* appId, const std::wstring& moduleName)
+{
+    if (!appId)
+        return;
+    AcRxAppInfo& a = m_apps[appId];
+    a = AcRxAppInfo{};
+    a.appId = appId;
+    a.moduleName = moduleName;
 }
 
 const AcRxAppInfo* AcRxDynamicLinker::appInfo(void* appId) const

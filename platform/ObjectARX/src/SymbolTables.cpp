@@ -92,8 +92,7 @@ AcDbObjectId Impl::Table(TableKind kind)
     AcDbObjectId& id = tables[kind];
     if (id.isValid() || blockTable.isNull())
         return id;
-    // The database makes these for itself: it stays as modified as it was.
-    const Adesk::Int16 keep = dbmod;
+    ArxDb::CKeepDbmod keep(*this);
     switch (kind)
     {
     case kLinetypeTable:
@@ -112,7 +111,6 @@ AcDbObjectId Impl::Table(TableKind kind)
     case kTableKinds:
         break;
     }
-    dbmod = keep;
     return id;
 }
 

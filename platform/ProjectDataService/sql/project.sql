@@ -42,7 +42,8 @@ CREATE TABLE IF NOT EXISTS components (
     bz          TEXT    DEFAULT '', -- rebar note
     editmode    INTEGER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS components_floor_type ON components (floorid, comtype);
+-- Components are looked up by floor and type, and by name within them.
+CREATE INDEX IF NOT EXISTS components_floor_type_name ON components (floorid, comtype, comname);
 INSERT INTO sqlite_sequence (name, seq)
     SELECT 'components', 101 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'components');
 

@@ -585,10 +585,6 @@ BOOL UpdateWindow(HWND hwnd)
 {
     return W(hwnd) ? TRUE : FALSE;
 }
-HWND GetDesktopWindow()
-{
-    return nullptr;
-}
 
 HWND SetFocus(HWND hwnd)
 {
@@ -761,11 +757,6 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
                    TakeDueTimer(msg, hwnd, filterMin, filterMax, remove)
                ? TRUE
                : FALSE;
-}
-
-BOOL TranslateMessage(const MSG*)
-{
-    return FALSE;
 }
 
 LRESULT DispatchMessageW(const MSG* msg)

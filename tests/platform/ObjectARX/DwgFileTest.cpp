@@ -10,6 +10,7 @@
 #include "CommonBase/zvcommon.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcDbGroup.h"
 #include "ObjectARX/HostControl.h"
 #include "VectorViewLib/CGraphicDocument.h"
 #include "Win32/Platform.h"
@@ -63,6 +64,7 @@ void FillDrawing(TestDrawing& d)
         d.Db()->getLayerTable(layers, AcDb::kForRead);
         layers->getAt(L"KZ", rec, AcDb::kForWrite);
         rec->setColorIndex(3);
+        rec->setIsLocked(true);
         rec->close();
         layers->close();
     }
@@ -70,27 +72,28 @@ void FillDrawing(TestDrawing& d)
     column->SetComId(501);
     column->SetBasePoint(AcGePoint3d(1.5, -2.25, 3));
     column->setLayer(L"KZ");
-    d.Append(column);
+    const AcDbObjectId columnId = d.Append(column);
 
     auto* beam = new CZvAcLiang(301, L"KL1(2)");
     beam->SetComId(502);
     beam->SetAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
     beam->SetSection(300, 600);
     beam->setLayer(L"LIANG");
-    d.Append(beam);
+    const AcDbObjectId beamId = d.Append(beam);
 
     auto* support = new CZvAcLiangZZ(301, L"KL1(2) 支座");
     support->SetComId(502);
     support->SetWidth(400);
     support->setLayer(CZvAcLiangZZ::LIANGZZ_NAME);
     d.Layer(CZvAcLiangZZ::LIANGZZ_NAME);
-    d.Append(support);
+    const AcDbObjectId supportId = d.Append(support);
 
     auto* door = new CZvAcDwhEnt(601, L"M1021");
     door->SetComId(503);
     door->SetSize(1000, 2100);
     door->SetHostComId(504);
-    d.Append(door);
+    d.MakePartOf(d.Append(door), columnId);
+    d.Group({beamId, supportId}, L"KL1(2)");
 
     auto* slab = new CZvAcDotPolyEnt(501, L"B1");
     AcGePoint3dArray pts;
@@ -217,6 +220,7 @@ TEST(DwgFile, ADrawingReadBackHoldsWhatWasSaved)
     EXPECT_EQ(door->GetWidth(), 1000);
     EXPECT_EQ(door->GetHeight(), 2100);
     EXPECT_EQ(door->GetHostComId(), 504);
+    EXPECT_EQ(door->GetParentId().handle(), read[0].handle);
     door->close();
     auto* slab = OpenAs<CZvAcDotPolyEnt>(&db, read[4]);
     ASSERT_NE(slab, nullptr);
@@ -230,8 +234,20 @@ TEST(DwgFile, ADrawingReadBackHoldsWhatWasSaved)
     ASSERT_EQ(db.getLayerTable(layers, AcDb::kForRead), Acad::eOk);
     ASSERT_EQ(layers->getAt(L"KZ", kz, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(kz->colorIndex(), 3);
+    EXPECT_TRUE(kz->isLocked());
     kz->close();
     layers->close();
+    AcDbDictionary* groups = nullptr;
+    ASSERT_EQ(db.getGroupDictionary(groups, AcDb::kForRead), Acad::eOk);
+    AcDbGroup* group = nullptr;
+    ASSERT_EQ(groups->getAt(L"kl1(2)", group, AcDb::kForRead), Acad::eOk); // keys fold case
+    groups->close();
+    AcDbObjectIdArray members;
+    ASSERT_EQ(group->allEntityIds(members), 2);
+    EXPECT_EQ(members[0].handle(), read[1].handle);
+    EXPECT_EQ(members[1].handle(), read[2].handle);
+    EXPECT_EQ(group->name(), _T("KL1(2)"));
+    group->close();
 
     // what is read is saved again byte for byte, and new objects get new handles
     fs::path again = dir.path() / "again.dwg";

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 
 #include "CustomEntities/CZvAcEntity.h"
+#include "ObjectARX/AcDbGroup.h"
 #include "ObjectARX/AcDbBlockReference.h"
 #include "ObjectARX/AcDbSymbolTables.h"
 #include "Win32/Platform.h"
@@ -195,6 +196,46 @@ std::wstring RecordName(AcDbObjectId record)
     rec->getName(name);
     rec->close();
     return name.GetString();
+}
+
+AcDbObjectId TestDrawing::Group(const std::vector<AcDbObjectId>& members, const std::wstring& name)
+{
+    AcDbDictionary* groups = nullptr;
+    AcDbObjectId id;
+    if (m_db->getGroupDictionary(groups, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "no group dictionary";
+        return id;
+    }
+    std::wstring key = name.empty() ? L"G" + std::to_wstring(groups->numEntries() + 1) : name;
+    auto* group = new AcDbGroup(key.c_str());
+    EXPECT_EQ(groups->setAt(key.c_str(), group, id), Acad::eOk);
+    groups->close();
+    for (const AcDbObjectId& member : members)
+        EXPECT_EQ(group->append(member), Acad::eOk);
+    group->close();
+    return id;
+}
+
+TestDrawing& TestDrawing::LockLayer(const std::wstring& name, bool locked)
+{
+    Layer(name);
+    AcDbLayerTable* table = nullptr;
+    AcDbLayerTableRecord* layer = nullptr;
+    EXPECT_EQ(m_db->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(table->getAt(name.c_str(), layer, AcDb::kForWrite), Acad::eOk);
+    layer->setIsLocked(locked);
+    layer->close();
+    table->close();
+    return *this;
+}
+
+void TestDrawing::MakePartOf(AcDbObjectId part, AcDbObjectId whole)
+{
+    CZvAcEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, part, AcDb::kForWrite), Acad::eOk);
+    ent->SetParentId(whole);
+    ent->close();
 }
 
 TestDrawing& TestDrawing::PaperSpaceActive()

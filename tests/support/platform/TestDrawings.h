@@ -51,6 +51,13 @@ public:
     AcDbObjectId DimStyle(const std::wstring& name);
     // An insert of the block in model space.
     AcDbObjectId Insert(AcDbObjectId block, const AcGePoint3d& at = AcGePoint3d());
+    // A group of the entities, in their order, in the group dictionary (named "G<n>"
+    // when no name is given).
+    AcDbObjectId Group(const std::vector<AcDbObjectId>& members, const std::wstring& name = L"");
+    // Locks (or unlocks) the layer, adding it as needed.
+    TestDrawing& LockLayer(const std::wstring& name, bool locked = true);
+    // Makes the component entity a part of another one (a sub-entity).
+    void MakePartOf(AcDbObjectId part, AcDbObjectId whole);
     // Saves to the file (a native path); fails the test when the save fails.
     void Save(const std::filesystem::path& file);
 

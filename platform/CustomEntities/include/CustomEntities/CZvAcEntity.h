@@ -24,6 +24,10 @@ public:
     Acad::ErrorStatus SetName(const CString& name);
     AcGePoint3d GetBasePoint() const { return m_ptBase; }
     Acad::ErrorStatus SetBasePoint(const AcGePoint3d& point);
+    // The component entity this one is a part of (a sub-entity); null for an entity that
+    // stands on its own.
+    AcDbObjectId GetParentId() const { return m_parentId; }
+    Acad::ErrorStatus SetParentId(AcDbObjectId parent);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -46,6 +50,7 @@ private:
     bool m_bHasComId = false;
     CString m_strName;
     AcGePoint3d m_ptBase;
+    AcDbObjectId m_parentId;
 };
 
 // An entity with a section outline: vertices and one bulge per vertex for the segment

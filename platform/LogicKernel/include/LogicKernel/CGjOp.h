@@ -22,6 +22,12 @@ public:
     // The operator's own ComId reader: 1 with comId set when the entity is one of its own
     // and carries a ComId; else 0 and comId untouched.
     virtual int GetComId(AcDbObjectId id, int& comId) const;
+    // Re-reads the listed entities that are its own from the database: in mode
+    // kUpdateNameAndType each takes its component's type and name from the components
+    // table (entities that do not open for write, or whose ComId names no component, are
+    // left). No other mode is known (0). The number of entities re-read.
+    virtual int UpDateFromDb(const AcDbObjectIdArray& ids, int mode);
+    static const int kUpdateNameAndType = 35;
 
 protected:
     int m_nComType;

@@ -3,6 +3,8 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
+class CGjOp;
+
 namespace SLPubFun
 {
 // 1 and the ComId when the entity is a component entity that carries one; else 0 and
@@ -14,6 +16,23 @@ int GetComIdFromObjId(AcDbObjectId id, int& comId);
 int GetObjsOfKey(AcDbDatabase* db, AcRxClass* key, AcDbObjectIdArray& ids);
 // The same for the entities whose class is exactly cls.
 int GetObjsOfClass(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids);
+
+// The name the drawing gives a component entity: 1 and name; 0 (name untouched) when the
+// entity does not open, is no component entity or has no name.
+int GetComName(AcDbObjectId id, CString& name);
+// Writes the ComId to a component entity of any database: 1; 0 when it is no component
+// entity or does not open for write (it lies on a locked layer, or is open elsewhere).
+int SetComIdToObjId(AcDbObjectId id, int comId);
+// 1 when the entity is a part of another component's entity (it has a parent), else 0.
+int IsSubEnt(AcDbObjectId id);
+// Sorts entities by their component operator: sorted gets one list for each operator of
+// ops, at its position, with that operator's entities in the order of ids. Entities of
+// no listed operator are left out. The number of entities sorted.
+int SortByGjOp(const AcArray<CGjOp*>& ops, const AcDbObjectIdArray& ids, AcArray<AcDbObjectIdArray>& sorted);
+// The entities of the current drawing's model space on the layer (its name compared
+// without regard to case), in their order; ids is emptied first. 1 done, 0 without a
+// current drawing.
+int GetCurDWGEntsBy(const CString& layer, AcDbObjectIdArray& ids);
 
 // Redraws the component entities of the working drawing that carry one of the ComIds
 // from their components: each takes its component's type and name from the project's

@@ -143,7 +143,6 @@ public:
     static CWnd* GetForegroundWindow();
     CWnd* SetActiveWindow();
     BOOL SetForegroundWindow();
-    void BringWindowToTop();
     CMenu* GetSystemMenu(BOOL revert) const;
 
     // Dialog-item helpers

@@ -68,6 +68,7 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
 class AcDbDwgFiler;
+class AcDbDictionary;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
 class AcDbDimStyleTable;
@@ -198,6 +199,7 @@ public:
     Acad::ErrorStatus erase(bool erasing = true);
     // Ends one open: a write closes with the object counted as modified.
     Acad::ErrorStatus close();
+    // From read to write: eOnLockedLayer as acdbOpenObject gives it.
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
 
@@ -419,11 +421,16 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     void setColorIndex(Adesk::UInt16 color);
+    // The entities of a locked layer cannot be opened for write (eOnLockedLayer); they
+    // can still be read, and new ones can be added to it.
+    bool isLocked() const { return m_bLocked; }
+    void setIsLocked(bool locked);
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
     Adesk::UInt16 m_colorIndex = 7;
+    bool m_bLocked = false;
 };
 
 class AcDbLayerTable : public AcDbSymbolTable
@@ -510,6 +517,10 @@ public:
     // (model and paper space, layer "0", the standard linetypes, text and dimension style).
     // eInvalidInput (ids unchanged) when one of them is of another database.
     Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
+    // The named-object dictionary and its "ACAD_GROUP" entry, the group dictionary
+    // (ObjectARX/AcDbGroup.h); both are made when first asked for.
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;
     // The id of the object with the handle. createIfNotFound is refused (eInvalidInput);
     // an unknown handle gives eUnknownHandle.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
@@ -540,7 +551,8 @@ private:
 };
 
 // Opens the object of an id. eNullObjectId, eNotInDatabase (its database is gone),
-// eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open).
+// eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open),
+// eOnLockedLayer (an entity of a locked layer opened for write).
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased = false);
 namespace ArxDb

@@ -112,8 +112,9 @@ private:
 struct AcRxAppInfo
 {
     void* appId = nullptr;
-    bool unlocked = false; // may be unloaded
-    bool mdiAware = false; // works with several documents open
+    std::wstring moduleName; // the path the host loaded it from
+    bool unlocked = false;   // may be unloaded; an application is locked until it unlocks itself
+    bool mdiAware = false;   // works with several documents open
 };
 
 class AcRxDynamicLinker : public AcRxObject
@@ -122,11 +123,14 @@ public:
     ACRX_DECLARE_MEMBERS(AcRxDynamicLinker)
     bool unlockApplication(void* appId);
     bool lockApplication(void* appId);
+    // Whether the application loaded from this file (its path or file name, in any letter
+    // case) is locked; false for one that is not loaded.
     bool isApplicationLocked(const wchar_t* appName) const;
     bool registerAppMDIAware(void* appId);
     bool registerAppNotMDIAware(void* appId);
-    // the host's record of an application (nullptr when unknown)
-    const AcRxAppInfo* appInfo(void* appId) const;
+    // The host's records: an application it loads, and forgets when it unloads it.
+    void addApplication(void* appId, const std::wstring& moduleName);
+    const AcRxAppInfo* appInfo(void* appId) const; // nullptr when unknown
     void forget(void* appId);
 
 private:

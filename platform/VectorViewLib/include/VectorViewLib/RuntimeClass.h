@@ -1,7 +1,7 @@
 #pragma once
 // MFC's run-time class information, for the classes of the schematic view and its
 // drawables: GetRuntimeClass, IsKindOf and creation by class. The MFC stand-in has no
-// CRuntimeClass of its own yet; this is the same model, kept to what these classes use.
+// CRuntimeClass of its own; this is the same model, kept to what these classes use.
 #include "MFC/Afx.h"
 
 struct CRuntimeClass
