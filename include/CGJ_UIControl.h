@@ -60,14 +60,82 @@ public:
     int GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml);
     // The special-schematic text of the types 403, 505, 508, 806 and 807:
     int ReSetSpecVectorInfo(int comId, CString vectorId, CString& info);
-    // The default bill and quota items of a new component:
+
+    // ---- the default bill and quota items of a new component ----
+    // Copies the bill/quota items of a component of the type to comId: from the first
+    // entry of list (a component list, "name\id;" entries; empty: the type's components
+    // on the floor) when it has two or more entries, the next one when the first is comId
+    // itself; otherwise from the first component of the type on floor 1 of connection 1.
+    // 1 when the copy ran (also when the source has no items); 0 for a type the quantity
+    // takeoff does not calculate, an id below 101, or no source on connection 1. A list
+    // entry without "\" where a source is read throws. flag is not read.
     int OnSetDefaultQD(int comId, int comType, int floorId, int flag, CString list);
+    // 0; changes nothing.
+    int FindDesQD(int, CString&, CString&);
+    // The name of the calculation item with the code in a component's item set: of its
+    // row type 1 (bill mode) or 3 (quota mode) by the project's bill mode; "" without one.
+    CString GetCalItemName(const CString& itemCode, NDataModelDataSet* set);
+
+    // ---- codes of the calculation rules ----
+    // A type code has 3 characters (4 for the types beginning with 1301), a calculation
+    // item the type code and two digits, a sub-item the item code and two more digits.
+    int IsComType5(const CString& code);      // 1 for 5 or 6 characters: a calculation item
+    int IsComType7(const CString& code);      // 1 for 7 or 8 characters: a sub-item
+    int Is4ComType(const CString& code);      // 1 when the code begins with 1301
+    CString GetComType5(const CString& code); // the code less its last two characters
+    CString GetComType3(const CString& code); // the type part of a code
+    int CheckComType(int comType);            // 0 for 407, 701, 818 and 1302: no calculation items
+    // 0 for 319, 410 and 610, which need no attachment sizes; 1 for every other type.
+    static int IsNeedBombox(const CString& comType);
+
+    // ---- calculation items and bills of a component's item set ----
+    // The calculation items of the type from the calculation rules, appended as row type 1.
+    // A type without a rule block gets a line in the project log.
+    void AddNewQdCalItemNoQdComType(int comType, NDataModelDataSet* set);
+    void AddNewQdCalItem_NoQd(int comId, NDataModelDataSet* set);
+    // On a component without items: its calculation items (row type 1) and the default
+    // bills of its type, stored.
+    void AddNewQdCalItem(int comId);
+    // On an empty set: the calculation items of the type as row type 3 (quota mode).
+    void AddNewDeCalItemComType(int comType, NDataModelDataSet* set);
+    void AddNewDeCalItem(int comId, NDataModelDataSet* set);
+    // Fills row billRow, which the caller inserted, with the library bill billKey under
+    // the calculation item of row itemRow and inserts after it one item row per name.
+    // When it writes nothing (a precondition unmet, no features for the bill) the row
+    // inserted for the bill goes again, if it is still blank.
+    void Insert2QdDataSet(NDataModelDataSet* set, CString billKey, int itemRow, int billRow,
+                          const CStringArray& itemNames, CString billId);
+    // The same with a customised bill (row 1 the bill, further rows its quotas, which go
+    // under the first item); nodeId is the bill's node.
+    void Insert2QdDataSet(NDataModelDataSet* set, CString nodeId, int itemRow, int billRow,
+                          const CStringArray& itemNames, CString billId, NDataModelDataSet* customBill);
+
+    // ---- rule texts ----
+    // The attachment sizes of the item: "parmdisplayname\parmvalue;" for each of its rows of
+    // the attachment-size table; "" (with a message unless the type needs none) without.
+    CString GetFJCCDataSet_String(CString comType, CString itemCode);
+    static CString GetFJCCDataSet_String(NDataModelDataSet* table, CString comType, CString itemCode);
+    // The calculation rules of the item: "subitem\rule;" for each of its sub-items, each
+    // rule read from the bill-rule (billRules 1) or quota-rule (0) file and filtered by
+    // ReFreshRuleInfo; "" on failure.
+    CString GetJSGZDataSet_String(CString comType, CString itemCode, int billRules);
+    // The same from the physical-quantity rules; the int is not read.
+    CString GetSwlDataSet_String(CString comType, CString itemCode, int);
+    // Keeps of the ","-separated rule only the choices that defValue and listData offer,
+    // each as often as offered; sub-items 01 and 04 keep their rule whole. 1.
+    int ReFreshRuleInfo(const CString& parmId, const CString& defValue, const CString& listData,
+                        CString& rule);
 
 protected:
     CGJ_UIControl();
     virtual ~CGJ_UIControl();
     CGJ_UIControl(const CGJ_UIControl&) = delete;
     CGJ_UIControl& operator=(const CGJ_UIControl&) = delete;
+
+    // Appends to the 9-digit library code and to the name the next bill serial of the code
+    // in the bill result table: one above the largest in use ("001" for none), three
+    // digits, more from 1000 on. 1.
+    int GetQDNum(CString& code, CString& name);
 
 private:
     int InsertGJ_Run(int comType, int floorId, const CString& name, int& comId, int resumBz,
@@ -83,6 +151,20 @@ private:
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
+
+    // The calculation items of the type appended to the set (the item operations' common
+    // walk): 1; 0 for a type without items; -1 when the rules have no block for the type.
+    int AppendCalItems(int comType, NDataModelDataSet* set, int rowType, int billRules, bool withIndex);
+    void AddDefaultQDs(int comType, NDataModelDataSet* set);
+    int FillBillRow(NDataModelDataSet* set, int itemRow, int billRow, const CString& billId,
+                    const CString& node, const CString& code, const CString& name, const CString& unit,
+                    const BYTE* features, int featuresLength);
+    int InsertBillItems(NDataModelDataSet* set, int billRow, const CStringArray& itemNames,
+                        const CString& billId, NDataModelDataSet* customBill);
+    int InsertCustomQuotas(NDataModelDataSet* set, int itemRow, int position, NDataModelDataSet* customBill);
+    CString UnitFromRules(const CString& comType, const CString& billId);
+    CString BuildRuleText(NDataModelDataSet* table, const CString& comType, const CString& itemCode,
+                          int billRules, bool physical);
 
     CVectorViewParm_SLParms* m_pVectorView = nullptr;
     CQDDE_JSGZManager m_JSGZManager;

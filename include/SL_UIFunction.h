@@ -75,4 +75,35 @@ int CheckCommandCanRun(const CString& cmdName);
 int GetComID_ObjectIDComType(AcDbObjectId id, int comType, int& comId);
 // As GetComID_ObjectIDComType, through the operator's own reader; name stays as passed.
 int GetComIDComName_ObjectIDComType(AcDbObjectId id, int comType, int& comId, CString& name);
+
+// ---- rule ini files and the notation check ----
+// The rules chosen per component type (section "%d") and rule item (key "%d") in the
+// system-data folder: the quota rules in "\定额计算规则\" and the bill rules in
+// "\清单计算规则\", each in the file (name + ".ini") that the open project names, and the
+// physical-quantity bill rules in "\实物量计算规则\实物量清单计算规则.ini".
+// When the project names no file (or a name that is not a plain file name) a message says
+// so and nothing is read or written.
+// Writes: 1 written; 0 when the write failed or the project names no file.
+int SetDERuleInfo(int comType, int item, CString value);
+int SetQDRuleInfo(int comType, int item, CString value);
+int SetSwlRuleInfo(int comType, int item, CString value);
+// Reads: the value, at most 999 characters; "" when absent or no file is named.
+CString GetDERuleInfo(int comType, int item);
+CString GetQDRuleInfo(int comType, int item);
+// The three quantity entries of the item: keys keyBase + "01", "02", "03", each written
+// key + "\" + value + ";" (an empty value when the key is missing), from the quota rules
+// when quotaRules is nonzero, else from the bill rules; "" when no file is named.
+CString GetQuantity(int quotaRules, int comType, int keyBase);
+// 1 when the value is empty or written in the rebar notation that the sample stands for
+// (RebarNotationLib's CZvRegOpr::CheckValue_Face), else 0.
+int CheckRegex_RegName(CString value, CString sample);
+
+// ---- text helpers ----
+// Splits a run of items separated by ";", each a key and a value joined by "$", and
+// appends the keys and values (the arrays are not emptied). 1 when every item was such a
+// pair; 0 at the first that was not, with the earlier pairs appended.
+int SplitCString(const CString& text, CStringArray& keys, CStringArray& values);
+// Appends folder + "\" + name for every entry that the search for folder + "\*." +
+// extension finds, in the order found (folders whose names match included).
+void GetDirFiles(const CString& folder, const CString& extension, CStringArray& result);
 } // namespace SL_UIFunction

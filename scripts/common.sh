@@ -1,7 +1,7 @@
 # Shared by the scripts: installs what a fresh Debian machine lacks.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake ninja-build g++ pkg-config clang-format libsqlite3-dev libpugixml-dev libpcre2-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES=(cmake ninja-build g++ pkg-config clang-format libsqlite3-dev libpugixml-dev libpcre2-dev libmuparser-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev)
 
 zv_install_missing() {

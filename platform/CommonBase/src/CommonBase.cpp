@@ -92,6 +92,11 @@ CString GetSysDataPath()
 {
     return GetAppPath() + _T("\\SysData");
 }
+
+CString GetSysDataPath(HINSTANCE)
+{
+    return GetSysDataPath();
+}
 } // namespace Fun
 } // namespace ZvMfc
 

@@ -1,6 +1,7 @@
 #include "LogicData/UIFunction.h"
 #include "CommonBase/ZvIniFile.h"
 #include "CommonBase/ZvMfcFun.h"
+#include "DataSetLib/NDataModelDataSet.h"
 #include "LogicData/CSoftShowTextInfoOpr.h"
 
 CString CSoftShowTextInfoOpr::GetInfoFilePath()
@@ -28,6 +29,19 @@ int ZVMessageBox(const CString& text, const CString& caption, UINT type)
     if ((type & 0x70) == 0)
         type |= MB_ICONWARNING;
     return ::MessageBoxW(::GetActiveWindow(), text, cap, type);
+}
+
+int FindInt_DataSet(const NDataModelDataSet* set, const CString& field, int value, int start)
+{
+    if (!set)
+        return -1;
+    const int column = set->GetColNum(field);
+    if (column < 0)
+        return -1;
+    for (int row = start < 0 ? 1 : start + 1; row <= set->GetRowCount(); ++row)
+        if (!set->IsNull(column, row) && set->GetAsInteger(column, row) == value)
+            return row;
+    return -1;
 }
 
 ZV_LogicCallBackFun::BuildOwnGanJinVectorFun ZV_LogicCallBackFun::s_pBuildOwnGanJinVector = nullptr;

@@ -77,14 +77,15 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type)
         auto rc = MFC::ResourcesOf(h);
         if (!rc)
             return false;
-        UINT id = IS_INTRESOURCE(name) ? (UINT) reinterpret_cast<ULONG_PTR>(name) : 0;
+        const bool byId = IS_INTRESOURCE(name);
+        UINT id = byId ? (UINT) reinterpret_cast<ULONG_PTR>(name) : 0;
         if (type == RT_STRING)
             return rc->String(id) != nullptr;
         if (type == RT_DIALOG)
-            return rc->Dialog((int)id) != nullptr;
+            return (byId ? rc->Dialog((int)id) : rc->Dialog(std::wstring(name))) != nullptr;
         if (type == RT_VERSION)
             return !rc->version.empty();
-        return rc->DialogInit((int)id) != nullptr;
+        return (byId ? rc->DialogInit((int)id) : rc->DialogInit(std::wstring(name))) != nullptr;
     };
     HINSTANCE cur = AfxGetResourceHandle();
     if (cur && has(cur))

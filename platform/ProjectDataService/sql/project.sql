@@ -227,3 +227,30 @@ CREATE TABLE IF NOT EXISTS floor_djxs (
     djxs    TEXT    DEFAULT ''  -- the joint: "绑扎", "电渣压力焊", ...
 );
 CREATE INDEX IF NOT EXISTS floor_djxs_type ON floor_djxs (floorid, comtype);
+
+-- The bill result table: the bills the project uses, each as a block of rows in table
+-- order (rowid): the bill's row, whose id has 4 characters ("0001" up), then the rows of
+-- its items, whose ids begin with the bill's id. deid is a bill's code: the library's
+-- 9-character bill number followed by a 3-digit serial.
+CREATE TABLE IF NOT EXISTS qd_result (
+    id        TEXT    DEFAULT '',
+    comtype   INTEGER DEFAULT 0,
+    name      TEXT    DEFAULT '',
+    deid      TEXT    DEFAULT '',
+    dename    TEXT    DEFAULT '',
+    decode    TEXT    DEFAULT '',
+    unit      TEXT    DEFAULT '',
+    rationrow INTEGER DEFAULT -1
+);
+
+-- Customised bills (自定义清单) of the project, each under its node id: in id order, the
+-- bill's row first (its features as data-set XML in qdde_att_content), then its quotas.
+CREATE TABLE IF NOT EXISTS qdde_customize (
+    id               INTEGER PRIMARY KEY,
+    nodeid           TEXT DEFAULT '',
+    qdde_code        TEXT DEFAULT '',
+    qdde_name        TEXT DEFAULT '',
+    qdde_unit        TEXT DEFAULT '',
+    qdde_att_content TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS qdde_customize_nodeid ON qdde_customize (nodeid);

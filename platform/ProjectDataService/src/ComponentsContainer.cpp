@@ -27,3 +27,8 @@ int CComponentsContainer::InsertGJAllParm(int comType, int floorId, const CStrin
         return -1;
     return s_pInsertGJAllParm(comType, floorId, name, flag, comId);
 }
+
+int CComponentsContainer::CheckComType_CanCalInSL(int comType)
+{
+    return comType > 0 && comType % 100 != 0 && comType / 100 != 12 ? 1 : 0;
+}

@@ -1,4 +1,5 @@
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "CommonBase/zvcommon.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "SysDataService/CProjectConnectTransaction.h"
@@ -107,6 +108,24 @@ int CAccessProject_ComponentsTable::GetComponentInfo(int comId, int& comType, in
     floorId = floor;
     name = text;
     return 1;
+}
+
+CString CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType)
+{
+    std::unique_ptr<CZVSQLTableCtrl> cursor = Query(
+        Connection(m_nDataBase),
+        _T("SELECT id, comname FROM components WHERE floorid = ?1 AND comtype = ?2 ORDER BY showid, id"),
+        {ResolveFloor(floorId), comType});
+    CString list;
+    while (cursor && cursor->TableNextRow())
+    {
+        int id = 0;
+        CString name;
+        cursor->GetAsInterger(Field::id, id);
+        cursor->GetAsString(Field::comname, name);
+        list += name + _T("\\") + zvcommon::CStr(id) + _T(";");
+    }
+    return list;
 }
 
 int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)

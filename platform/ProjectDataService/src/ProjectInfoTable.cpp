@@ -48,3 +48,31 @@ int CAccessProject_ProjectInfoTable::Set(LPCTSTR field, const CString& name, con
                field, field, field);
     return connection->ExecuteSQL(sql, {name, text});
 }
+
+int CAccessProject_ProjectInfoTable::GetNonEmpty(LPCTSTR name, CString& value)
+{
+    CString read;
+    if (!Get(Field::parmvalue, name, read) || read.IsEmpty())
+        return 0;
+    value = read;
+    return 1;
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectDERuleFileName(CString& name)
+{
+    return GetNonEmpty(CalRuleOfDEParm, name);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectQDRuleFileName(CString& name)
+{
+    return GetNonEmpty(CalRuleOfQDParm, name);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectQDMode(int& mode)
+{
+    CString value;
+    if (!GetNonEmpty(QDModeParm, value))
+        return 0;
+    mode = _wtoi(value);
+    return 1;
+}

@@ -4,7 +4,9 @@
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
+#include "ProjectDataService/CProjectQD_ResultTable.h"
 #include "ProjectDataService/CProject_ProjectInfoTable.h"
+#include "ProjectDataService/CProject_QddeCustomizeTable.h"
 
 namespace
 {
@@ -96,4 +98,26 @@ void CProject_ComParmsSet_ComIdTable::InitFieldStr()
     AddInt(*this, CFieldInfo::Hide);
     AddInt(*this, CFieldInfo::gangjin_mode);
     AddText(*this, CFieldInfo::TreeNode);
+}
+
+void CProjectQD_ResultTable::InitFieldStr()
+{
+    AddText(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::comtype);
+    AddText(*this, CFieldInfo::name);
+    AddText(*this, CFieldInfo::deid);
+    AddText(*this, CFieldInfo::dename);
+    AddText(*this, CFieldInfo::decode);
+    AddText(*this, CFieldInfo::unit);
+    AddInt(*this, CFieldInfo::rationrow);
+}
+
+void CProject_QddeCustomizeTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::nodeid);
+    AddText(*this, CFieldInfo::qdde_code);
+    AddText(*this, CFieldInfo::qdde_name);
+    AddText(*this, CFieldInfo::qdde_unit);
+    AddText(*this, CFieldInfo::qdde_att_content);
 }

@@ -102,3 +102,60 @@ CREATE TABLE IF NOT EXISTS Swl_QDDE_FJCC (
     parmdisplayname TEXT DEFAULT '',
     parmvalue       TEXT DEFAULT ''
 );
+
+-- The special variables of the component types: feature values (项目特征) that the
+-- application fills in from each component's data. A bill of the rule index keeps these
+-- values in its features and drops the others (the bill-library side is its qdlib.sql).
+CREATE TABLE IF NOT EXISTS specialvariable (
+    id      INTEGER PRIMARY KEY,
+    comtype INTEGER,
+    varname TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS specialvariable_comtype ON specialvariable (comtype);
+
+-- The application's default components: for each type, the components on floor 1 whose
+-- bill and quota items a new component starts with when its project's floor has none of
+-- its type. The tables and columns are those of the project database's tables of the
+-- same names (ProjectDataService's project.sql), so that the project's table-access
+-- classes read them on this connection as they read a project.
+CREATE TABLE IF NOT EXISTS components (
+    id       INTEGER PRIMARY KEY,
+    comtype  INTEGER,
+    comname  TEXT    DEFAULT '',
+    floorid  INTEGER,
+    showid   INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS components_floor_type ON components (floorid, comtype);
+CREATE TABLE IF NOT EXISTS component_qdde_comid (
+    id      INTEGER PRIMARY KEY,
+    comid   INTEGER,
+    rowtype INTEGER DEFAULT 0,
+    sortid  INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS component_qdde_comid_comid ON component_qdde_comid (comid);
+CREATE TABLE IF NOT EXISTS component_qdde_info (
+    id            INTEGER PRIMARY KEY,
+    itemid        TEXT    DEFAULT '',
+    name          TEXT    DEFAULT '',
+    subname       TEXT    DEFAULT '',
+    comtype       INTEGER DEFAULT 0,
+    quantity      TEXT    DEFAULT '',
+    sections      TEXT    DEFAULT '',
+    editmode      TEXT    DEFAULT '0',
+    rationrow     INTEGER DEFAULT -1,
+    formulas      TEXT    DEFAULT '',
+    deid          TEXT    DEFAULT '',
+    decode        TEXT    DEFAULT '',
+    dename        TEXT    DEFAULT '',
+    unit          TEXT    DEFAULT '',
+    index_qdtable INTEGER DEFAULT -1,
+    itemcharacter BLOB,
+    nodeid        TEXT    DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS component_qdde_xmtz (
+    id        INTEGER PRIMARY KEY,
+    infoid    INTEGER,
+    parmname  TEXT    DEFAULT '',
+    parmvalue TEXT    DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS component_qdde_xmtz_infoid ON component_qdde_xmtz (infoid);

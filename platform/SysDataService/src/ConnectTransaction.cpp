@@ -47,6 +47,13 @@ int CZvConnectTransaction::End(bool commit)
         int done = commit ? connect->CommitTransaction() : connect->RollbackTransaction();
         if (!done)
             result = 0;
+        // A level whose commit failed stays open: it is undone, and so is the rest of the
+        // unit, so that no part of it stays and the connection is not left inside it.
+        if (!done && commit && connect->GetTransactionDepth() >= before)
+        {
+            commit = false;
+            done = connect->RollbackTransaction();
+        }
         if (connect->GetTransactionDepth() >= before)
             break; // the connection could not end the level: stop rather than loop
     }

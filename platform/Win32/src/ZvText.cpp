@@ -255,6 +255,30 @@ std::wstring FromUtf8(std::string_view utf8)
     return out;
 }
 
+std::string ToUtf16LE(std::wstring_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    auto unit = [&](std::uint32_t u)
+    {
+        out.push_back((char)(u & 0xFF));
+        out.push_back((char)(u >> 8));
+    };
+    size_t units = 1;
+    for (size_t i = 0; i < text.size(); i += units)
+    {
+        std::uint32_t c = CharAt(text.data(), i, text.size(), units);
+        if (c < 0x10000)
+            unit(c);
+        else
+        {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 std::wstring FromUtf16LE(std::string_view bytes)
 {
     std::wstring out;

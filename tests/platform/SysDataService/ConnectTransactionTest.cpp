@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using zvtest::ReadRows;
@@ -161,4 +162,29 @@ TEST_F(ConnectTransaction, AUnitHoldsOnlyItsOwnSlot)
         EXPECT_EQ(ReadRows(other, "SELECT v FROM t"), Rows{});
     }
     EXPECT_EQ(ReadRows(other, "SELECT v FROM t"), (Rows{{"in unit"}}));
+}
+
+TEST_F(ConnectTransaction, AUnitWhoseCommitFailsIsUndoneAndLeavesTheConnectionOutsideIt)
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(0);
+    for (bool nested : {false, true})
+    {
+        std::unique_ptr<CProjectConnectTransaction> outer;
+        if (nested)
+            outer = std::make_unique<CProjectConnectTransaction>();
+        const int depth = connection->GetTransactionDepth();
+        {
+            CProjectConnectTransaction unit;
+            Insert(L"lost");
+            connection->FailAtStep(1); // the commit (or the savepoint's release)
+            EXPECT_EQ(unit.Commit(), 0);
+            connection->FailAtStep(0);
+            EXPECT_EQ(connection->GetTransactionDepth(), depth);
+        }
+        outer.reset();
+        EXPECT_EQ(connection->GetTransactionDepth(), 0);
+        EXPECT_EQ(OnDisk(), Rows{}) << (nested ? "inside another unit" : "outermost");
+    }
+    Insert(L"later"); // the connection works on as before
+    EXPECT_EQ(OnDisk(), (Rows{{"later"}}));
 }

@@ -150,6 +150,12 @@ TEST(Codec, Utf16AndTheCodePageFollowTheSameRule)
         EXPECT_EQ(Win32::FromUtf16LE(c.bytes), c.text) << c.what;
         EXPECT_EQ(Win32::DecodeText("\xFF\xFE" + c.bytes, Win32::TextEncoding::Ansi), c.text) << c.what;
     }
+    // the encoder writes pairs for what lies past U+FFFF, and U+FFFD for what is no character
+    EXPECT_EQ(Win32::ToUtf16LE(utf16[0].text), utf16[0].bytes);
+    EXPECT_EQ(Win32::ToUtf16LE(utf16[1].text), utf16[1].bytes);
+    EXPECT_EQ(Win32::ToUtf16LE(std::wstring{(wchar_t)0xD800, L'a'}), std::string("\xFD\xFF"
+                                                                                 "a\x00",
+                                                                                 4));
 
     const Case gbk[] = {
         {"chinese", "\xC2\xA5\xB2\xE3", L"楼层"},

@@ -154,6 +154,12 @@ TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std
     return *this;
 }
 
+TestSystemData& TestSystemData::AddSQL(const std::wstring& sql)
+{
+    m_sql.push_back(sql);
+    return *this;
+}
+
 void TestSystemData::Create()
 {
     std::filesystem::create_directories(m_folder);
@@ -183,6 +189,8 @@ void TestSystemData::Create()
                     L"VALUES (?1, ?2, ?3, ?4)",
                     {s.comType, s.vectorId, s.kind, image});
         }
+        for (const std::wstring& sql : m_sql)
+            ok &= db.ExecuteSQL(sql.c_str());
         return ok;
     };
     ASSERT_EQ(ZvDataBaseFile::Create(path, CSysDataFile::GetSchemaSQL(), fill), 1);

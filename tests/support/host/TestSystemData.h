@@ -71,6 +71,8 @@ public:
     TestSystemData& AddQuantitySchematic(int vectorId, int comType, const Image& image, int twin = 0);
     TestSystemData& AddRebarSchematic(int vectorId, int comType, const Image& image);
     TestSystemData& AddSubGraph(int comType, int vectorId, const std::wstring& kind, const Image& image);
+    // Rows of the test's own: SQL statements run after the catalogue's rows.
+    TestSystemData& AddSQL(const std::wstring& sql);
 
     // Makes the database with what was added and connects connection 1.
     void Create();
@@ -89,6 +91,7 @@ private:
     std::filesystem::path m_folder;
     std::vector<DefaultRow> m_defaults;
     std::vector<Schematic> m_schematics;
+    std::vector<std::wstring> m_sql;
     bool m_connected = false;
 };
 } // namespace zvtest

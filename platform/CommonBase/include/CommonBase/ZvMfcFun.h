@@ -24,5 +24,8 @@ void SplitCString(const CString& text, const CString& separator, CStringArray& o
 CString GetAppPath();
 // The system-data folder: the application folder + "\SysData".
 CString GetSysDataPath();
+// The system-data folder of the application that loaded the module: every module of
+// one application shares it.
+CString GetSysDataPath(HINSTANCE module);
 } // namespace Fun
 } // namespace ZvMfc

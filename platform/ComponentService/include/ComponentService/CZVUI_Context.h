@@ -23,6 +23,9 @@ public:
     // Any value is kept as given: callers treat modes other than 0 and 1 as neither run.
     void SetSoftRunMode(int mode) { m_nSoftRunMode = mode; }
 
+    // The type's display name (CGJType_ListArray); "" for a code that names no type.
+    CString GetComTypeName(int comType) const;
+
 private:
     CZVUI_Context() = default;
     ~CZVUI_Context() = default;

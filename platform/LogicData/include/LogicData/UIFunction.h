@@ -4,11 +4,17 @@
 #include "GeometryBase/CZVGePoint2d.h"
 #include "MFC/Afx.h"
 
+class NDataModelDataSet;
+
 namespace UIFunction
 {
 // An empty caption shows the short product name; a type without an icon gets the
 // warning icon. Returns the button chosen.
 int ZVMessageBox(const CString& text, const CString& caption, UINT type);
+
+// The number of the first row after row start (0: from the first row) whose field holds
+// the value as an integer; -1 when there is none, for a null set or an unknown field.
+int FindInt_DataSet(const NDataModelDataSet* set, const CString& field, int value, int start);
 
 class ZV_LogicCallBackFun
 {

@@ -35,10 +35,9 @@ void AfxSetResourceHandle(HINSTANCE resource);
 // The first module on the chain (current resource handle first) whose script has the
 // resource; type is RT_STRING, RT_DIALOG or RT_VERSION.
 HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type);
-#define RT_STRING MAKEINTRESOURCEW(6)
-#define RT_DIALOG MAKEINTRESOURCEW(5)
-#define RT_VERSION MAKEINTRESOURCEW(16)
 #define RT_DLGINIT MAKEINTRESOURCEW(240)
+// The id of a dialog's texts that no code addresses.
+#define IDC_STATIC (-1)
 
 // Registers the class unless a class of that name exists under its instance.
 BOOL AfxRegisterClass(WNDCLASSW* wndClass);

@@ -32,6 +32,9 @@ public:
 
     // The component's type, floor and name: 1, or 0 (untouched) when there is none.
     int GetComponentInfo(int comId, int& comType, int& floorId, CString& name);
+    // The components of the type on the floor as a list string: name + "\" + id + ";" for
+    // each, in display order ("showid", then id); "" when there is none.
+    CString GetComsListData(int floorId, int comType);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
     // The rebar note ("bz"): 1 done, 0 no such component.

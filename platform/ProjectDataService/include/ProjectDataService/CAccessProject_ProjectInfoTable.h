@@ -20,8 +20,22 @@ public:
     int SetProjectInfo_ParmValue(const CString& name, const CString& value);
     int SetProjectInfo_ListData(const CString& name, const CString& listData);
 
+    // The names of the project's quota-rule and bill-rule files (setting CalRuleOfDEParm,
+    // CalRuleOfQDParm), as stored: 1 and the name; 0 and name untouched when the project
+    // names none.
+    int GetProjectDERuleFileName(CString& name);
+    int GetProjectQDRuleFileName(CString& name);
+    // The project's bill mode (setting QDModeParm): nonzero bill mode, 0 quota mode. 1 and
+    // mode; 0 and mode untouched when the project does not set it.
+    int GetProjectQDMode(int& mode);
+
+    static constexpr LPCTSTR CalRuleOfDEParm = _T("CalRuleOfDE");
+    static constexpr LPCTSTR CalRuleOfQDParm = _T("CalRuleOfQD");
+    static constexpr LPCTSTR QDModeParm = _T("QDMode");
+
 private:
     int Get(LPCTSTR field, const CString& name, CString& text);
     int Set(LPCTSTR field, const CString& name, const CString& text);
+    int GetNonEmpty(LPCTSTR name, CString& value);
     int m_nDataBase;
 };

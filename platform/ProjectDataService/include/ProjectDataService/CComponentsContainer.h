@@ -16,6 +16,11 @@ public:
     // Inserts a component through the registered callback; -1 when none is registered.
     static int InsertGJAllParm(int comType, int floorId, const CString& name, int flag, int& comId);
 
+    // 1 when the quantity takeoff (the civil-quantity run) calculates components of the
+    // type: every type of a family (type / 100) but the family headings (multiples of 100)
+    // and the rebar components (family 12), which only the rebar run calculates.
+    static int CheckComType_CanCalInSL(int comType);
+
     // Sums the component's rebar note from its schematic parameters: "name$value" of
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
     // untouched) when there is no such component or its rows cannot be read.

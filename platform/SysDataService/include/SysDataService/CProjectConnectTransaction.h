@@ -27,7 +27,7 @@ public:
     // The unit is open: the slot was connected and its transaction began.
     BOOL IsActive() const;
     // End the unit before the scope does: keep its work, or undo it. 1 done, 0 when the
-    // unit was not open.
+    // unit was not open or its work could not be kept (a failed commit undoes the unit).
     int Commit();
     int Rollback();
 

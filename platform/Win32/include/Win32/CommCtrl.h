@@ -1,6 +1,31 @@
 #pragma once
-// The common controls: list view, tree view, tab control and progress bar.
+// The common controls: list view, tree view, tab control, progress bar; the styles of
+// the up-down control and the trackbar, and the class names of all.
 #include "WinUser.h"
+
+// Window classes of the system and common controls
+#define WC_BUTTONW L"Button"
+#define WC_STATICW L"Static"
+#define WC_EDITW L"Edit"
+#define WC_LISTBOXW L"ListBox"
+#define WC_COMBOBOXW L"ComboBox"
+#define WC_SCROLLBARW L"ScrollBar"
+#define WC_HEADERW L"SysHeader32"
+#define WC_COMBOBOXEXW L"ComboBoxEx32"
+#define WC_IPADDRESSW L"SysIPAddress32"
+#define WC_PAGESCROLLERW L"SysPager"
+#define WC_NATIVEFONTCTLW L"NativeFontCtl"
+#define WC_LINK L"SysLink"
+#define UPDOWN_CLASSW L"msctls_updown32"
+#define TRACKBAR_CLASSW L"msctls_trackbar32"
+#define HOTKEY_CLASSW L"msctls_hotkey32"
+#define ANIMATE_CLASSW L"SysAnimate32"
+#define MONTHCAL_CLASSW L"SysMonthCal32"
+#define DATETIMEPICK_CLASSW L"SysDateTimePick32"
+#define STATUSCLASSNAMEW L"msctls_statusbar32"
+#define TOOLBARCLASSNAMEW L"ToolbarWindow32"
+#define REBARCLASSNAMEW L"ReBarWindow32"
+#define TOOLTIPS_CLASSW L"tooltips_class32"
 
 // Common notification codes
 #define NM_FIRST 0U
@@ -20,6 +45,22 @@
 #define LVS_LIST 0x0003
 #define LVS_SINGLESEL 0x0004
 #define LVS_SHOWSELALWAYS 0x0008
+#define LVS_TYPEMASK 0x0003
+#define LVS_SORTASCENDING 0x0010
+#define LVS_SORTDESCENDING 0x0020
+#define LVS_SHAREIMAGELISTS 0x0040
+#define LVS_NOLABELWRAP 0x0080
+#define LVS_AUTOARRANGE 0x0100
+#define LVS_EDITLABELS 0x0200
+#define LVS_OWNERDRAWFIXED 0x0400
+#define LVS_ALIGNTOP 0x0000
+#define LVS_ALIGNLEFT 0x0800
+#define LVS_ALIGNMASK 0x0C00
+#define LVS_OWNERDATA 0x1000
+#define LVS_NOSCROLL 0x2000
+#define LVS_NOCOLUMNHEADER 0x4000
+#define LVS_NOSORTHEADER 0x8000
+#define LVS_TYPESTYLEMASK 0xFC00
 #define LVS_EX_GRIDLINES 0x00000001
 #define LVS_EX_CHECKBOXES 0x00000004
 #define LVS_EX_FULLROWSELECT 0x00000020
@@ -135,8 +176,19 @@ struct NMITEMACTIVATE
 #define TVS_HASBUTTONS 0x0001
 #define TVS_HASLINES 0x0002
 #define TVS_LINESATROOT 0x0004
+#define TVS_EDITLABELS 0x0008
+#define TVS_DISABLEDRAGDROP 0x0010
 #define TVS_SHOWSELALWAYS 0x0020
+#define TVS_RTLREADING 0x0040
+#define TVS_NOTOOLTIPS 0x0080
 #define TVS_CHECKBOXES 0x0100
+#define TVS_TRACKSELECT 0x0200
+#define TVS_SINGLEEXPAND 0x0400
+#define TVS_INFOTIP 0x0800
+#define TVS_FULLROWSELECT 0x1000
+#define TVS_NOSCROLL 0x2000
+#define TVS_NONEVENHEIGHT 0x4000
+#define TVS_NOHSCROLL 0x8000
 
 struct _TREEITEM;
 typedef _TREEITEM* HTREEITEM;
@@ -253,6 +305,26 @@ struct NMTVITEMCHANGE
 
 // ---- tab control ----
 #define WC_TABCONTROLW L"SysTabControl32"
+#define TCS_SCROLLOPPOSITE 0x0001
+#define TCS_BOTTOM 0x0002
+#define TCS_RIGHT 0x0002
+#define TCS_MULTISELECT 0x0004
+#define TCS_FLATBUTTONS 0x0008
+#define TCS_FORCEICONLEFT 0x0010
+#define TCS_FORCELABELLEFT 0x0020
+#define TCS_HOTTRACK 0x0040
+#define TCS_VERTICAL 0x0080
+#define TCS_TABS 0x0000
+#define TCS_BUTTONS 0x0100
+#define TCS_SINGLELINE 0x0000
+#define TCS_MULTILINE 0x0200
+#define TCS_RIGHTJUSTIFY 0x0000
+#define TCS_FIXEDWIDTH 0x0400
+#define TCS_RAGGEDRIGHT 0x0800
+#define TCS_FOCUSONBUTTONDOWN 0x1000
+#define TCS_OWNERDRAWFIXED 0x2000
+#define TCS_TOOLTIPS 0x4000
+#define TCS_FOCUSNEVER 0x8000
 #define TCIF_TEXT 0x0001
 #define TCIF_PARAM 0x0008
 struct TCITEMW
@@ -280,6 +352,10 @@ struct TCITEMW
 
 // ---- progress bar ----
 #define PROGRESS_CLASSW L"msctls_progress32"
+#define PBS_SMOOTH 0x01
+#define PBS_VERTICAL 0x04
+#define PBS_MARQUEE 0x08
+#define PBS_SMOOTHREVERSE 0x10
 #define PBM_SETRANGE (WM_USER + 1)
 #define PBM_SETPOS (WM_USER + 2)
 #define PBM_DELTAPOS (WM_USER + 3)
@@ -288,6 +364,36 @@ struct TCITEMW
 #define PBM_SETRANGE32 (WM_USER + 6)
 #define PBM_GETRANGE (WM_USER + 7)
 #define PBM_GETPOS (WM_USER + 8)
+
+// ---- up-down control ----
+#define UDS_WRAP 0x0001
+#define UDS_SETBUDDYINT 0x0002
+#define UDS_ALIGNRIGHT 0x0004
+#define UDS_ALIGNLEFT 0x0008
+#define UDS_AUTOBUDDY 0x0010
+#define UDS_ARROWKEYS 0x0020
+#define UDS_HORZ 0x0040
+#define UDS_NOTHOUSANDS 0x0080
+#define UDS_HOTTRACK 0x0100
+
+// ---- trackbar ----
+#define TBS_AUTOTICKS 0x0001
+#define TBS_VERT 0x0002
+#define TBS_HORZ 0x0000
+#define TBS_TOP 0x0004
+#define TBS_BOTTOM 0x0000
+#define TBS_LEFT 0x0004
+#define TBS_RIGHT 0x0000
+#define TBS_BOTH 0x0008
+#define TBS_NOTICKS 0x0010
+#define TBS_ENABLESELRANGE 0x0020
+#define TBS_FIXEDLENGTH 0x0040
+#define TBS_NOTHUMB 0x0080
+#define TBS_TOOLTIPS 0x0100
+#define TBS_REVERSED 0x0200
+#define TBS_DOWNISLEFT 0x0400
+#define TBS_NOTIFYBEFOREMOVE 0x0800
+#define TBS_TRANSPARENTBKGND 0x1000
 
 // Layout of the headless list view: a header row, then one row per item; columns side
 // by side with their widths. Tabs: 80 pixels wide each, in a row at the top.

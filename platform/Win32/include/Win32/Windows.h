@@ -3,3 +3,5 @@
 #include "WinDef.h"
 #include "WinBase.h"
 #include "WinUser.h"
+#include "WinNT.h"
+#include "WinVer.h"

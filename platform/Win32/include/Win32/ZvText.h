@@ -20,6 +20,8 @@ void AppendFromUtf8(std::wstring& out, std::string_view utf8);
 // The text of UTF-8 bytes, decoded as DecodeUtf8 does.
 std::wstring FromUtf8(std::string_view utf8);
 
+// The UTF-16LE bytes of text (no byte-order mark), its characters as AppendUtf8 takes them.
+std::string ToUtf16LE(std::wstring_view text);
 // The text of UTF-16LE bytes: pairs joined, a lone surrogate or an odd last byte U+FFFD.
 std::wstring FromUtf16LE(std::string_view bytes);
 

@@ -1,0 +1,147 @@
+#include "RebarNotationLib/CZvRegOpr.h"
+
+#include "CommonBase/ZvRegex.h"
+
+#include <cwchar>
+#include <string>
+
+namespace
+{
+const wchar_t kGradeLetters[] = L"ABCDEF";
+const wchar_t kGradeClass[] = L"[A-F]";
+
+struct StoredSample
+{
+    const wchar_t* name;
+    const wchar_t* text;
+    bool isPattern; // a finished expression; otherwise a sample, translated in turn
+};
+
+// The library's stored samples. A stored sample is written in terms of examples only, so
+// that translating it never comes back to a stored one.
+const StoredSample kStored[] = {
+    {L"shishu", L"[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)", true},
+    {L"zhengshu", L"[+-]?\\d+", true},
+    {L"zhengzs", L"\\+?0*[1-9]\\d*", true},
+    {L"A8-500+2B20",
+     L"(?:$A6.5-200$|$A6.5@200$|$A6.5@200/300$|$2B20$)(?:\\+(?:$A6.5-200$|$A6.5@200$|$2B20$))*", false},
+};
+
+const StoredSample* FindStored(const std::wstring& name)
+{
+    for (const StoredSample& s : kStored)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+bool IsExampleChar(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || IsDigit(c) || (c && std::wcschr(L".@*/+-~", c));
+}
+
+bool IsExample(const std::wstring& text)
+{
+    if (text.empty() || !(IsDigit(text[0]) || (text[0] >= L'A' && text[0] <= L'Z')))
+        return false;
+    for (wchar_t c : text)
+        if (!IsExampleChar(c))
+            return false;
+    return true;
+}
+
+bool IsStoredName(const std::wstring& text)
+{
+    return FindStored(text) != nullptr;
+}
+
+std::wstring ExamplePattern(const std::wstring& example)
+{
+    std::wstring out;
+    for (size_t i = 0; i < example.size();)
+    {
+        const wchar_t c = example[i];
+        if (IsDigit(c))
+        {
+            size_t j = i;
+            while (j < example.size() && IsDigit(example[j]))
+                ++j;
+            const bool point = j + 1 < example.size() && example[j] == L'.' && IsDigit(example[j + 1]);
+            if (point)
+                for (++j; j < example.size() && IsDigit(example[j]); ++j)
+                {
+                }
+            out += point ? L"\\d+(?:\\.\\d+)?" : L"\\d+";
+            i = j;
+            continue;
+        }
+        if (std::wcschr(kGradeLetters, c))
+            out += kGradeClass;
+        else if (c >= L'A' && c <= L'Z')
+            out += c;
+        else
+        {
+            out += L'\\';
+            out += c;
+        }
+        ++i;
+    }
+    return out;
+}
+
+std::wstring Translate(const std::wstring& sample, int depth);
+
+std::wstring NotationPattern(const std::wstring& part, int depth)
+{
+    if (const StoredSample* stored = FindStored(part))
+        return stored->isPattern ? std::wstring(stored->text) : Translate(stored->text, depth + 1);
+    return ExamplePattern(part);
+}
+
+// The sample as a regular expression: every notation part replaced by its pattern.
+std::wstring Translate(const std::wstring& sample, int depth)
+{
+    if (depth == 0)
+        if (const StoredSample* stored = FindStored(sample); stored && !stored->isPattern)
+            return Translate(stored->text, depth + 1);
+    std::wstring out;
+    for (size_t i = 0; i < sample.size(); ++i)
+    {
+        if (sample[i] == L'\\' && i + 1 < sample.size())
+        {
+            out += sample.substr(i, 2); // an escaped "$" is no delimiter
+            ++i;
+            continue;
+        }
+        if (sample[i] != L'$')
+        {
+            out += sample[i];
+            continue;
+        }
+        const size_t close = sample.find(L'$', i + 1);
+        if (close != std::wstring::npos && depth < 2)
+        {
+            const std::wstring part = sample.substr(i + 1, close - i - 1);
+            if (IsStoredName(part) || IsExample(part))
+            {
+                out += L"(?:" + NotationPattern(part, depth) + L")";
+                i = close;
+                continue;
+            }
+        }
+        out += L'$';
+    }
+    return out;
+}
+} // namespace
+
+int CZvRegOpr::CheckValue_Face(const CString& sample, const CString& text)
+{
+    const std::wstring pattern = Translate(std::wstring(sample.GetString(), (size_t)sample.GetLength()), 0);
+    return zvcommon::RegexFullMatch(CString(pattern.c_str(), (int)pattern.size()), text) == 1 ? 1 : 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A bill (QD) library database: an SQLite file in the application's "清单库" folder,
+// which the application connects as connection 4 (CZvDataBase::BillLibrary) for the open
+// project. Its schema is sql/qdlib.sql of this library, compiled in.
+#include "MFC/Afx.h"
+
+class CQDDataFile
+{
+public:
+    static constexpr LPCTSTR FolderName = _T("清单库");
+
+    // ZvMfc::Fun::GetAppPath() + "\" + FolderName.
+    static CString GetFolder();
+    static CString GetSchemaSQL();
+    // A new bill library at path with the schema; 0 when a file is there already.
+    static int Create(const CString& path);
+    // Connects connection 4 to the library at path.
+    static int Connect(const CString& path);
+};
