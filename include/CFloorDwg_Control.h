@@ -167,6 +167,12 @@ private:
     static void OpenFloorDoc(void* pathCopy);
     // Erases the records of the table that nothing references; 0 when it cannot be walked.
     int ClearTable_Trash(AcDbDatabase* db, const AcDbSymbolTable* table);
+    // The next drawing window among the child windows of the host's main frame, each
+    // window visited logged with its caption; null after the last one, and the next call
+    // starts over (as it does when the window it stopped at is gone).
+    CMDIChildWnd* GetNextMDIChildWnd();
+    // The tests reach the private walk through it.
+    friend class CFloorDwg_ControlTestPeer;
 
     // Opens the floor's drawing for the refresh batch and refreshes it.
     void ReFreshFloorOfBatch(int floorId);

@@ -1,12 +1,15 @@
 // The floor-drawing manager's clean-up of drawings: unreferenced symbol-table records,
-// every entity of a document, and the current layer after a copy.
+// every entity of a document, and the current layer after a copy; and the walk over the
+// host's drawing windows.
 #include "CFloorDwg_Control.h"
+#include "SL_UIFunction.h"
 
 #include "CadBase/CDocLock.h"
 #include "CadBase/CGUtilDb.h"
 #include "LogicData/UIFunction.h"
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcDbSymbolTables.h"
+#include "ObjectARX/AcEd.h"
 
 #include <memory>
 
@@ -107,4 +110,39 @@ int CFloorDwg_Control::ReSetAmLockMode(AcDbDatabase* db, bool)
     }
     pLayers->close();
     return 1;
+}
+
+namespace
+{
+// The window after the remembered one among the frame's children; the first child when
+// there is none remembered or it is no longer among them. The remembered window is only
+// compared, never used: it may be gone.
+CWnd* WindowAfter(CWnd* pFrame, const CWnd* pLast)
+{
+    CWnd* pFirst = pFrame->GetWindow(GW_CHILD);
+    if (!pLast)
+        return pFirst;
+    for (CWnd* pWnd = pFirst; pWnd; pWnd = pWnd->GetWindow(GW_HWNDNEXT))
+        if (pWnd == pLast)
+            return pWnd->GetWindow(GW_HWNDNEXT);
+    return pFirst;
+}
+} // namespace
+
+CMDIChildWnd* CFloorDwg_Control::GetNextMDIChildWnd()
+{
+    CMDIFrameWnd* pFrame = acedGetAcadFrame();
+    CWnd* pWnd = pFrame ? WindowAfter(pFrame, m_pLastChildWnd) : nullptr;
+    for (;;)
+    {
+        m_pLastChildWnd = pWnd;
+        if (!pWnd)
+            return nullptr;
+        CString strCaption;
+        pWnd->GetWindowText(strCaption);
+        SL_UIFunction::sendErrorMsg(strCaption, 1000);
+        if (!pWnd->GetWindow(GW_OWNER) && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
+            return static_cast<CMDIChildWnd*>(pWnd);
+        pWnd = pWnd->GetWindow(GW_HWNDNEXT);
+    }
 }

@@ -93,3 +93,40 @@ TEST_F(FloorTidy, LayerZeroBecomesTheCurrentLayer)
     EXPECT_EQ(RecordName(d.Db()->clayer()), L"0");
     EXPECT_EQ(mgr->ReSetAmLockMode(nullptr, true), 0);
 }
+
+// The private walk over the host's drawing windows.
+class CFloorDwg_ControlTestPeer
+{
+public:
+    static CMDIChildWnd* Next(CFloorDwg_Control* mgr) { return mgr->GetNextMDIChildWnd(); }
+};
+
+TEST_F(FloorTidy, TheWindowWalkFindsTheDrawingWindowsInTurnAndStartsOverAfterTheLast)
+{
+    AcApDocument* first = UserOpens(L"1F.dwg");
+    AcApDocument* second = UserOpens(L"2F.dwg");
+    CWnd commandLine;
+    ASSERT_TRUE(commandLine.CreateEx(0, L"STATIC", L"命令行", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20,
+                                     acedGetAcadFrame()->m_hWnd, nullptr));
+    ZvCls::oth::CErrLog::Instance()->Clear();
+
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(first));
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(second));
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), nullptr); // the command line is no drawing window
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(first));
+    std::vector<std::wstring> visited;
+    for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
+    {
+        visited.push_back(e.text.GetString());
+        EXPECT_EQ(e.code, 1000u);
+    }
+    EXPECT_EQ(visited, (std::vector<std::wstring>{L"1F.dwg", L"2F.dwg", L"命令行", L"1F.dwg"}));
+
+    // The window the walk stopped at goes: the walk starts over.
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(second));
+    ArxHost::SetApplicationContext(true);
+    ASSERT_EQ(acDocManager->appContextCloseDocument(second), Acad::eOk);
+    ArxHost::SetApplicationContext(false);
+    EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(first));
+    commandLine.DestroyWindow();
+}

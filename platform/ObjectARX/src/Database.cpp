@@ -334,11 +334,11 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
-    return filer->filerStatus();
+    return filer->readHardOwnershipId(&m_xDictionary);
 }
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
 {
-    return filer->filerStatus();
+    return filer->writeHardOwnershipId(m_xDictionary);
 }
 
 AcDbEntity::AcDbEntity() = default;
@@ -846,6 +846,7 @@ void AcDbDatabase::Impl::Clear()
     celtype.setNull();
     textstyle.setNull();
     dimstyle.setNull();
+    insbase = AcGePoint3d();
     tilemode = true;
     dbmod = 0;
 }

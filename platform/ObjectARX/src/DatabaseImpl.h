@@ -46,6 +46,7 @@ struct AcDbDatabase::Impl
     AcDbObjectId tables[kTableKinds];
     // The current records; null ones mean the standard record of their table.
     AcDbObjectId clayer, celtype, textstyle, dimstyle;
+    AcGePoint3d insbase;
     std::wstring fileName;
     int version = AcDb::kDHL_CURRENT;
     bool noDocument = false;

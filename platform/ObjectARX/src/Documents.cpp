@@ -147,6 +147,8 @@ void HostState::ResetDocumentState()
     throwAutomationClose.reset();
     failAutomationSave.reset();
     saveFault.reset();
+    failWblock.reset();
+    failInsert.reset();
     heldFiles.clear();
     dwgReads.clear();
 }
@@ -255,6 +257,14 @@ void ThrowOnNextAutomationClose(const std::wstring& description)
 void FailNextAutomationSave(HRESULT hr)
 {
     State().failAutomationSave = hr;
+}
+void FailNextWblock(Acad::ErrorStatus status)
+{
+    State().failWblock = status;
+}
+void FailNextInsert(Acad::ErrorStatus status)
+{
+    State().failInsert = status;
 }
 
 void HoldFile(const std::wstring& path, bool held)

@@ -84,6 +84,8 @@ struct HostState
     std::optional<std::wstring> throwAutomationClose;
     std::optional<HRESULT> failAutomationSave;
     std::optional<SaveFault> saveFault;
+    std::optional<Acad::ErrorStatus> failWblock;
+    std::optional<Acad::ErrorStatus> failInsert;
     std::set<std::string> heldFiles; // native paths
     std::vector<DwgReadRecord> dwgReads;
     int automationRefs = 0;

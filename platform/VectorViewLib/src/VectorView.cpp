@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-ZV_IMPLEMENT_RUNTIMECLASS(CVectorView, nullptr, &CVectorView::CreateObject)
-
-CObject* CVectorView::CreateObject()
-{
-    return new CVectorView;
-}
+IMPLEMENT_DYNCREATE(CVectorView, CWnd)
 
 CVectorView::CVectorView() : m_pDocument(std::make_unique<CGraphicDocument>()) {}
 

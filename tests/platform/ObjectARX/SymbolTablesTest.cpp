@@ -26,14 +26,6 @@ Names NamesOf(const AcDbObjectIdArray& ids)
     return out;
 }
 
-void Erase(AcDbObjectId id)
-{
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
-    obj->erase();
-    obj->close();
-}
-
 AcDbObjectId LayerId(AcDbDatabase* db, const wchar_t* name)
 {
     AcDbLayerTable* layers = nullptr;
@@ -103,7 +95,7 @@ TEST(SymbolTables, CurrentRecordsTakeOnlyRecordsOfTheirTable)
     EXPECT_EQ(db->clayer(), kz);
     EXPECT_EQ(db->celtype(), dashed);
     // An erased current record gives way to the standard one.
-    Erase(dashed);
+    SetErased(dashed);
     EXPECT_EQ(RecordName(db->celtype()), L"ByLayer");
 }
 
@@ -132,7 +124,7 @@ TEST(SymbolTables, PurgeLeavesOnlyWhatNothingReferences)
     AcDbDatabase* db = drawing.Db();
     drawing.Layer(L"KZ").Layer(L"UNUSED");
     drawing.Insert(drawing.Block(L"INSERTED"), AcGePoint3d(1, 2, 0));
-    Erase(drawing.Insert(drawing.Block(L"ERASED-INSERT")));
+    SetErased(drawing.Insert(drawing.Block(L"ERASED-INSERT")));
     drawing.Block(L"NEVER");
     drawing.Linetype(L"DASHED");
     drawing.Linetype(L"HIDDEN");
@@ -162,7 +154,7 @@ TEST(SymbolTables, PurgeLeavesOnlyWhatNothingReferences)
     EXPECT_EQ(NamesOf(purged), (Names{L"ERASED-INSERT", L"NEVER", L"UNUSED", L"HIDDEN", L"OLD", L"ISO"}));
 
     // Once the dimension style is gone, the text style it named is free too.
-    Erase(unusedDimStyle);
+    SetErased(unusedDimStyle);
     AcDbObjectIdArray again;
     again.append(dimensionTextStyle);
     ASSERT_EQ(db->purge(again), Acad::eOk);
@@ -178,7 +170,7 @@ TEST(SymbolTables, PurgeLeavesOnlyWhatNothingReferences)
 TEST(SymbolTables, TheIteratorSkipsErasedRecordsUnlessAsked)
 {
     TestDrawing drawing;
-    Erase(drawing.Linetype(L"A"));
+    SetErased(drawing.Linetype(L"A"));
     drawing.Linetype(L"B");
     EXPECT_EQ(RecordNames(drawing.Db(), SymbolTable::Linetypes),
               (Names{L"ByBlock", L"ByLayer", L"Continuous", L"B"}));

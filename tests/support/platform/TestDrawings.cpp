@@ -169,6 +169,56 @@ AcDbObjectId TestDrawing::Insert(AcDbObjectId block, const AcGePoint3d& at)
     return Append(new AcDbBlockReference(at, block));
 }
 
+AcDbObjectId TestDrawing::PutExtensionData(AcDbObjectId owner, const std::wstring& key)
+{
+    AcDbObject* obj = nullptr;
+    AcDbObjectId entry;
+    if (acdbOpenObject(obj, owner, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "the owner does not open";
+        return entry;
+    }
+    if (obj->extensionDictionary().isNull())
+    {
+        EXPECT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+    }
+    AcDbDictionary* dictionary = nullptr;
+    EXPECT_EQ(acdbOpenObject(dictionary, obj->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+    obj->close();
+    if (!dictionary)
+        return entry;
+    auto* data = new AcDbDictionary;
+    EXPECT_EQ(dictionary->setAt(key.c_str(), data, entry), Acad::eOk);
+    data->close();
+    dictionary->close();
+    return entry;
+}
+
+void SetErased(AcDbObjectId id, bool erased)
+{
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, true), Acad::eOk);
+    EXPECT_EQ(obj->erase(erased), Acad::eOk);
+    obj->close();
+}
+
+std::optional<std::vector<std::wstring>> ExtensionDataOf(AcDbObjectId id)
+{
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead, true) != Acad::eOk)
+        return std::nullopt;
+    AcDbObjectId xdict = obj->extensionDictionary();
+    obj->close();
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, xdict, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    std::vector<std::wstring> keys;
+    for (const auto& [name, entry] : dictionary->entries())
+        keys.push_back(name.GetString());
+    dictionary->close();
+    return keys;
+}
+
 std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table)
 {
     switch (table)

@@ -51,6 +51,8 @@ public:
     AcDbObjectId DimStyle(const std::wstring& name);
     // An insert of the block in model space.
     AcDbObjectId Insert(AcDbObjectId block, const AcGePoint3d& at = AcGePoint3d());
+    // An entry under key in the object's extension dictionary (made as needed); its id.
+    static AcDbObjectId PutExtensionData(AcDbObjectId owner, const std::wstring& key);
     // A group of the entities, in their order, in the group dictionary (named "G<n>"
     // when no name is given).
     AcDbObjectId Group(const std::vector<AcDbObjectId>& members, const std::wstring& name = L"");
@@ -78,6 +80,10 @@ enum class SymbolTable
 std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table);
 // The name of a symbol-table record ("(none)" when it does not open).
 std::wstring RecordName(AcDbObjectId record);
+// Erases (or, with false, brings back) the object; fails the test when it cannot.
+void SetErased(AcDbObjectId id, bool erased = true);
+// The keys of the object's extension dictionary, in order; nullopt when it has none.
+std::optional<std::vector<std::wstring>> ExtensionDataOf(AcDbObjectId id);
 
 // The text form of a native path, as the module's paths are written ("\" separators).
 std::wstring ModulePathText(const std::filesystem::path& file);

@@ -28,6 +28,9 @@ public:
     // stands on its own.
     AcDbObjectId GetParentId() const { return m_parentId; }
     Acad::ErrorStatus SetParentId(AcDbObjectId parent);
+    // A locked component entity is one the application keeps from being edited.
+    bool IsLocked() const { return m_bLocked; }
+    Acad::ErrorStatus SetLocked(bool locked);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -51,6 +54,7 @@ private:
     CString m_strName;
     AcGePoint3d m_ptBase;
     AcDbObjectId m_parentId;
+    bool m_bLocked = false;
 };
 
 // An entity with a section outline: vertices and one bulge per vertex for the segment

@@ -23,6 +23,9 @@ int GetComName(AcDbObjectId id, CString& name);
 // Writes the ComId to a component entity of any database: 1; 0 when it is no component
 // entity or does not open for write (it lies on a locked layer, or is open elsewhere).
 int SetComIdToObjId(AcDbObjectId id, int comId);
+// Locks (locked non-zero) or unlocks the component entities of ids; those that do not
+// open for write are left. The number changed.
+int SetGJLocked(const AcDbObjectIdArray& ids, int locked);
 // 1 when the entity is a part of another component's entity (it has a parent), else 0.
 int IsSubEnt(AcDbObjectId id);
 // Sorts entities by their component operator: sorted gets one list for each operator of

@@ -72,6 +72,11 @@ class AcDbDictionary;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
 class AcDbDimStyleTable;
+class AcDbIdMapping;
+namespace AcDb
+{
+enum DuplicateRecordCloning : int;
+}
 struct AcDbStub;
 
 // A handle: the number that names an object in its drawing, the same every time the
@@ -203,6 +208,12 @@ public:
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
 
+    // The object's extension dictionary (ObjectARX/AcDbGroup.h), which it owns: null until
+    // made. createExtensionDictionary needs the object resident and open for write;
+    // eAlreadyInDb when it has one.
+    AcDbObjectId extensionDictionary() const { return m_xDictionary; }
+    Acad::ErrorStatus createExtensionDictionary();
+
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
 
@@ -215,8 +226,10 @@ private:
     friend struct AcDbStub;
     friend class AcDbDatabase;
     friend class AcDbDwgReader;
+    friend class AcDbDeepCloner;
     AcDbStub* m_pStub = nullptr;
     AcDbObjectId m_ownerId;
+    AcDbObjectId m_xDictionary;
 };
 
 class AcDbEntity : public AcDbObject
@@ -282,6 +295,7 @@ public:
 
 private:
     friend class AcDbDwgReader;
+    friend class AcDbDeepCloner;
     CString m_strClassName;
     std::vector<unsigned char> m_data;
 };
@@ -341,6 +355,7 @@ protected:
 
 private:
     friend class AcDbSymbolTableIterator;
+    friend class AcDbDeepCloner;
     AcDbObjectIdArray m_records;
 };
 
@@ -383,6 +398,7 @@ public:
 
 private:
     friend class AcDbBlockTableRecordIterator;
+    friend class AcDbDeepCloner;
     AcDbObjectIdArray m_entities;
 };
 
@@ -517,6 +533,27 @@ public:
     // (model and paper space, layer "0", the standard linetypes, text and dimension style).
     // eInvalidInput (ids unchanged) when one of them is of another database.
     Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
+
+    // ---- copies between drawings (ObjectARX/AcDbIdMapping.h) ----
+    // Clones the entities of ids (entities of this database, none erased) into owner, a
+    // block of another database, with everything they own hard and everything they point
+    // to hard: their layers and linetypes and the blocks they insert, which the
+    // destination takes by name when it has a record of the name (kDrcIgnore; pairs not
+    // cloned). Extension dictionaries come along; their entries only when the dictionary
+    // treats them as hard. mapping gets every pair; pairs it holds already are used as
+    // they are. eInvalidInput for ids or an owner that do not fit, eWasOpenForWrite /
+    // eWasOpenForRead when owner is open; nothing is cloned then. Translation is never
+    // deferred.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
+                                         AcDbIdMapping& mapping, AcDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+    // A new database, which the caller deletes, holding clones of the entities (all of one
+    // block of this database) in its model space, with basePoint as its insertion base.
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids,
+                             const AcGePoint3d& basePoint);
+    // The point a drawing is inserted by ("INSBASE"; the origin unless set).
+    AcGePoint3d insbase() const;
+    Acad::ErrorStatus setInsbase(const AcGePoint3d& base);
     // The named-object dictionary and its "ACAD_GROUP" entry, the group dictionary
     // (ObjectARX/AcDbGroup.h); both are made when first asked for.
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;

@@ -62,6 +62,8 @@ void FailNextDocumentLock(Acad::ErrorStatus status);              // lockDocumen
 void FailNextAutomationClose(HRESULT hr);                         // the document stays open
 void ThrowOnNextAutomationClose(const std::wstring& description); // a COleDispatchException*
 void FailNextAutomationSave(HRESULT hr);
+void FailNextWblock(Acad::ErrorStatus status); // AcDbDatabase::wblock
+void FailNextInsert(Acad::ErrorStatus status); // AcDbDatabase::insert
 
 // ---- files ----
 // Another program holds the file: reading, opening and saving it fail with

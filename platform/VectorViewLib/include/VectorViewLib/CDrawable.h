@@ -17,7 +17,6 @@
 //              in a sub-graph its outline, in a main graph the slot that receives it
 #include "GDIPlus/GdiPlus.h"
 #include "VectorViewLib/CGePoint2d.h"
-#include "VectorViewLib/RuntimeClass.h"
 
 namespace VectorViewLib::detail
 {
@@ -28,7 +27,7 @@ class SvgWriter;
 
 class CDrawable : public CObject
 {
-    ZV_DECLARE_DYNAMIC_ROOT(CDrawable)
+    DECLARE_DYNAMIC(CDrawable)
 public:
     ~CDrawable() override = default;
 
