@@ -3,6 +3,8 @@
 //   XML: pugixml building, writing and parsing the same document from ready-made
 //        UTF-8 cell texts;
 //   SQL: one prepared INSERT bound with the same values, in one transaction.
+#include "RatioReporter.h"
+
 #include "DataSetLib/CSQLDataSet.h"
 #include "Win32/Platform.h"
 
@@ -247,21 +249,6 @@ BENCHMARK(BarePreparedInsert)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The console output, plus the median times kept for the ratios (the machine's
-// memory makes single runs vary by some ten per cent).
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration ||
-                                      (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")))
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -269,17 +256,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* what, const char* measured, const char* bare)
-    {
-        auto m = reporter.times.find(measured), b = reporter.times.find(bare);
-        if (m != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-            std::printf("ratio %s: %.2f (%.1f ms against %.1f ms)\n", what, m->second / b->second, m->second,
-                        b->second);
-    };
-    ratio("data-set XML save+load / bare pugixml, 20000 rows x 8 fields", "XmlRoundTrip/DataSet",
-          "XmlRoundTrip/BarePugixml");
-    ratio("DoSqlUpdate of 20000 inserts / one prepared INSERT in one transaction", "SqlInsert/DoSqlUpdate",
-          "SqlInsert/BarePrepared");
+    reporter.PrintRatio("data-set XML save+load / bare pugixml, 20000 rows x 8 fields",
+                        "XmlRoundTrip/DataSet", "XmlRoundTrip/BarePugixml");
+    reporter.PrintRatio("DoSqlUpdate of 20000 inserts / one prepared INSERT in one transaction",
+                        "SqlInsert/DoSqlUpdate", "SqlInsert/BarePrepared");
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 // memory above what the process held before it and the most drawing databases alive at
 // once. A third run holds all 30 drawings at once, for comparison.
 #include "CRepairComId.h"
+#include "RatioReporter.h"
 
 #include "ObjectARX/Host.h"
 #include "ObjectARX/HostControl.h"
@@ -323,19 +324,6 @@ BENCHMARK(AllDrawingsHeld)
     ->Iterations(1)
     ->Repetitions(1);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration ||
-                                      (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")))
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,11 +339,9 @@ int main(int argc, char** argv)
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto m = reporter.times.find("ComIdCheck/Check"), b = reporter.times.find("ComIdCheck/Bare");
-    if (m != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-        std::printf("ratio check-only run over %d floors / bare reading of the drawings and the table: %.2f "
-                    "(%.1f ms against %.1f ms)\n",
-                    kFloors, m->second / b->second, m->second, b->second);
+    reporter.PrintRatio("check-only run over " + std::to_string(kFloors) +
+                            " floors / bare reading of the drawings and the table",
+                        "ComIdCheck/Check", "ComIdCheck/Bare");
     for (const auto& [name, mem] : g_memory)
         std::printf(
             "memory %-8s peak %.1f MB above the start, at most %d drawing database(s) alive at once\n",

@@ -42,14 +42,6 @@ protected:
         CTiming::ClearRecords();
     }
     static std::wstring Title(AcApDocument* doc) { return doc ? doc->docTitle() : L"(none)"; }
-    static void CloseAll()
-    {
-        bool was = acDocManager->isApplicationContext();
-        ArxHost::SetApplicationContext(true);
-        while (acDocManager->documentCount())
-            acDocManager->appContextCloseDocument(acDocManager->curDocument());
-        ArxHost::SetApplicationContext(was);
-    }
     // Adds a line, so that the drawing differs from its file.
     static void Modify(AcApDocument* doc)
     {

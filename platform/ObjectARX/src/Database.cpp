@@ -659,6 +659,12 @@ void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
     m_colorIndex = color;
 }
 
+void AcDbLayerTableRecord::setIsOff(bool off)
+{
+    assertWriteEnabled();
+    m_bOff = off;
+}
+
 void AcDbLayerTableRecord::setIsLocked(bool locked)
 {
     assertWriteEnabled();
@@ -669,8 +675,11 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbSymbolTableRecord::dwgInFields(filer);
     Adesk::Int16 color = 7;
+    bool off = false;
     filer->readInt16(&color);
+    filer->readBool(&off);
     m_colorIndex = (Adesk::UInt16)color;
+    m_bOff = off;
     filer->readBool(&m_bLocked);
     return filer->filerStatus();
 }
@@ -679,6 +688,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
+    filer->writeBool(m_bOff);
     filer->writeBool(m_bLocked);
     return filer->filerStatus();
 }

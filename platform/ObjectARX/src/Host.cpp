@@ -37,6 +37,7 @@ void Start(const Options& options)
     MFC::SetAppName(options.appName);
     Win32::SetApplicationFolder(options.applicationFolder);
     ResetSystemVariables(st);
+    ResetUserInput(st);
     st.app = std::make_unique<CAcadWinApp>();
     st.app->m_pszAppName = options.appName;
     st.frame = std::make_unique<CAcadFrame>();

@@ -4,6 +4,8 @@
 #include "ObjectARX/AdsDefs.h"
 #include "ObjectARX/Host.h"
 #include "ObjectARX/HostControl.h"
+#include "ObjectARX/AcTransactionManager.h"
+#include "ObjectARX/UserInput.h"
 
 #include <deque>
 #include <map>
@@ -90,6 +92,18 @@ struct HostState
     std::vector<DwgReadRecord> dwgReads;
     int automationRefs = 0;
 
+    // user input (UserInput.cpp)
+    std::vector<PromptRecord> prompts;
+    int initFlags = 0;
+    std::wstring initKeywords;
+    std::wstring lastKeyword;
+    std::map<long long, AcDbObjectIdArray> selectionSets;
+    long long nextSelectionSet = 1;
+    std::vector<AcDbObjectId> entityNames; // ads names of entities: index + 1
+    AcTransactionManager transactionManager;
+    int graphicsFlushes = 0;
+    int displayUpdates = 0;
+
     bool IsHeld(const std::string& nativePath) const { return heldFiles.count(nativePath) != 0; }
     void ResetDocumentState();
 };
@@ -107,4 +121,5 @@ void MakeCurrent(AcApDocument* doc);
 long long SysVarValue(const wchar_t* name);
 void CloseAllDocuments();
 void RegisterDocumentWindowClass();
+void ResetUserInput(HostState& st);
 } // namespace ArxHost

@@ -15,6 +15,7 @@ IMPLEMENT_DYNCREATE(CPLine, CDrawable)
 IMPLEMENT_DYNCREATE(CText, CDrawable)
 IMPLEMENT_DYNCREATE(CTextParm, CText)
 IMPLEMENT_DYNCREATE(CCombRect, CDrawable)
+IMPLEMENT_DYNCREATE(CCenterPoint, CDrawable)
 
 namespace
 {
@@ -388,4 +389,46 @@ void CCombRect::WriteSvg(SvgWriter& svg) const
                  SvgWriter::Number(std::fabs(m_p2.y - m_p1.y)) +
                  L"\" fill=\"none\" stroke-dasharray=\"8 4\"" + SvgWriter::Stroke(GetColor().GetValue()) +
                  Attr(L"data-vector", m_strVectorId) + L"/>\n";
+}
+
+// ---- CCenterPoint ----
+CCenterPoint::CCenterPoint(CGePoint2d point, const CString& name, const CString& text, Gdiplus::Color color,
+                           int style)
+    : m_point(point), m_strName(name), m_strText(text), m_nStyle(style)
+{
+    SetColor(color);
+}
+
+void CCenterPoint::Offset(double dx, double dy)
+{
+    m_point.x += dx, m_point.y += dy;
+}
+
+void CCenterPoint::AddExtents(CGePoint2d& min, CGePoint2d& max, bool& any) const
+{
+    Grow(min, max, any, m_point);
+}
+
+void CCenterPoint::WriteImage(ImageWriter& out) const
+{
+    CDrawable::WriteImage(out);
+    out.Point(m_point), out.Text(m_strName), out.Text(m_strText), out.I32(m_nStyle);
+}
+
+bool CCenterPoint::ReadImage(ImageReader& in)
+{
+    return CDrawable::ReadImage(in) && in.Point(m_point) && in.Text(m_strName) && in.Text(m_strText) &&
+           in.I32(m_nStyle);
+}
+
+void CCenterPoint::WriteSvg(SvgWriter& svg) const
+{
+    // A cross in a circle, a few drawing units across.
+    const CGePoint2d p = m_point;
+    svg.Out() += L"<g" + SvgWriter::Stroke(GetColor().GetValue()) + L" fill=\"none\"" +
+                 Attr(L"data-parm", m_strName) + L"><circle" + XY(svg, L"cx", L"cy", p) + L" r=\"4\"/><line" +
+                 XY(svg, L"x1", L"y1", CGePoint2d(p.x - 6, p.y)) +
+                 XY(svg, L"x2", L"y2", CGePoint2d(p.x + 6, p.y)) + L"/><line" +
+                 XY(svg, L"x1", L"y1", CGePoint2d(p.x, p.y - 6)) +
+                 XY(svg, L"x2", L"y2", CGePoint2d(p.x, p.y + 6)) + L"/></g>\n";
 }

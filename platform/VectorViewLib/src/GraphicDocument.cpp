@@ -34,6 +34,8 @@ std::unique_ptr<CDrawable> MakeDrawable(BYTE kind)
         return std::make_unique<CTextParm>();
     case 7:
         return std::make_unique<CCombRect>();
+    case 8:
+        return std::make_unique<CCenterPoint>();
     default:
         return nullptr;
     }

@@ -2,6 +2,8 @@
 // Invariants: a DoSqlUpdate leaves the table wholly as it was or wholly as the set
 // says, whichever step fails; a failed DoSqlUpdate keeps the set's pending changes;
 // values from outside reach SQL only as bound parameters.
+#include "TempDir.h"
+
 #include "DataSetLib/CConnect_sqlite.h"
 #include "DataSetLib/CSQLDataSet.h"
 #include "DataSetLib/CZV_StorageDataSet.h"
@@ -12,7 +14,6 @@
 #include <climits>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,18 +29,10 @@ class SqlFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("dataset_test_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
         path = Win32::FromNative((dir / "项目.db").string());
         ASSERT_EQ(db.OpenDataBase(path.c_str()), 1);
     }
-    void TearDown() override
-    {
-        db.CloseDataBase();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { db.CloseDataBase(); }
     void CreateComponents()
     {
         ASSERT_EQ(
@@ -75,7 +68,8 @@ protected:
         return rows;
     }
 
-    fs::path dir;
+    zvtest::TempDir tmp{"dataset_test"};
+    const fs::path dir = tmp.path();
     std::wstring path;
     CConnect_sqlite db;
 };

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -32,6 +34,7 @@ void FillEveryKind(CGraphicDocument& doc)
     doc.AddDrawable(new CText(CGePoint2d(-5, -6), L"柱截面 <B&H>", 70, 0xFFFFFF00));
     doc.AddDrawable(new CTextParm(CGePoint2d(7, 8), L"400", L"B", 60, 0xFF008000, L"[0-9]+", L"宽度", 2));
     doc.AddDrawable(new CCombRect(CGePoint2d(1000, 0), CGePoint2d(1200, 100), L"S", 0xFFFFFFFF));
+    doc.AddDrawable(new CCenterPoint(CGePoint2d(150, 250), L"CenterPoint", L"插入点", 0xFFFFFF00, 3));
 }
 
 std::vector<BYTE> Bytes(const CGraphicDocument& doc)
@@ -58,9 +61,10 @@ TEST(SchematicDocument, AStoredDocumentOpensIntoTheSameDrawables)
     EXPECT_EQ(copy.GetBKColor(), 0xFF102030u);
 
     const CArray<CDrawable*>& d = copy.GetDrawableObjs();
-    ASSERT_EQ(d.GetSize(), 7);
-    const char* classes[] = {"CLine", "CCircle", "CArc", "CPLine", "CText", "CTextParm", "CCombRect"};
-    for (int i = 0; i < 7; ++i)
+    ASSERT_EQ(d.GetSize(), 8);
+    const char* classes[] = {"CLine", "CCircle",   "CArc",      "CPLine",
+                             "CText", "CTextParm", "CCombRect", "CCenterPoint"};
+    for (int i = 0; i < 8; ++i)
         EXPECT_STREQ(d[i]->GetRuntimeClass()->m_lpszClassName, classes[i]);
     auto* line = static_cast<CLine*>(d[0]);
     EXPECT_EQ(line->GetEndPoint(), CGePoint2d(300.25, 4));
@@ -87,6 +91,10 @@ TEST(SchematicDocument, AStoredDocumentOpensIntoTheSameDrawables)
     frame->GetPoint(p1, p2);
     EXPECT_EQ(frame->GetVectorId(), CString(L"S"));
     EXPECT_EQ(p2, CGePoint2d(1200, 100));
+    auto* centre = static_cast<CCenterPoint*>(d[7]);
+    EXPECT_EQ(centre->GetPoint(), CGePoint2d(150, 250));
+    EXPECT_EQ(centre->GetText(), CString(L"插入点"));
+    EXPECT_EQ(centre->GetStyle(), 3);
 }
 
 TEST(SchematicDocument, ADamagedImageLeavesTheDocumentAsItWas)
@@ -148,9 +156,10 @@ TEST(SchematicDocument, TheSvgShowsWhatIsShownWithTheNamesOfParametersAndFrames)
     FillEveryKind(doc);
     const CString svg = doc.GetSvgText();
     EXPECT_EQ(svg.Find(L"<svg"), 39);
-    for (const wchar_t* part : {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0",
-                                L"data-parm=\"B\">400</text>", L"柱截面 &lt;B&amp;H&gt;",
-                                L"data-vector=\"S\"", L"fill=\"#102030\"", L"stroke-opacity=\"0.501961\""})
+    for (const wchar_t* part :
+         {L"<line", L"<circle", L"<path d=\"M 99.5004 -9.98334 A 100 100 0 0 0",
+          L"data-parm=\"B\">400</text>", L"柱截面 &lt;B&amp;H&gt;", L"data-vector=\"S\"", L"fill=\"#102030\"",
+          L"stroke-opacity=\"0.501961\"", L"data-parm=\"CenterPoint\"><circle cx=\"150\" cy=\"-250\""})
         EXPECT_NE(svg.Find(part), -1);
     EXPECT_EQ(svg.Find(L"data-edges"), -1); // the hidden polyline is not drawn
     // y is turned over: the text at y -6 stands at 6
@@ -169,13 +178,64 @@ TEST(SchematicView, LoadsImagesIntoItsDocumentAndZoomsToWhatItHolds)
     const std::vector<BYTE> image = Bytes(source);
     CVectorView view;
     EXPECT_EQ(view.LoadFile(image.data(), (long)image.size()), 1);
-    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 7);
+    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 8);
     EXPECT_EQ(view.LoadFile(nullptr, 0), 0);
-    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 7);
+    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 8);
     view.ZoomAll();
     CGePoint2d min, max;
     ASSERT_EQ(view.GetDocument()->GetExtents(min, max), 1);
     EXPECT_EQ(view.GetZoomOrigin(), min);
     EXPECT_NEAR(view.GetZoomScale(), std::min(400 / (max.x - min.x), 300 / (max.y - min.y)), 1e-12);
     EXPECT_TRUE(view.IsKindOf(RUNTIME_CLASS(CVectorView)));
+}
+
+TEST(SchematicView, DrawingCallsAppendDrawablesThatTheDocumentOwns)
+{
+    CVectorView view;
+    CArray<CGePoint2d> points;
+    CArray<double> bulges;
+    CStringArray names, options;
+    for (auto [x, y, b] :
+         {std::tuple{0.0, 0.0, 0.0}, {400.0, 0.0, 0.0}, {400.0, 300.0, 1.0}, {0.0, 300.0, 0.0}})
+    {
+        points.Add(CGePoint2d(x, y));
+        bulges.Add(b);
+        names.Add(L"A" + std::to_wstring(points.GetSize()));
+        options.Add(L"1|其它\\1;底面\\2");
+    }
+    CPLine* pline = view.AddPLine(points, bulges, 0xFFFFFF00, names, options, 1, 0);
+    ASSERT_NE(pline, nullptr);
+    EXPECT_EQ(pline->GetEdgeNames()[3], CString(L"A4"));
+    EXPECT_EQ(pline->GetEdgeOptions()[0], CString(L"1|其它\\1;底面\\2"));
+    EXPECT_EQ(pline->IsClosed(), 1);
+    names.RemoveAt(3);
+    EXPECT_EQ(view.AddPLine(points, bulges, 0xFFFFFF00, names, options, 1, 0), nullptr);
+
+    CLine* line = view.AddLine(CGePoint2d(0, 600), CGePoint2d(400, 600), 0xFFFFFFFF, L"", L"", 1, 0);
+    EXPECT_EQ(line->GetColor().GetValue(), 0xFFFFFFFFu);
+    // Through three points, counter-clockwise or clockwise, the arc is the same.
+    for (bool clockwise : {false, true})
+    {
+        CGePoint2d a(400, 300), b(200, 500), c(0, 300);
+        CArc* arc = clockwise ? view.AddArc(c, b, a, 0xFF00FF00, L"R", L"", 1, 0)
+                              : view.AddArc(a, b, c, 0xFF00FF00, L"R", L"", 1, 0);
+        ASSERT_NE(arc, nullptr);
+        EXPECT_NEAR(arc->Center().x, 200, 1e-9);
+        EXPECT_NEAR(arc->Radius(), 200, 1e-9);
+        EXPECT_NEAR(arc->StartAngle(), 0, 1e-9);
+        EXPECT_NEAR(arc->EndAngle(), 3.14159265358979, 1e-9);
+    }
+    EXPECT_EQ(view.AddArc(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(2, 2), 0xFF00FF00, L"", L"", 1, 0),
+              nullptr);
+    view.AddArc(CGePoint2d(0, 0), 10.0f, 0.0f, 1.5f, 0xFF00FF00, L"", L"", 0, 0);
+    CTextParm* parm = view.AddParmText(CGePoint2d(88, 669), L"400", L"B1", 0.0, 0xFF008000, 69.3, 0);
+    EXPECT_EQ(parm->GetParmName(), CString(L"B1"));
+    EXPECT_EQ(parm->GetHeight(), 69.3);
+    view.AddCenterPoint(CGePoint2d(0, 0), L"CenterPoint", L"CenterPoint", 0xFFFFFF00, 0);
+
+    const CArray<CDrawable*>& d = view.GetDocument()->GetDrawableObjs();
+    ASSERT_EQ(d.GetSize(), 7);
+    const char* classes[] = {"CPLine", "CLine", "CArc", "CArc", "CArc", "CTextParm", "CCenterPoint"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_STREQ(d[i]->GetRuntimeClass()->m_lpszClassName, classes[i]);
 }

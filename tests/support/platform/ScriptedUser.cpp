@@ -460,17 +460,21 @@ void DialogDriver::SelectTab(int id, int index)
 
 // ---- ScriptedUser -------------------------------------------------------------------
 
-ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent())
+ScriptedUser::ScriptedUser() : m_previous(Win32::GetUserAgent()), m_previousPrompt(ArxHost::GetPromptAgent())
 {
     Win32::SetUserAgent(this);
+    ArxHost::SetPromptAgent(this);
 }
 
 ScriptedUser::~ScriptedUser()
 {
     Win32::SetUserAgent(m_previous);
+    ArxHost::SetPromptAgent(m_previousPrompt);
     for (const auto& e : m_expected)
     {
-        if (e.isDialog)
+        if (e.isPrompt)
+            ADD_FAILURE() << "expected prompt \"" << Utf8(e.text) << "\" never appeared";
+        else if (e.isDialog)
             ADD_FAILURE() << "expected dialog " << e.templateId << " never appeared";
         else
             ADD_FAILURE() << "expected message box \"" << Utf8(e.text) << "\" never appeared";
@@ -515,7 +519,7 @@ int ScriptedUser::OnMessageBox(const Win32::MessageBoxRecord& box)
 {
     ShownRecord rec{ShownRecord::MessageBox, box.caption, box.text, box.type, 0, 0};
     int answer = Win32::DefaultMessageBoxResult(box.type);
-    if (!m_expected.empty() && !m_expected.front().isDialog &&
+    if (!m_expected.empty() && !m_expected.front().isDialog && !m_expected.front().isPrompt &&
         box.text.find(m_expected.front().text) != std::wstring::npos)
     {
         answer = m_expected.front().answer;

@@ -1,9 +1,11 @@
 #pragma once
-// The person in front of the screen, scripted: an ordered list of the dialogs and
-// message boxes a test expects and what the user does in each. An unexpected one, or
-// an expectation left unmet at the end, fails the test; everything shown is recorded.
-// The user acts on the real dialog by sending the messages a click or a keystroke sends.
+// The person in front of the screen, scripted: an ordered list of the dialogs, message
+// boxes and command-line prompts a test expects and what the user does in each. An
+// unexpected one, or an expectation left unmet at the end, fails the test; everything
+// shown is recorded. The user acts on the real dialog by sending the messages a click or
+// a keystroke sends, and answers a prompt as the host's command line takes it.
 #include "MFC/Afx.h"
+#include "ObjectARX/UserInput.h"
 #include "Win32/CommCtrl.h"
 #include "Win32/UserAgent.h"
 
@@ -86,19 +88,21 @@ struct ShownRecord
     enum Kind
     {
         MessageBox,
-        Dialog
+        Dialog,
+        Prompt
     } kind;
     std::wstring caption;
-    std::wstring text; // message text; for a dialog its template id
+    std::wstring text; // message text; for a dialog its template id; a prompt's text
     UINT type = 0;
     int templateId = 0;
-    int answer = 0;
+    int answer = 0; // for a prompt, the status it returned
 };
 
-class ScriptedUser : public Win32::IUserAgent
+class ScriptedUser : public Win32::IUserAgent, public ArxHost::IPromptAgent
 {
 public:
     using DialogAction = std::function<void(DialogDriver&)>;
+    using PromptAction = std::function<ArxHost::PromptReply(const ArxHost::PromptRecord&)>;
 
     ScriptedUser();
     ~ScriptedUser() override; // fails the test when an expectation is left
@@ -107,16 +111,24 @@ public:
     ScriptedUser& ExpectMessageBox(const std::wstring& textContains, int answer = IDOK);
     // "dialog <template id>: do ..."
     ScriptedUser& ExpectDialog(int templateId, DialogAction action);
+    // "prompt whose text contains ...: answer ..." (ArxHost::PromptReply: type a text or
+    // Enter, pick a point, select entities, or Esc); the action form sees the prompt,
+    // and what held while it waited, before it answers.
+    ScriptedUser& ExpectPrompt(const std::wstring& promptContains, const ArxHost::PromptReply& reply);
+    ScriptedUser& ExpectPrompt(const std::wstring& promptContains, PromptAction action);
     // Message boxes that no expectation names are answered with their default button
     // instead of failing the test.
     ScriptedUser& TolerateMessageBoxes(bool tolerate = true);
 
     const std::vector<ShownRecord>& Shown() const { return m_shown; }
     std::vector<ShownRecord> MessageBoxes() const;
+    std::vector<ShownRecord> Prompts() const;
     size_t Pending() const { return m_expected.size(); }
 
     int OnMessageBox(const Win32::MessageBoxRecord& box) override;
     bool OnModalDialog(HWND dialog) override;
+    // An unexpected prompt fails the test and is cancelled.
+    ArxHost::PromptReply OnPrompt(const ArxHost::PromptRecord& prompt) override;
 
 private:
     struct Expectation
@@ -126,11 +138,14 @@ private:
         int answer = IDOK;
         int templateId = 0;
         DialogAction action;
+        bool isPrompt = false;
+        PromptAction promptAction;
     };
     std::vector<Expectation> m_expected;
     std::vector<ShownRecord> m_shown;
     bool m_tolerate = false;
     Win32::IUserAgent* m_previous = nullptr;
+    ArxHost::IPromptAgent* m_previousPrompt = nullptr;
 };
 
 std::string Utf8(const std::wstring& text);

@@ -6,6 +6,7 @@
 #include "ObjectARX/AcDbGroup.h"
 #include "ObjectARX/AcDbBlockReference.h"
 #include "ObjectARX/AcDbSymbolTables.h"
+#include "ObjectARX/HostControl.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
 
@@ -43,10 +44,15 @@ AcDbObjectId TestDrawing::Append(AcDbEntity* entity)
     if (*layer)
         Layer(layer);
     delete[] layer;
+    return AppendEntity(m_db.get(), entity);
+}
+
+AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* entity)
+{
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* model = nullptr;
     AcDbObjectId id;
-    EXPECT_EQ(m_db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
     Acad::ErrorStatus es = model->appendAcDbEntity(id, entity);
     EXPECT_EQ(es, Acad::eOk);
@@ -57,6 +63,14 @@ AcDbObjectId TestDrawing::Append(AcDbEntity* entity)
     model->close();
     blocks->close();
     return id;
+}
+
+AcApDocument* OpenBlankDocument(const std::filesystem::path& file)
+{
+    TestDrawing().Save(file);
+    AcApDocument* doc = ArxHost::UserOpenDocument(ModulePathText(file));
+    EXPECT_NE(doc, nullptr) << file;
+    return doc;
 }
 
 AcDbObjectId TestDrawing::Add(const ComponentSpec& entity)

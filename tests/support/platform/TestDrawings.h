@@ -4,6 +4,8 @@
 // folder), and what a drawing file or database holds, read back for assertions.
 #include "ObjectARX/AcDb.h"
 
+class AcApDocument;
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +86,12 @@ std::wstring RecordName(AcDbObjectId record);
 void SetErased(AcDbObjectId id, bool erased = true);
 // The keys of the object's extension dictionary, in order; nullopt when it has none.
 std::optional<std::vector<std::wstring>> ExtensionDataOf(AcDbObjectId id);
+// Appends an entity to the model space of any database (its layer must exist); the
+// database owns it from then on. Fails the test when it cannot.
+AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* entity);
+// Saves a default drawing to the file and opens it as the current document, as the user
+// does; fails the test (and gives null) when it does not open.
+AcApDocument* OpenBlankDocument(const std::filesystem::path& file);
 
 // The text form of a native path, as the module's paths are written ("\" separators).
 std::wstring ModulePathText(const std::filesystem::path& file);

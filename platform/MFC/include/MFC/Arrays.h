@@ -110,3 +110,8 @@ class CByteArray : public CArray<BYTE, BYTE>
 class CPtrArray : public CArray<void*, void*>
 {
 };
+class CObject;
+// Pointers to objects that the array does not own.
+class CObArray : public CArray<CObject*, CObject*>
+{
+};

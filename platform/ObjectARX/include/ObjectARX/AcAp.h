@@ -16,6 +16,7 @@
 
 class AcApDocument;
 class AcApDocumentIterator;
+class AcTransactionManager;
 
 namespace AcAp
 {
@@ -47,6 +48,8 @@ public:
     // No command is running in the document.
     bool isQuiescent() const;
     AcAp::DocLockMode myLockMode() const;
+    // The document's transaction manager (ObjectARX/AcTransactionManager.h).
+    AcTransactionManager* transactionManager() const;
 
     // The stand-in's own.
     struct Impl;

@@ -437,6 +437,9 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     void setColorIndex(Adesk::UInt16 color);
+    // A layer that is off is not shown: its entities cannot be seen or picked.
+    bool isOff() const { return m_bOff; }
+    void setIsOff(bool off);
     // The entities of a locked layer cannot be opened for write (eOnLockedLayer); they
     // can still be read, and new ones can be added to it.
     bool isLocked() const { return m_bLocked; }
@@ -446,6 +449,7 @@ public:
 
 private:
     Adesk::UInt16 m_colorIndex = 7;
+    bool m_bOff = false;
     bool m_bLocked = false;
 };
 

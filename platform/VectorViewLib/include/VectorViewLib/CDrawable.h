@@ -15,6 +15,8 @@
 //              kept with the value and the data type of the parameter
 //   CCombRect  a frame rectangle that stands for a sub-graph (its vector id text):
 //              in a sub-graph its outline, in a main graph the slot that receives it
+//   CCenterPoint  a marked point of the schematic (a section's insertion point) with a
+//              name, a second text and a marker style
 #include "GDIPlus/GdiPlus.h"
 #include "VectorViewLib/CGePoint2d.h"
 
@@ -252,4 +254,31 @@ public:
 private:
     CGePoint2d m_p1, m_p2;
     CString m_strVectorId;
+};
+
+class CCenterPoint : public CDrawable
+{
+    DECLARE_DYNCREATE(CCenterPoint)
+public:
+    CCenterPoint() = default;
+    CCenterPoint(CGePoint2d point, const CString& name, const CString& text, Gdiplus::Color color, int style);
+
+    CGePoint2d GetPoint() const { return m_point; }
+    const CString& GetName() const { return m_strName; }
+    const CString& GetText() const { return m_strText; }
+    int GetStyle() const { return m_nStyle; }
+
+    void Offset(double dx, double dy) override;
+    void AddExtents(CGePoint2d& min, CGePoint2d& max, bool& any) const override;
+    CDrawable* Clone() const override { return new CCenterPoint(*this); }
+    BYTE GetImageKind() const override { return 8; }
+    void WriteImage(VectorViewLib::detail::ImageWriter& out) const override;
+    bool ReadImage(VectorViewLib::detail::ImageReader& in) override;
+    void WriteSvg(VectorViewLib::detail::SvgWriter& out) const override;
+
+private:
+    CGePoint2d m_point;
+    CString m_strName;
+    CString m_strText;
+    int m_nStyle = 0;
 };

@@ -11,7 +11,8 @@
 // parameter name. CArc 3: the circle's fields, start and end angle. CPLine 4: u8 closed,
 // u32 n, n x {point, bulge, edge name, option list}. CText 5: position, height, text.
 // CTextParm 6: the text's fields, parameter name, rule, message, i32 data type.
-// CCombRect 7: two corners, vector id text. A reader passes over kinds it does not know
+// CCombRect 7: two corners, vector id text. CCenterPoint 8: point, name, text, i32 style.
+// A reader passes over kinds it does not know
 // and over bytes after the fields it knows, so that newer images still open.
 #include "MFC/Afx.h"
 #include "VectorViewLib/CDrawable.h"

@@ -3,5 +3,6 @@
 #include "WinDef.h"
 #include "WinBase.h"
 #include "WinUser.h"
+#include "WinGdi.h"
 #include "WinNT.h"
 #include "WinVer.h"

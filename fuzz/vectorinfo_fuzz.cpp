@@ -1,0 +1,72 @@
+// The VectorInfo reader of own-drawn schematics on any text: it reads the text or refuses
+// it whole, and what it read writes its byte image; a crash, a hang, undefined behaviour
+// or memory out of proportion is a fault.
+#include "FuzzTarget.h"
+
+#include "COwnDrawVector.h"
+
+#include "CommonUiLib/CVectorViewParm.h"
+#include "LogicData/CZVVectorEntityInfo.h"
+#include "Win32/ZvText.h"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::wstring text = Win32::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    CZVVectorEntityInfo info;
+    if (info.ReadFromDataSet(CString(text.c_str(), (int)text.size())))
+    {
+        unsigned char* buffer = nullptr;
+        long length = 0;
+        info.WriteToBuffer(buffer, length);
+        delete[] buffer;
+    }
+    return 0;
+}
+
+namespace
+{
+struct Seed
+{
+    const char* name;
+    std::vector<AcGePoint3d> points;
+    std::vector<double> bulges;
+    AcGePoint3d insert;
+    int comType;
+};
+
+// The text an own-drawn section writes for the outline.
+std::string SectionText(const Seed& seed)
+{
+    AcArray<AcGePoint3d> points;
+    AcArray<double> bulges;
+    for (const AcGePoint3d& p : seed.points)
+        points.append(p);
+    for (double b : seed.bulges)
+        bulges.append(b);
+    CVectorViewParm view;
+    COwnDrawVector section;
+    section.SetVectorPoint(&view, seed.comType);
+    CString info;
+    if (!section.DrawOwnDrawVector(points, bulges, seed.insert, 1, _T(""), info))
+        throw std::runtime_error(std::string("the section draws no text: ") + seed.name);
+    return Win32::ToUtf8(std::wstring_view(info.GetString(), (size_t)info.GetLength()));
+}
+} // namespace
+
+void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
+{
+    const Seed seeds[] = {
+        {"rectangle", {{0, 0, 0}, {300, 0, 0}, {300, 500, 0}, {0, 500, 0}}, {0, 0, 0, 0}, {0, 0, 0}, 201},
+        {"inserted", {{0, 0, 0}, {300, 0, 0}, {300, 500, 0}, {0, 500, 0}}, {0, 0, 0, 0}, {150, 250, 0}, 201},
+        {"arched", {{0, 0, 0}, {400, 0, 0}, {400, 300, 0}, {0, 300, 0}}, {0, 0, 1, 0}, {0, 0, 0}, 504},
+        {"lshape",
+         {{0, 0, 0}, {300, 0, 0}, {300, 200, 0}, {200, 200, 0}, {200, 500, 0}, {0, 500, 0}},
+         {0, 0, -0.3, 0, 0, 0},
+         {100, 0, 0},
+         608},
+    };
+    for (const Seed& seed : seeds)
+        SaveSeed(dir, std::string(seed.name) + ".txt", SectionText(seed));
+}

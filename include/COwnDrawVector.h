@@ -1,0 +1,134 @@
+#pragma once
+// Own-drawn sections: the outline of a component's cross-section, drawn or picked by the
+// user in the drawing (or handed over by a program), turned into a parametric section
+// schematic. The outline is validated and made to run counter-clockwise, measured into the
+// dimension chains B1, B2, ... (widths) and H1, H2, ... (heights) from the insertion point,
+// drawn with its dimensions into the schematic view, described by its VectorInfo text and
+// stored in the project as a new own schematic.
+//
+// An outline is two parallel arrays: points, and one bulge per point for the segment to the
+// next point, the last back to point 0 (tan(angle / 4) of the segment's arc, positive
+// counter-clockwise; below 1e-4 in absolute value the segment is straight). The arrays
+// handed in are changed in place: near-duplicate vertices dropped, reversed when clockwise.
+//
+// One object serves one section, on the host's UI thread.
+#include "MFC/Afx.h"
+
+#include "GDIPlus/GdiPlus.h"
+#include "ObjectARX/AcGe.h"
+
+class CVectorViewParm;
+
+class COwnDrawVector
+{
+public:
+    // One entry of a dimension chain: its levels (x for B, y for H) in section and in
+    // view coordinates, and its name.
+    class CDrawInfoX
+    {
+    public:
+        double m_dFrom = 0.0;
+        double m_dTo = 0.0;
+        double m_dViewFrom = 0.0;
+        double m_dViewTo = 0.0;
+        CString m_strName;
+    };
+    class CDrawInfoY
+    {
+    public:
+        double m_dFrom = 0.0;
+        double m_dTo = 0.0;
+        double m_dViewFrom = 0.0;
+        double m_dViewTo = 0.0;
+        CString m_strName;
+    };
+
+    COwnDrawVector();
+    // Validates and orients the outline, builds the chains, draws the section into the
+    // view's document (without clearing it) and sets info to its VectorInfo text. 1 done;
+    // 0 when the outline is rejected or its levels all coincide in x or in y (info then
+    // untouched, nothing drawn). name is not used here.
+    virtual int DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
+                                  int checkArg, CString name, CString& info);
+    virtual ~COwnDrawVector();
+    COwnDrawVector(const COwnDrawVector&) = delete;
+    COwnDrawVector& operator=(const COwnDrawVector&) = delete;
+
+    // Binds the view and the component type; before DrawVector and CreateOwnDrawVector.
+    void SetVectorPoint(CVectorViewParm* view, int comType);
+    // The outline comes from CAD data of a program: its self-intersection test is skipped.
+    void SetIsCADReg();
+
+    // The interactive capture: the section's name, then whether to pick ("Y", the
+    // default) or draw ("N") the outline, then its insertion point. 1 when the section was
+    // stored (outId its schematic id of the current run); 0 when cancelled, rejected or
+    // nothing was stored.
+    int DrawVector(int& outId, int removeVertices);
+    // The capture from entities the user selects, which stay in the drawing.
+    int DrawVector_BySelect(CString name, int& outId);
+    // 1 when the outline can be a section; 0 for fewer than two points, arrays of
+    // different lengths, or a flat run of straight parallel segments. Drops vertices closer
+    // than 0.1 to the next one. The int is not consulted.
+    int CheckVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, int);
+    // Draws (DrawOwnDrawVector), describes and stores the section as a new own schematic.
+    // 1 with outId the id of the current run (run modes 0 and 1; another mode leaves it);
+    // 0 when the drawing answered 0 or the store handed back no id (outId untouched).
+    int CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
+                            int checkArg, CString name, int& outId);
+
+protected:
+    // 0 when the outline crosses itself (unless registered from CAD data); else 1 with the
+    // outline made counter-clockwise in place.
+    int ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+
+    // The dimension chains from the level points (and their view points), and the H names
+    // above and below the insertion point.
+    void ReListXYArray(const AcArray<AcGePoint3d>& points, const AcArray<AcGePoint3d>& viewPoints,
+                       AcGePoint3d insertPt);
+    void ReleaseXYArray();
+    // "x,y,0;": the signed sums of the chain entries between the insertion point and pt.
+    void GetPointValue_Center(AcGePoint3d pt, AcGePoint3d insertPt, CString& out);
+
+    // Drawing into the view's document.
+    int DrawPLine(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, CStringArray& names,
+                  CStringArray& options, Gdiplus::Color colour);
+    void DrawLine(AcGePoint3d p1, AcGePoint3d p2, Gdiplus::Color colour, CString text1, CString text2);
+    void DrawArc(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, Gdiplus::Color colour, CString text1,
+                 CString text2);
+    void DrawArc(AcGePoint3d centre, float radius, float startAngle, float endAngle, Gdiplus::Color colour);
+    void DrawParmText(AcGePoint3d pt, CString value, CString name);
+    int DoDrawLabel();
+    void DrawXLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value, int odd);
+    void DrawYLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value);
+    // The edge option list of the component type ("" for a type without one).
+    CString GetVectorBianInfo();
+
+    int m_bIsCADReg;
+    int m_iComType;
+    CArray<COwnDrawVector::CDrawInfoX*> m_arrInfoX; // the B chain, ascending x; owned
+    CArray<COwnDrawVector::CDrawInfoY*> m_arrInfoY; // the H chain, ascending y; owned
+    CVectorViewParm* m_pView;                       // not owned
+    AcGePoint3d m_ptInsert;
+    CString m_strTopNames;    // H entries above the insertion point, each followed by ";"
+    CString m_strBottomNames; // and below it
+    CStringArray m_arrYText;
+    CStringArray m_arrXText;
+    CObArray m_arrObj1;
+    CObArray m_arrObj2;
+
+private:
+    // Parts of the drawing and the text.
+    void BuildLevelPoints(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                          AcGePoint3d insertPt, AcArray<AcGePoint3d>& levels);
+    CString BuildEdgeText(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                          AcGePoint3d insertPt, AcArray<double>& viewBulges, CStringArray& names,
+                          CStringArray& options, CString& edgeNames);
+    CString BuildInfoXml(const CString& edgeText);
+    CString GetDimHeader();
+    // The dimension line from p1 to p2 with a tick through each end and an extension mark
+    // (from end - mark to end + mark) across it.
+    void DrawDimensionLine(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d mark);
+    int CaptureByDrawing(const CString& name, int& outId, int removeVertices);
+    int AskInsertPoint();
+    double LabelSize() const;
+};

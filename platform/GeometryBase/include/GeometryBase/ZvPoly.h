@@ -1,0 +1,16 @@
+#pragma once
+// Questions about polylines.
+#include "ObjectARX/AcGe.h"
+
+class AcDbPolyline;
+
+namespace ZvPoly
+{
+// The winding of the polyline, taken as closed: its normal times the number of turns
+// its tangent makes over one round (the sum of the bulges' angles and of the turns at
+// the vertices, over 2 pi). A simple outline gives about the normal when it runs
+// counter-clockwise seen from the normal and about its opposite when clockwise; the sum
+// is a measured one and need not come out whole. 1 with dir set; 0 (dir untouched) for a
+// null polyline or one without a segment of nonzero length.
+int GetPolyDirc(const AcDbPolyline* polyline, AcGeVector3d& dir);
+} // namespace ZvPoly

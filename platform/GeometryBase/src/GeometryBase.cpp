@@ -1,1 +1,0 @@
-#include "GeometryBase/CZVGePoint2d.h"

@@ -1,0 +1,141 @@
+// The entity description of own-drawn schematics. Invariants: a VectorInfo text is read
+// into its dimension fields, edge names and build items with their edges, or refused
+// whole; the byte image holds exactly what was read, in its documented layout.
+#include "ScriptedUser.h"
+
+#include "LogicData/CProject_VectorBuildInfoTable.h"
+#include "LogicData/CZVVectorEntityInfo.h"
+
+#include "Win32/ZvBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using Field = CProject_VectorBuildInfoTable::CFieldInfo;
+
+CString BuildXml(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> rows)
+{
+    CProject_VectorBuildInfoTable set;
+    set.InitFieldStr();
+    int id = 1;
+    for (const auto& [kind, edges] : rows)
+    {
+        const int row = set.InsertRow(0);
+        set.SetAsInteger(Field::id, row, id++);
+        set.SetAsString(Field::hzxx, row, kind);
+        set.SetAsString(Field::qdm, row, edges);
+    }
+    CString xml;
+    set.SaveDataSetXMLBuf(xml);
+    return xml;
+}
+
+const wchar_t* kRectangleEdges = L"LINE|-B1,-H1,0;B2,-H1,0;&LINE|B2,-H1,0;B2,H2,0;&LINE|B2,H2,0;-B1,H2,0;&"
+                                 L"LINE|-B1,H2,0;-B1,-H1,0;";
+
+CString RectangleInfo()
+{
+    return CString(L"H1+H2;B1+B2;0;0;0;A1|A2|A3|A4|;$") + BuildXml({{L"JM", kRectangleEdges}});
+}
+} // namespace
+
+TEST(VectorEntityInfo, ReadsTheDimensionsEdgeNamesAndEdgesOfASection)
+{
+    CZVVectorEntityInfo info;
+    const CString text = CString(L"B1+B2;H1+H2;H;0;0;A1|A2|A3|A4|;$") +
+                         BuildXml({{L"JM", L"LINE|0,0,0;B1+B2,0,0;&ARC_DD|B1,H1+H2,0;B1+B2,H1,0;0,H1,0;"}});
+    ASSERT_EQ(info.ReadFromDataSet(text), 1);
+    ASSERT_EQ(info.GetDimTexts().GetSize(), 5);
+    EXPECT_EQ(info.GetDimTexts()[2], CString(L"H"));
+    ASSERT_EQ(info.GetEdgeNames().GetSize(), 4);
+    EXPECT_EQ(info.GetEdgeNames()[3], CString(L"A4"));
+    ASSERT_EQ(info.GetItemCount(), 1);
+    const CZVVectorEntityInfo::CBuildItem& item = info.GetItem(0);
+    EXPECT_EQ(item.id, 1);
+    EXPECT_EQ(item.kind, CString(L"JM"));
+    ASSERT_EQ(item.edges.GetSize(), 2);
+    EXPECT_EQ(item.edges[0].kind, CString(L"LINE"));
+    EXPECT_EQ(item.edges[0].points[1].x, CString(L"B1+B2"));
+    EXPECT_EQ(item.edges[1].kind, CString(L"ARC_DD"));
+    ASSERT_EQ(item.edges[1].points.GetSize(), 3);
+    EXPECT_EQ(item.edges[1].points[0].y, CString(L"H1+H2"));
+    EXPECT_EQ(item.edges[1].points[2].z, CString(L"0"));
+}
+
+TEST(VectorEntityInfo, ATextThatIsNoVectorInfoIsRefusedWhole)
+{
+    const CString xml = BuildXml({{L"JM", kRectangleEdges}});
+    const CString cases[] = {
+        L"",
+        L"H1;B1;0;0;0;A1|",                                                          // no "$"
+        CString(L"H1;B1;0;0;A1|;$") + xml,                                           // four fields
+        CString(L"H1;B1;0;0;0;0;A1|;$") + xml,                                       // seven
+        CString(L"H1;B1;0;0;0;A1|A2;$") + xml,                                       // a name without its "|"
+        L"H1;B1;0;0;0;A1|;$<DataSet",                                                // broken XML
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;"}}),         // a line of one point
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"ARC_DD|0,0,0;1,1,0;"}}), // an arc of two
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"CURVE|0,0,0;1,1,0;"}}),
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0;1,1,0;"}}),    // a point of two parts
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;1,,0;"}}),   // an empty part
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;1,1,0"}}),   // no closing ";"
+        CString(L"H1;B1;0;0;0;A1|;$") + BuildXml({{L"JM", L"LINE|0,0,0;1,1,0;&"}}), // a trailing "&"
+    };
+    for (const CString& text : cases)
+    {
+        CZVVectorEntityInfo info;
+        ASSERT_EQ(info.ReadFromDataSet(RectangleInfo()), 1);
+        EXPECT_EQ(info.ReadFromDataSet(text), 0) << zvtest::Utf8(text);
+        EXPECT_EQ(info.GetDimTexts().GetSize(), 0);
+        EXPECT_EQ(info.GetItemCount(), 0);
+    }
+    // A set without rows is a VectorInfo without build items.
+    CZVVectorEntityInfo empty;
+    EXPECT_EQ(empty.ReadFromDataSet(L"0;0;0;0;0;;$"), 1);
+    EXPECT_EQ(empty.GetEdgeNames().GetSize(), 0);
+}
+
+TEST(VectorEntityInfo, TheByteImageHoldsWhatWasReadInItsLayout)
+{
+    CZVVectorEntityInfo info;
+    ASSERT_EQ(info.ReadFromDataSet(RectangleInfo()), 1);
+    unsigned char* buffer = nullptr;
+    long length = 0;
+    ASSERT_EQ(info.WriteToBuffer(buffer, length), 1);
+    Win32::ByteReader in(buffer, (size_t)length);
+    char magic[4] = {};
+    std::uint32_t version = 0, dims = 0, names = 0, items = 0, edges = 0, points = 0;
+    std::int32_t id = 0;
+    std::wstring text, kind, x;
+    in.Raw(magic, 4);
+    in.U32(version);
+    in.U32(dims);
+    for (std::uint32_t i = 0; i < dims; ++i)
+        in.Str(text);
+    in.U32(names);
+    for (std::uint32_t i = 0; i < names; ++i)
+        in.Str(text);
+    EXPECT_EQ(text, L"A4");
+    in.U32(items);
+    in.I32(id);
+    in.Str(kind);
+    in.U32(edges);
+    in.Str(text);
+    in.U32(points);
+    in.Str(x);
+    EXPECT_EQ(std::string(magic, 4), "ZVVE");
+    EXPECT_EQ(version, 1u);
+    EXPECT_EQ(dims, 5u);
+    EXPECT_EQ(names, 4u);
+    EXPECT_EQ(items, 1u);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(kind, L"JM");
+    EXPECT_EQ(edges, 4u);
+    EXPECT_EQ(text, L"LINE");
+    EXPECT_EQ(points, 2u);
+    EXPECT_EQ(x, L"-B1");
+    EXPECT_TRUE(in.Ok());
+    delete[] buffer;
+}
