@@ -112,8 +112,28 @@ public:
     // The ComId the entity carries and that component's type (comType untouched when it
     // carries none). Non-zero when it carries one.
     int GetComponentInfo(AcDbObjectId id, int& comId, int& comType);
+    // The user picks one component entity in the editor (a pick of no component entity is
+    // asked again): 1 with its ComId and id; 0 when the user cancelled or pressed Enter,
+    // or (with a message) when the entity picked carries no ComId.
+    int GetSelectedCadCom(int& comId, AcDbObjectId& id);
+    // The user picks several: the ComIds and ids of the component entities picked that
+    // carry one are appended, in the order picked (the lists are not emptied). 1; 0 when
+    // the user cancelled or picked nothing.
+    int GetSelectedCadCom(CUIntArray& comIds, AcDbObjectIdArray& ids);
 
     // ---- copies between floor drawings ----
+    // Copies those of ids that are model-space entities of the current drawing into the
+    // model space of the floor's drawing, with the data of their extension dictionaries;
+    // layer "0" is then current there. A drawing that is not open is saved (an open one
+    // is changed in memory). 1 done, or nothing to copy (the target untouched); 0 when the
+    // floor has no drawing name (with a message), its drawing cannot be had, no drawing is
+    // current, or the copy (with an alert) or the save failed (a drawing that is not open
+    // is then left as it was on disk).
+    int CopyGJToFloor(const AcDbObjectIdArray& ids, int floorId);
+    // Copies the model-space entities of source on one of the layers (names compared with
+    // their case) into target. 1 done; 0 for a missing database, nothing on the layers, or
+    // a failed copy (with an alert).
+    int CloneDataBase_Layer(AcDbDatabase* source, AcDbDatabase* target, CStringArray& layers);
     // Makes layer "0" the current layer of db (the flag is not read); 0 when its layer
     // table cannot be opened.
     int ReSetAmLockMode(AcDbDatabase* db, bool);
@@ -124,6 +144,10 @@ public:
     void ClearCurDataBase_Trash();
     // Erases every entity of the document's model space (the caller locks the document).
     void ClearDocument_entity(AcApDocument* doc);
+    // Turns the active viewport of the working drawing into a plan view and makes a view
+    // of it current. 1; 0 when its viewport table or active record cannot be opened
+    // (nothing is changed then).
+    int PlanZoomCurDWG();
 
     // ---- the component-id refresh ----
     // Binds the component entities of every floor of the update info again to the

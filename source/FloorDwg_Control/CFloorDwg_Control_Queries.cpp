@@ -5,8 +5,11 @@
 
 #include "CadBase/CGUtilDb.h"
 #include "LogicData/UIFunction.h"
+#include "LogicKernel/CGjSelBase.h"
+#include "LogicKernel/CRegisterForCmd.h"
 #include "LogicKernel/SLPubFun.h"
 #include "ObjectARX/AcAp.h"
+#include "ObjectARX/AdsDefs.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "UtilityOps/CTiming.h"
 
@@ -129,4 +132,53 @@ int CFloorDwg_Control::GetComponentInfo(AcDbObjectId id, int& comId, int& comTyp
     if (found)
         comType = CSLComponentManager::Instance()->GetComType(comId);
     return found;
+}
+
+int CFloorDwg_Control::GetSelectedCadCom(int& comId, AcDbObjectId& id)
+{
+    AcArray<CGjOp*> ops;
+    if (CRegisterForCmd::ViewCheckOpArr(ops) != 1)
+        return 0;
+    CGjSelBase sel;
+    sel.SetGjOp(ops);
+    sel.SetOnlyForOneGj(1);
+    while (sel.DoUserSingleSel(0) == RTNORM)
+    {
+        AcDbObjectIdArray picked;
+        if (sel.GetSelIdArr(picked) != 1)
+            return 0;
+        if (picked.isEmpty())
+            continue;
+        if (!SLPubFun::GetComIdFromObjId(picked[0], comId))
+        {
+            UIFunction::ZVMessageBox(_T("取ComID失败!"), _T(""), 0);
+            return 0;
+        }
+        id = picked[0];
+        return 1;
+    }
+    return 0;
+}
+
+int CFloorDwg_Control::GetSelectedCadCom(CUIntArray& comIds, AcDbObjectIdArray& ids)
+{
+    AcArray<CGjOp*> ops;
+    CRegisterForCmd::GetAllSingleForCmd(ops);
+    CGjSelBase sel;
+    sel.SetGjOp(ops);
+    sel.SetOnlyForOneGj(0);
+    if (sel.DoUserMultiSel() != RTNORM)
+        return 0;
+    AcDbObjectIdArray picked;
+    if (sel.GetSelIdArr(picked) != 1)
+        return 0;
+    for (const AcDbObjectId& id : picked)
+    {
+        int comId = 0;
+        if (!SLPubFun::GetComIdFromObjId(id, comId))
+            continue;
+        comIds.Add((UINT)comId);
+        ids.append(id);
+    }
+    return 1;
 }

@@ -1,6 +1,6 @@
 // The floor-drawing manager's clean-up of drawings: unreferenced symbol-table records,
-// every entity of a document, and the current layer after a copy; and the walk over the
-// host's drawing windows.
+// every entity of a document, the plan view and the current layer after a copy; and the
+// walk over the host's drawing windows.
 #include "CFloorDwg_Control.h"
 #include "SL_UIFunction.h"
 
@@ -94,6 +94,42 @@ void CFloorDwg_Control::ClearDocument_entity(AcApDocument* doc)
         pEnt->erase();
         pEnt->close();
     }
+}
+
+int CFloorDwg_Control::PlanZoomCurDWG()
+{
+    AcAxDocLock docLock;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbViewportTable* pTable = nullptr;
+    if (!db || db->getViewportTable(pTable, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbViewportTableRecord* pActive = nullptr;
+    if (pTable->getAt(_T("*ACTIVE"), pActive, AcDb::kForWrite) != Acad::eOk)
+    {
+        pTable->close();
+        return 0;
+    }
+    pActive->setViewDirection(AcGeVector3d(0, 0, 1));
+
+    // The view keeps the viewport's clipping, lens and target; its centre and size are
+    // left to the host.
+    AcDbViewTableRecord view;
+    view.setBackClipDistance(pActive->backClipDistance());
+    view.setBackClipEnabled(pActive->backClipEnabled());
+    view.setElevation(pActive->elevation());
+    view.setFrontClipAtEye(pActive->frontClipAtEye());
+    view.setFrontClipDistance(pActive->frontClipDistance());
+    view.setLensLength(pActive->lensLength());
+    view.setPerspectiveEnabled(pActive->perspectiveEnabled());
+    view.setRenderMode(pActive->renderMode());
+    view.setTarget(pActive->target());
+    view.setUcs(AcGePoint3d(0, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0));
+    acedSetCurrentView(&view, nullptr);
+
+    pActive->close();
+    pTable->close();
+    acedVportTableRecords2Vports();
+    return 1;
 }
 
 int CFloorDwg_Control::ReSetAmLockMode(AcDbDatabase* db, bool)

@@ -340,3 +340,48 @@ Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& base)
     impl().Modified();
     return Acad::eOk;
 }
+
+namespace
+{
+AcDbObjectId ModelSpaceOf(const AcDbDatabase& db)
+{
+    AcDbObjectId model;
+    if (auto* blocks = ArxDb::PeekAs<AcDbBlockTable>(db.blockTableId()))
+        blocks->getAt(ACDB_MODEL_SPACE, model);
+    return model;
+}
+} // namespace
+
+Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool)
+{
+    auto& host = ArxHost::State();
+    if (host.failInsert)
+    {
+        Acad::ErrorStatus es = *host.failInsert;
+        host.failInsert.reset();
+        return es;
+    }
+    if (!source || source == this)
+        return Acad::eInvalidInput;
+    if (!xform.isEqualTo(AcGeMatrix3d::kIdentity))
+        return Acad::eNotImplementedYet;
+    const AcDbObjectId from = ModelSpaceOf(*source), to = ModelSpaceOf(*this);
+    auto* model = ArxDb::PeekAs<AcDbBlockTableRecord>(from);
+    if (!model || to.isNull())
+        return Acad::eInvalidInput;
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    if (Acad::ErrorStatus es = model->newIterator(raw); es != Acad::eOk)
+        return es;
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+    AcDbObjectIdArray ids;
+    for (; !it->done(); it->step())
+    {
+        AcDbObjectId id;
+        if (it->getEntityId(id) == Acad::eOk)
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        return Acad::eOk;
+    AcDbIdMapping mapping;
+    return source->wblockCloneObjects(ids, to, mapping, AcDb::kDrcIgnore);
+}

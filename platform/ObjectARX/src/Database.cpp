@@ -857,6 +857,8 @@ void AcDbDatabase::Impl::Clear()
     textstyle.setNull();
     dimstyle.setNull();
     insbase = AcGePoint3d();
+    extents = AcDbExtents();
+    display = ArxDb::ViewFields();
     tilemode = true;
     dbmod = 0;
 }

@@ -3,6 +3,7 @@
 // own state. Ids are serial numbers looked up in a process-wide table, so that an id
 // outliving its database names nothing instead of dangling.
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 
 #include <map>
 #include <memory>
@@ -41,12 +42,18 @@ struct AcDbDatabase::Impl
         kLinetypeTable,
         kTextStyleTable,
         kDimStyleTable,
+        kViewportTable,
+        kViewTable,
         kTableKinds
     };
     AcDbObjectId tables[kTableKinds];
     // The current records; null ones mean the standard record of their table.
     AcDbObjectId clayer, celtype, textstyle, dimstyle;
     AcGePoint3d insbase;
+    AcDbExtents extents; // EXTMIN and EXTMAX as updateExt left them
+    // What the editor shows of the drawing: its active viewport as displayed, which the
+    // "*Active" record is copied from and to (acedVports2VportTableRecords and back).
+    ArxDb::ViewFields display;
     std::wstring fileName;
     int version = AcDb::kDHL_CURRENT;
     bool noDocument = false;

@@ -215,6 +215,8 @@ std::vector<VarHandle> VarHandles(AcDbDatabase::Impl& impl)
     return {{L"LTYPETABLE", &impl.tables[Impl::kLinetypeTable], AcDbLinetypeTable::desc()},
             {L"STYLETABLE", &impl.tables[Impl::kTextStyleTable], AcDbTextStyleTable::desc()},
             {L"DIMSTYLETABLE", &impl.tables[Impl::kDimStyleTable], AcDbDimStyleTable::desc()},
+            {L"VPORTTABLE", &impl.tables[Impl::kViewportTable], AcDbViewportTable::desc()},
+            {L"VIEWTABLE", &impl.tables[Impl::kViewTable], AcDbViewTable::desc()},
             {L"CLAYER", &impl.clayer, AcDbLayerTableRecord::desc()},
             {L"CELTYPE", &impl.celtype, AcDbLinetypeTableRecord::desc()},
             {L"TEXTSTYLE", &impl.textstyle, AcDbTextStyleTableRecord::desc()},
@@ -454,6 +456,12 @@ Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const
     }
     m_pImpl->fileName = fileName;
     m_pImpl->dbmod = 0;
+    // The editor shows a drawing as its active viewport was saved.
+    AcDbObjectId active;
+    if (auto* vports = ArxDb::PeekAs<AcDbSymbolTable>(m_pImpl->tables[AcDbDatabase::Impl::kViewportTable]);
+        vports && vports->getAt(L"*Active", active) == Acad::eOk)
+        if (auto* record = ArxDb::PeekAs<AcDbAbstractViewTableRecord>(active))
+            m_pImpl->display = record->viewFields();
     return Acad::eOk;
 }
 

@@ -100,6 +100,8 @@ struct HostState
     std::map<long long, AcDbObjectIdArray> selectionSets;
     long long nextSelectionSet = 1;
     std::vector<AcDbObjectId> entityNames; // ads names of entities: index + 1
+    AcDbObjectIdArray pickfirst;
+    std::vector<ArxDb::ViewFields> viewsMadeCurrent;
     AcTransactionManager transactionManager;
     int graphicsFlushes = 0;
     int displayUpdates = 0;

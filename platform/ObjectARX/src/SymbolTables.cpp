@@ -14,6 +14,11 @@ ACRX_CONS_DEFINE_MEMBERS(AcDbTextStyleTable, AcDbSymbolTable)
 ACRX_CONS_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord)
 ACRX_CONS_DEFINE_MEMBERS(AcDbDimStyleTable, AcDbSymbolTable)
 ACRX_CONS_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord)
+ACRX_CONS_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord)
+ACRX_CONS_DEFINE_MEMBERS(AcDbViewportTable, AcDbSymbolTable)
+ACRX_CONS_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord)
+ACRX_CONS_DEFINE_MEMBERS(AcDbViewTable, AcDbSymbolTable)
 
 const ACHAR* const AcDbLinetypeTableRecord::kByBlock = L"ByBlock";
 const ACHAR* const AcDbLinetypeTableRecord::kByLayer = L"ByLayer";
@@ -32,6 +37,10 @@ const bool s_classesRegistered = []
     AcDbDimStyleTableRecord::desc();
     AcDbDimStyleTable::desc();
     AcDbBlockReference::desc();
+    AcDbViewportTableRecord::desc();
+    AcDbViewportTable::desc();
+    AcDbViewTableRecord::desc();
+    AcDbViewTable::desc();
     return true;
 }();
 
@@ -107,6 +116,12 @@ AcDbObjectId Impl::Table(TableKind kind)
     case kDimStyleTable:
         id = MakeTable<AcDbDimStyleTable, AcDbDimStyleTableRecord>(
             *this, {AcDbDimStyleTableRecord::kStandard}, &dimstyle);
+        break;
+    case kViewportTable:
+        id = MakeTable<AcDbViewportTable, AcDbViewportTableRecord>(*this, {L"*Active"});
+        break;
+    case kViewTable:
+        id = MakeTable<AcDbViewTable, AcDbViewTableRecord>(*this, {});
         break;
     case kTableKinds:
         break;
@@ -215,6 +230,207 @@ Acad::ErrorStatus AcDbTextStyleTable::getAt(const ACHAR* name, AcDbTextStyleTabl
 
 Acad::ErrorStatus AcDbDimStyleTable::getAt(const ACHAR* name, AcDbDimStyleTableRecord*& record,
                                            AcDb::OpenMode mode, bool openErased) const
+{
+    return getRecord(name, record, mode, openErased);
+}
+
+// ---- viewport and view records -------------------------------------------------------------
+
+void AcDbAbstractViewTableRecord::setCenterPoint(const AcGePoint2d& center)
+{
+    assertWriteEnabled();
+    m_view.center = center;
+}
+
+void AcDbAbstractViewTableRecord::setHeight(double height)
+{
+    assertWriteEnabled();
+    m_view.height = height;
+}
+
+void AcDbAbstractViewTableRecord::setWidth(double width)
+{
+    assertWriteEnabled();
+    m_view.width = width;
+}
+
+void AcDbAbstractViewTableRecord::setTarget(const AcGePoint3d& target)
+{
+    assertWriteEnabled();
+    m_view.target = target;
+}
+
+void AcDbAbstractViewTableRecord::setViewDirection(const AcGeVector3d& direction)
+{
+    assertWriteEnabled();
+    m_view.viewDirection = direction;
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setViewDirection(AcDb::OrthographicView view)
+{
+    static const AcGeVector3d directions[] = {{0, 0, 1}, {0, 0, -1}, {0, -1, 0},
+                                              {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+    if (view < AcDb::kTopView || view > AcDb::kRightView)
+        return Acad::eInvalidInput;
+    setViewDirection(directions[view - AcDb::kTopView]);
+    return Acad::eOk;
+}
+
+void AcDbAbstractViewTableRecord::setViewTwist(double angle)
+{
+    assertWriteEnabled();
+    m_view.viewTwist = angle;
+}
+
+void AcDbAbstractViewTableRecord::setLensLength(double length)
+{
+    assertWriteEnabled();
+    m_view.lensLength = length;
+}
+
+void AcDbAbstractViewTableRecord::setFrontClipDistance(double distance)
+{
+    assertWriteEnabled();
+    m_view.frontClipDistance = distance;
+}
+
+void AcDbAbstractViewTableRecord::setBackClipDistance(double distance)
+{
+    assertWriteEnabled();
+    m_view.backClipDistance = distance;
+}
+
+void AcDbAbstractViewTableRecord::setFrontClipEnabled(bool enabled)
+{
+    assertWriteEnabled();
+    m_view.frontClipEnabled = enabled;
+}
+
+void AcDbAbstractViewTableRecord::setBackClipEnabled(bool enabled)
+{
+    assertWriteEnabled();
+    m_view.backClipEnabled = enabled;
+}
+
+void AcDbAbstractViewTableRecord::setFrontClipAtEye(bool atEye)
+{
+    assertWriteEnabled();
+    m_view.frontClipAtEye = atEye;
+}
+
+void AcDbAbstractViewTableRecord::setPerspectiveEnabled(bool enabled)
+{
+    assertWriteEnabled();
+    m_view.perspectiveEnabled = enabled;
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setElevation(double elevation)
+{
+    assertWriteEnabled();
+    m_view.elevation = elevation;
+    return Acad::eOk;
+}
+
+void AcDbAbstractViewTableRecord::setRenderMode(AcDb::RenderMode mode)
+{
+    assertWriteEnabled();
+    m_view.renderMode = mode;
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::getUcs(AcGePoint3d& origin, AcGeVector3d& xAxis,
+                                                      AcGeVector3d& yAxis) const
+{
+    origin = m_view.ucsOrigin;
+    xAxis = m_view.ucsXAxis;
+    yAxis = m_view.ucsYAxis;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                                                      const AcGeVector3d& yAxis)
+{
+    if (xAxis.isZeroLength() || yAxis.isZeroLength())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_view.ucsOrigin = origin;
+    m_view.ucsXAxis = xAxis;
+    m_view.ucsYAxis = yAxis;
+    return Acad::eOk;
+}
+
+void AcDbAbstractViewTableRecord::setViewFields(const ArxDb::ViewFields& view)
+{
+    assertWriteEnabled();
+    m_view = view;
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    ArxDb::ViewFields& v = m_view;
+    AcGePoint3d center;
+    filer->readPoint3d(&center);
+    v.center = AcGePoint2d(center.x, center.y);
+    filer->readDouble(&v.height);
+    filer->readDouble(&v.width);
+    filer->readPoint3d(&v.target);
+    AcGePoint3d direction;
+    filer->readPoint3d(&direction);
+    v.viewDirection = direction.asVector();
+    filer->readDouble(&v.viewTwist);
+    filer->readDouble(&v.lensLength);
+    filer->readDouble(&v.frontClipDistance);
+    filer->readDouble(&v.backClipDistance);
+    filer->readBool(&v.frontClipEnabled);
+    filer->readBool(&v.backClipEnabled);
+    filer->readBool(&v.frontClipAtEye);
+    filer->readBool(&v.perspectiveEnabled);
+    filer->readDouble(&v.elevation);
+    Adesk::Int32 mode = 0;
+    filer->readInt32(&mode);
+    v.renderMode = mode;
+    AcGePoint3d x, y;
+    filer->readPoint3d(&v.ucsOrigin);
+    filer->readPoint3d(&x);
+    filer->readPoint3d(&y);
+    v.ucsXAxis = x.asVector();
+    v.ucsYAxis = y.asVector();
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    const ArxDb::ViewFields& v = m_view;
+    filer->writePoint3d(AcGePoint3d(v.center.x, v.center.y, 0.0));
+    filer->writeDouble(v.height);
+    filer->writeDouble(v.width);
+    filer->writePoint3d(v.target);
+    filer->writePoint3d(AcGePoint3d::kOrigin + v.viewDirection);
+    filer->writeDouble(v.viewTwist);
+    filer->writeDouble(v.lensLength);
+    filer->writeDouble(v.frontClipDistance);
+    filer->writeDouble(v.backClipDistance);
+    filer->writeBool(v.frontClipEnabled);
+    filer->writeBool(v.backClipEnabled);
+    filer->writeBool(v.frontClipAtEye);
+    filer->writeBool(v.perspectiveEnabled);
+    filer->writeDouble(v.elevation);
+    filer->writeInt32(v.renderMode);
+    filer->writePoint3d(v.ucsOrigin);
+    filer->writePoint3d(AcGePoint3d::kOrigin + v.ucsXAxis);
+    filer->writePoint3d(AcGePoint3d::kOrigin + v.ucsYAxis);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbViewportTable::getAt(const ACHAR* name, AcDbViewportTableRecord*& record,
+                                           AcDb::OpenMode mode, bool openErased) const
+{
+    return getRecord(name, record, mode, openErased);
+}
+
+Acad::ErrorStatus AcDbViewTable::getAt(const ACHAR* name, AcDbViewTableRecord*& record, AcDb::OpenMode mode,
+                                       bool openErased) const
 {
     return getRecord(name, record, mode, openErased);
 }
@@ -347,6 +563,16 @@ AcDbObjectId AcDbDatabase::dimstyle() const
 Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId style)
 {
     return SetCurrent(impl().dimstyle, style, impl().Table(Impl::kDimStyleTable));
+}
+
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, impl().Table(Impl::kViewportTable), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, impl().Table(Impl::kViewTable), mode);
 }
 
 // ---- inserts -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "ObjectARX/AcDb.h"
 
 class AcDbIdMapping;
+class AcDbPolyline;
 
 class CGjOp
 {
@@ -34,6 +35,10 @@ public:
     // drawing, over the clone's mapping; it is written to the kernel's trace
     // (LogicKernel/KernelTrace.h). The number of cloned pairs of the mapping.
     virtual int AfterCopyFloor(AcDbIdMapping& mapping);
+    // The entity's outline in plan, when it is one of this operator's and has one (a
+    // section outline, or a beam's rectangle around its axis): 1 and outline filled;
+    // else 0.
+    virtual int GetBoundary(AcDbObjectId id, AcDbPolyline& outline) const;
     // The kind of an operator of the registry's kinds (CRegistOpSingle::GetMe); 0 for the
     // operator of a component type.
     int GetKind() const { return m_nKind; }

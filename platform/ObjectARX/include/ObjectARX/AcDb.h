@@ -51,6 +51,27 @@ enum FilerType
     kFileFiler = 0,
     kCopyFiler = 1
 };
+// The six views along the axes (AcDbAbstractViewTableRecord::setViewDirection).
+enum OrthographicView
+{
+    kNonOrthoView = 0,
+    kTopView = 1,
+    kBottomView = 2,
+    kFrontView = 3,
+    kBackView = 4,
+    kLeftView = 5,
+    kRightView = 6
+};
+enum RenderMode
+{
+    k2DOptimized = 0,
+    kWireframe = 1,
+    kHiddenLine = 2,
+    kFlatShaded = 3,
+    kGouraudShaded = 4,
+    kFlatShadedWithWireframe = 5,
+    kGouraudShadedWithWireframe = 6
+};
 } // namespace AcDb
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
@@ -72,6 +93,8 @@ class AcDbDictionary;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
 class AcDbDimStyleTable;
+class AcDbViewportTable;
+class AcDbViewTable;
 class AcDbIdMapping;
 namespace AcDb
 {
@@ -142,6 +165,30 @@ private:
 };
 
 typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
+
+// An axis-aligned box of world coordinates. A new box is empty (its minimum above its
+// maximum) until a point or a box is added.
+class AcDbExtents
+{
+public:
+    AcDbExtents();
+    // The box of these corners as given.
+    AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max) : m_min(min), m_max(max) {}
+    AcGePoint3d minPoint() const { return m_min; }
+    AcGePoint3d maxPoint() const { return m_max; }
+    // eInvalidExtents (the box unchanged) when a coordinate of min is above that of max.
+    Acad::ErrorStatus set(const AcGePoint3d& min, const AcGePoint3d& max);
+    void addPoint(const AcGePoint3d& point);
+    void addExt(const AcDbExtents& extents);
+    // The box of the transformed corners (all eight).
+    void transformBy(const AcGeMatrix3d& mat);
+    // The stand-in's own: no point was ever added.
+    bool isEmpty() const { return m_min.x > m_max.x || m_min.y > m_max.y || m_min.z > m_max.z; }
+
+private:
+    AcGePoint3d m_min;
+    AcGePoint3d m_max;
+};
 
 // Reads and writes an object's fields. Handles of referenced objects are written in
 // place of ids and become ids of the same database again when read.
@@ -248,6 +295,9 @@ public:
     Acad::ErrorStatus setLinetype(const ACHAR* name);
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 color);
+    // The box around the entity's geometry in world coordinates; eInvalidExtents for an
+    // entity without geometry.
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -269,6 +319,7 @@ public:
     AcGePoint3d endPoint() const { return m_end; }
     Acad::ErrorStatus setStartPoint(const AcGePoint3d& p);
     Acad::ErrorStatus setEndPoint(const AcGePoint3d& p);
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -517,6 +568,10 @@ public:
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) const;
+    // The viewport table, with its record "*Active", the active viewport of model space,
+    // and the table of named views (ObjectARX/AcDbSymbolTables.h); made as the others.
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) const;
 
     // The current layer ("CLAYER", layer "0" unless set), linetype of new entities
     // ("CELTYPE", "ByLayer"), text style ("TEXTSTYLE") and dimension style ("DIMSTYLE"):
@@ -555,6 +610,13 @@ public:
     // block of this database) in its model space, with basePoint as its insertion base.
     Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids,
                              const AcGePoint3d& basePoint);
+    // Clones the model-space entities of source into this database's model space as
+    // wblockCloneObjects does (records of a name this database has are taken as they
+    // are); the source is left intact either way. Only the identity transform is known
+    // (eNotImplementedYet for any other); eInvalidInput for no source or this database
+    // itself; nothing is cloned on failure.
+    Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source,
+                             bool preserveSourceDatabase = true);
     // The point a drawing is inserted by ("INSBASE"; the origin unless set).
     AcGePoint3d insbase() const;
     Acad::ErrorStatus setInsbase(const AcGePoint3d& base);
@@ -569,6 +631,12 @@ public:
     AcDbHandle handseed() const;
     // Adds an object that no table owns; it is then open for write.
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+
+    // Works out the box of the model-space entities again ("EXTMIN", "EXTMAX"); exact is
+    // not read. Without any entity of geometry the box is empty.
+    Acad::ErrorStatus updateExt(bool exact = false);
+    AcGePoint3d extmin() const;
+    AcGePoint3d extmax() const;
 
     // Model space or paper space is the active space.
     bool tilemode() const;

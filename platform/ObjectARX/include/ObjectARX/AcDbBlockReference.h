@@ -14,6 +14,9 @@ public:
     Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
     AcGePoint3d position() const { return m_position; }
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+    // The box of the block's entities moved to the position; eInvalidExtents when none of
+    // them has geometry.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
