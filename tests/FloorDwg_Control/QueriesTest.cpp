@@ -174,3 +174,86 @@ TEST_F(FloorQueries, ComponentInfoOfAnEntityAndEveryEntityOfTheCurrentDrawing)
         EXPECT_EQ(comType, c.comType);
     }
 }
+
+// The picks of component entities, answered by the user at the selection prompt.
+class FloorPicks : public FloorQueries
+{
+protected:
+    AcDbObjectIdArray all; // model space of floor 2: 502, a line, no ComId, beam 506, 502
+    void SetUp() override
+    {
+        FloorQueries::SetUp();
+        UserOpens(L"2F.dwg");
+        ASSERT_EQ(mgr->GetCurDwg_AllObjectID(all), 1);
+        ASSERT_EQ(all.length(), 5);
+    }
+    ArxHost::PromptReply Picks(std::initializer_list<int> indexes) const
+    {
+        AcDbObjectIdArray ids;
+        for (int i : indexes)
+            ids.append(all[i]);
+        return ArxHost::PromptReply::Selected(ids);
+    }
+};
+
+TEST_F(FloorPicks, OneComponentIsPickedAndAPickOfNoComponentIsAskedAgain)
+{
+    using ArxHost::PromptReply;
+    struct Case
+    {
+        const char* what;
+        std::vector<PromptReply> replies;
+        int result;
+        int comId;              // -1: untouched
+        int entityIndex;        // -1: id untouched
+        const wchar_t* message; // nullptr: none
+    };
+    const Case cases[] = {
+        {"a pick of a component", {Picks({0})}, 1, 502, 0, nullptr},
+        {"a line first, then a component", {Picks({1}), Picks({3})}, 1, 506, 3, nullptr},
+        {"the first of two components", {Picks({3, 0})}, 1, 506, 3, nullptr},
+        {"the user cancels", {PromptReply::Cancel()}, 0, -1, -1, nullptr},
+        {"a line, then Enter", {Picks({1}), PromptReply::Enter()}, 0, -1, -1, nullptr},
+        {"a component entity without ComId", {Picks({2})}, 0, -1, -1, L"取ComID失败!"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const PromptReply& reply : c.replies)
+            user.ExpectPrompt(L"选择对象", reply);
+        if (c.message)
+            user.ExpectMessageBox(c.message);
+        int comId = -1;
+        AcDbObjectId id;
+        EXPECT_EQ(mgr->GetSelectedCadCom(comId, id), c.result);
+        EXPECT_EQ(comId, c.comId);
+        EXPECT_EQ(id, c.entityIndex < 0 ? AcDbObjectId() : all[c.entityIndex]);
+        EXPECT_EQ(user.Pending(), 0u);
+        EXPECT_EQ(ArxHost::LiveSelectionSets(), 0u);
+    }
+}
+
+TEST_F(FloorPicks, SeveralComponentsAreAppendedInTheOrderPicked)
+{
+    CUIntArray comIds;
+    AcDbObjectIdArray ids;
+    comIds.Add(9);
+    ids.append(all[4]);
+    user.ExpectPrompt(L"选择对象", Picks({3, 1, 2, 0}));
+    EXPECT_EQ(mgr->GetSelectedCadCom(comIds, ids), 1);
+    EXPECT_EQ(Ids(comIds), (std::vector<UINT>{9, 506, 502}));
+    ASSERT_EQ(ids.length(), 3);
+    EXPECT_EQ(ids[0], all[4]);
+    EXPECT_EQ(ids[1], all[3]);
+    EXPECT_EQ(ids[2], all[0]);
+
+    // Cancelled, or Enter with nothing picked: the lists stay as they were.
+    for (const ArxHost::PromptReply& reply : {ArxHost::PromptReply::Cancel(), ArxHost::PromptReply::Enter()})
+    {
+        user.ExpectPrompt(L"选择对象", reply);
+        EXPECT_EQ(mgr->GetSelectedCadCom(comIds, ids), 0);
+        EXPECT_EQ(comIds.GetSize(), 3);
+        EXPECT_EQ(ids.length(), 3);
+    }
+    EXPECT_EQ(ArxHost::LiveSelectionSets(), 0u);
+}

@@ -130,3 +130,78 @@ TEST_F(FloorTidy, TheWindowWalkFindsTheDrawingWindowsInTurnAndStartsOverAfterThe
     EXPECT_EQ(CFloorDwg_ControlTestPeer::Next(mgr), ArxHost::DocumentWindow(first));
     commandLine.DestroyWindow();
 }
+
+TEST_F(FloorTidy, ThePlanViewLooksStraightDownAndIsMadeFromTheActiveViewport)
+{
+    AcDbDatabase* db = UserOpens(L"1F.dwg")->database();
+    {
+        AcDbViewportTable* table = nullptr;
+        AcDbViewportTableRecord* active = nullptr;
+        ASSERT_EQ(db->getViewportTable(table, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(table->getAt(L"*Active", active, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        active->setViewDirection(AcGeVector3d(1, -1, 1));
+        active->setTarget(AcGePoint3d(10, 20, 3));
+        active->setBackClipDistance(-5);
+        active->setBackClipEnabled(true);
+        active->setElevation(2.5);
+        active->setFrontClipAtEye(false);
+        active->setFrontClipDistance(7);
+        active->setLensLength(35);
+        active->setPerspectiveEnabled(true);
+        active->setRenderMode(AcDb::kGouraudShaded);
+        active->setCenterPoint(AcGePoint2d(4, 4));
+        active->setHeight(40);
+        active->setWidth(64);
+        active->setViewTwist(0.5);
+        active->close();
+    }
+    EXPECT_EQ(mgr->PlanZoomCurDWG(), 1);
+    EXPECT_EQ(ArxHost::LockCount(acDocManager->curDocument()), 0);
+
+    ASSERT_EQ(ArxHost::ViewsMadeCurrent().size(), 1u);
+    const ArxDb::ViewFields& view = ArxHost::ViewsMadeCurrent()[0];
+    EXPECT_EQ(view.target, AcGePoint3d(10, 20, 3));
+    EXPECT_EQ(view.backClipDistance, -5);
+    EXPECT_TRUE(view.backClipEnabled);
+    EXPECT_EQ(view.elevation, 2.5);
+    EXPECT_FALSE(view.frontClipAtEye);
+    EXPECT_EQ(view.frontClipDistance, 7);
+    EXPECT_EQ(view.lensLength, 35);
+    EXPECT_TRUE(view.perspectiveEnabled);
+    EXPECT_EQ(view.renderMode, AcDb::kGouraudShaded);
+    EXPECT_EQ(view.ucsOrigin, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(view.ucsXAxis, AcGeVector3d(-1, 0, 0));
+    EXPECT_EQ(view.ucsYAxis, AcGeVector3d(0, 1, 0));
+    // Centre and size are a new view record's own, and it looks down.
+    const ArxDb::ViewFields fresh;
+    EXPECT_EQ(view.center, fresh.center);
+    EXPECT_EQ(view.height, fresh.height);
+    EXPECT_EQ(view.width, fresh.width);
+    EXPECT_EQ(view.viewDirection, AcGeVector3d(0, 0, 1));
+
+    // The viewport record looks straight down, the rest of it kept, and the display
+    // shows it.
+    const ArxDb::ViewFields shown = ArxHost::DisplayedView(db);
+    EXPECT_EQ(shown.viewDirection, AcGeVector3d(0, 0, 1));
+    EXPECT_EQ(shown.target, AcGePoint3d(10, 20, 3));
+    EXPECT_EQ(shown.height, 40);
+    EXPECT_EQ(shown.viewTwist, 0.5);
+}
+
+TEST_F(FloorTidy, ThePlanViewChangesNothingWhenTheViewportTableDoesNotOpen)
+{
+    AcDbDatabase* db = UserOpens(L"1F.dwg")->database();
+    const ArxDb::ViewFields before = ArxHost::DisplayedView(db);
+    AcDbViewportTable* table = nullptr;
+    ASSERT_EQ(db->getViewportTable(table, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(mgr->PlanZoomCurDWG(), 0);
+    table->close();
+    EXPECT_TRUE(ArxHost::ViewsMadeCurrent().empty());
+    EXPECT_EQ(ArxHost::DisplayedView(db).viewDirection, before.viewDirection);
+
+    // Nor does it without a drawing.
+    CloseAll();
+    EXPECT_EQ(mgr->PlanZoomCurDWG(), 0);
+    EXPECT_TRUE(ArxHost::ViewsMadeCurrent().empty());
+}
