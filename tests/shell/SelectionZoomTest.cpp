@@ -126,8 +126,8 @@ TEST_F(SelectionZoom, TheZoomsShowTheirBoxAtTheViewportsAspectRatio)
         std::function<int()> zoom;
         int result;
         bool changes;
-        double cx, cy, height, width; // the view shown, when it changes
-        double twist = 0.0;           // of the view before the zoom
+        double cx = 0, cy = 0, height = 0, width = 0; // the view shown, when it changes
+        double twist = 0.0;                           // of the view before the zoom
     };
     const Case cases[] = {
         {"two equal points", [] { return CADZoom_Extents(AcGePoint3d(3, 3, 0), AcGePoint3d(3, 3, 0)); }, 1,
