@@ -1,10 +1,10 @@
 // The floor-drawing manager's copies of entities between drawings: chosen entities go
 // into a temporary drawing (wblock) that is inserted into the target.
 #include "CFloorDwg_Control.h"
+#include "FloorDwg_Control/FloorDocFunctions.h"
 #include "FloorDwg_Control/SideDataBase.h"
 
 #include "CadBase/CGUtilDb.h"
-#include "LogicData/UIFunction.h"
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcDbGroup.h"
 #include "ObjectARX/AcEd.h"
@@ -70,13 +70,8 @@ bool CopyThroughTemporary(AcDbDatabase* source, AcDbDatabase* target, const AcDb
 int CFloorDwg_Control::CopyGJToFloor(const AcDbObjectIdArray& ids, int floorId)
 {
     CString strPath;
-    if (!GetDWGFilePath_FloorID(floorId, strPath))
-    {
-        UIFunction::ZVMessageBox(_T("查找图纸路径出错!"), _T(""), 0);
-        return 0;
-    }
     int sideLoaded = 0;
-    AcDbDatabase* pTarget = GetDWGFileDataBase(strPath, sideLoaded);
+    AcDbDatabase* pTarget = GetFloorDataBase(floorId, strPath, sideLoaded);
     if (!pTarget)
         return 0;
     CSideDataBaseHolder target(pTarget, sideLoaded);
@@ -94,7 +89,7 @@ int CFloorDwg_Control::CopyGJToFloor(const AcDbObjectIdArray& ids, int floorId)
         return 0;
     ReSetAmLockMode(pTarget, true);
     // A drawing that is not open is written back; an open one keeps the copy in memory.
-    if (target.IsSideLoaded() && pTarget->saveAs(strPath, true, AcDb::kDHL_CURRENT) != Acad::eOk)
+    if (target.IsSideLoaded() && pTarget->saveAs(strPath, true, kFloorDwgVersion) != Acad::eOk)
         return 0;
     return 1;
 }

@@ -15,13 +15,16 @@
 
 #include <memory>
 
-namespace
+AcDbDatabase* GetFloorDataBase(int floorId, CString& path, int& sideLoaded)
 {
-void DrawingPathNotFound()
-{
-    UIFunction::ZVMessageBox(_T("查找图纸路径出错!"), _T(""), 0);
+    CFloorDwg_Control* mgr = CFloorDwg_Control::Instance();
+    if (!mgr->GetDWGFilePath_FloorID(floorId, path))
+    {
+        UIFunction::ZVMessageBox(_T("查找图纸路径出错!"), _T(""), 0);
+        return nullptr;
+    }
+    return mgr->GetDWGFileDataBase(path, sideLoaded);
 }
-} // namespace
 
 int CFloorDwg_Control::GetDrawed_GJArray(int floorId, CUIntArray& comIds)
 {
@@ -31,13 +34,8 @@ int CFloorDwg_Control::GetDrawed_GJArray(int floorId, CUIntArray& comIds)
     CHostVarScope demandLoad(_T("DEMANDLOAD"), 2);
 
     CString strPath;
-    if (!GetDWGFilePath_FloorID(floorId, strPath))
-    {
-        DrawingPathNotFound();
-        return 0;
-    }
     int sideLoaded = 0;
-    AcDbDatabase* db = GetDWGFileDataBase(strPath, sideLoaded);
+    AcDbDatabase* db = GetFloorDataBase(floorId, strPath, sideLoaded);
     if (!db)
         return 0;
     CSideDataBaseHolder holder(db, sideLoaded);
@@ -100,13 +98,8 @@ AcDbObjectId CFloorDwg_Control::SearchGJ(int comId)
         return AcDbObjectId::kNull;
     }
     CString strPath;
-    if (!GetDWGFilePath_FloorID(floorId, strPath))
-    {
-        DrawingPathNotFound();
-        return AcDbObjectId::kNull;
-    }
     int sideLoaded = 0;
-    AcDbDatabase* db = GetDWGFileDataBase(strPath, sideLoaded);
+    AcDbDatabase* db = GetFloorDataBase(floorId, strPath, sideLoaded);
     if (!db)
         return AcDbObjectId::kNull;
     CSideDataBaseHolder holder(db, sideLoaded);

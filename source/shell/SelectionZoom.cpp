@@ -83,6 +83,21 @@ void FitViewToExtents(AcDbViewportTableRecord* pView, const AcGePoint3d& corner1
         AcGePoint2d((box.minPoint().x + box.maxPoint().x) / 2, (box.minPoint().y + box.maxPoint().y) / 2));
 }
 
+// Fits the active record, open for write, to the box and shows it, then closes it; an
+// empty box, or none (known false), leaves the view. 1.
+int ShowBox(AcDbViewportTableRecord* pView, const AcGePoint3d& min, const AcGePoint3d& max, bool known)
+{
+    if (!known || IsEmptyBox(min, max))
+    {
+        pView->close();
+        return 1;
+    }
+    FitViewToExtents(pView, min, max);
+    pView->close();
+    acedVportTableRecords2Vports();
+    return 1;
+}
+
 // Adds the entity to the selection set; false when the host refuses it.
 bool AddToSet(AcDbObjectId id, ads_name ss)
 {
@@ -168,15 +183,7 @@ int CADZoom_Extents(const AcDbExtents& box)
     AcDbViewportTableRecord* pView = OpenActiveViewport();
     if (!pView)
         return 0;
-    if (IsEmptyBox(box.minPoint(), box.maxPoint()))
-    {
-        pView->close();
-        return 1;
-    }
-    FitViewToExtents(pView, box.minPoint(), box.maxPoint());
-    pView->close();
-    acedVportTableRecords2Vports();
-    return 1;
+    return ShowBox(pView, box.minPoint(), box.maxPoint(), true);
 }
 
 int CADZoom_Extents(const AcGePoint3d& corner1, const AcGePoint3d& corner2)
@@ -254,15 +261,7 @@ int CADZoom_Extents(AcArray<AcDbObjectId>& ids, double factor)
     const double halfW = (maxX - minX) / 2 * factor, halfH = (maxY - minY) / 2 * factor;
     const AcGePoint3d min(centre.x - halfW, centre.y - halfH, 0.0),
         max(centre.x + halfW, centre.y + halfH, 0.0);
-    if (!any || IsEmptyBox(min, max))
-    {
-        pView->close();
-        return 1;
-    }
-    FitViewToExtents(pView, min, max);
-    pView->close();
-    acedVportTableRecords2Vports();
-    return 1;
+    return ShowBox(pView, min, max, any);
 }
 
 int CADZoom_Extents(AcArray<AcDbObjectId>& ids)
