@@ -585,6 +585,14 @@ CWnd* CWnd::GetFocus()
 {
     return FromHandle(::GetFocus());
 }
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
 CWnd* CWnd::GetActiveWindow()
 {
     return FromHandle(::GetActiveWindow());
