@@ -5,13 +5,13 @@
 #include "CGJType_TreeCtrl.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
+#include "SmallStack.h"
 #include "TestLogs.h"
 #include "TestTypeTrees.h"
 
 #include "Win32/Platform.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 using namespace zvtest;
 
@@ -356,19 +356,29 @@ TEST_F(TypeTree, AFlatFillWithFewerIdsOrStatesTakesThePairedNamesAndLogsTheOther
         std::wstring leftOut;
         for (size_t i = c.listed.size(); i < 3; ++i)
             leftOut += (leftOut.empty() ? L"" : L";") + std::wstring(names[(INT_PTR)i].GetString());
-        const CString logged =
-            CString(_T("CGJType_TreeCtrl::InitTree 名称多于编号或状态, 未加入:")) + leftOut.c_str();
+        const auto logged = [&](const wchar_t* fill) {
+            return CString(_T("CGJType_TreeCtrl::")) + fill + _T(" 名称多于编号或状态, 未加入:") +
+                   leftOut.c_str();
+        };
 
         tree.InitTree(names, ids, states);
         EXPECT_EQ(Texts(), c.listed);
         EXPECT_EQ(User().TreeCheckedTexts(kTreeId), c.listed);
-        EXPECT_TRUE(Logged(logged, 1000));
+        EXPECT_TRUE(Logged(logged(L"InitTree"), 1000));
         tree.InitTreeStr(names, keys, states);
         EXPECT_EQ(Texts(), c.listed);
+        EXPECT_TRUE(Logged(logged(L"InitTreeStr"), 1000));
         if (c.states >= 3)
         {
             tree.InitTree(names, ids, 1);
             EXPECT_EQ(Texts(), c.listed);
+        }
+        if (c.ids < 3)
+        {
+            tree.DeleteAllItems();
+            tree.InsertTreeNodeItem(TVI_ROOT, names, ids);
+            EXPECT_EQ(Texts(), c.listed);
+            EXPECT_TRUE(Logged(logged(L"InsertTreeNodeItem"), 1000));
         }
     }
 }
@@ -437,32 +447,6 @@ TEST_F(TypeTree, OnlyADoubleClickOnAnItemOpensOrClosesIt)
 }
 
 // ---- long lists ----
-
-namespace
-{
-struct SmallStackRun
-{
-    std::function<void()> work;
-    static void* Run(void* self)
-    {
-        static_cast<SmallStackRun*>(self)->work();
-        return nullptr;
-    }
-};
-
-// Runs work on a thread whose stack holds a few hundred frames at most.
-void OnSmallStack(std::function<void()> work)
-{
-    SmallStackRun run{std::move(work)};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 512 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, &SmallStackRun::Run, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-} // namespace
 
 TEST_F(TypeTree, ALongListIsWalkedWithoutAFramePerItem)
 {
