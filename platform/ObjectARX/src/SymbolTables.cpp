@@ -660,9 +660,12 @@ Acad::ErrorStatus AcDbDatabase::purge(AcDbObjectIdArray& ids)
             return Acad::eInvalidInput;
     std::set<AcDbObjectId> referenced;
     AddDatabaseReferences(*this, referenced);
-    for (auto& [handle, stub] : impl().stubs)
-        if (stub->object && !stub->erased)
-            AddObjectReferences(*this, *stub->object, referenced);
+    impl().stubs.ForEach(
+        [&](const AcDbStub& stub)
+        {
+            if (stub.object && !stub.erased)
+                AddObjectReferences(*this, *stub.object, referenced);
+        });
     AcDbObjectIdArray kept;
     for (const AcDbObjectId& id : ids)
         if (!referenced.count(id))
