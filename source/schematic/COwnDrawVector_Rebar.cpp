@@ -26,54 +26,6 @@ const Gdiplus::Color kBendColour(0xFFFF0000);
 const Gdiplus::Color kSegmentColour(0xFF000000);
 constexpr unsigned long kBackground = 0xFFFFFF;
 
-// The polyline's extents in its plane: its vertices and the points where its arcs turn
-// about their centre through a quarter of the turn.
-void PolylineExtents(const AcDbPolyline* polyline, AcGePoint2d& min, AcGePoint2d& max)
-{
-    const unsigned int n = polyline->numVerts();
-    bool any = false;
-    auto grow = [&](double x, double y)
-    {
-        if (!any)
-        {
-            min = max = AcGePoint2d(x, y);
-            any = true;
-            return;
-        }
-        min.x = std::min(min.x, x), min.y = std::min(min.y, y);
-        max.x = std::max(max.x, x), max.y = std::max(max.y, y);
-    };
-    for (unsigned int i = 0; i < n; ++i)
-    {
-        AcGePoint2d p, next;
-        double bulge = 0.0;
-        polyline->getPointAt(i, p);
-        polyline->getBulgeAt(i, bulge);
-        grow(p.x, p.y);
-        if (i + 1 == n && !polyline->isClosed())
-            break;
-        polyline->getPointAt((i + 1) % n, next);
-        if (zvcommon::GetAbs(bulge) < 1e-12 || p.isEqualTo(next))
-            continue;
-        const AcGeCircArc2d arc(p, next, bulge, false);
-        const AcGePoint2d c = arc.center();
-        const double r = arc.radius();
-        // The arc runs counter-clockwise from `from` through `sweep`.
-        double from = std::atan2(p.y - c.y, p.x - c.x), to = std::atan2(next.y - c.y, next.x - c.x);
-        if (bulge < 0)
-            std::swap(from, to);
-        double sweep = to - from;
-        if (sweep <= 0)
-            sweep += 2 * kPi;
-        for (int q = -4; q <= 8; ++q)
-        {
-            const double a = q * kPi / 2;
-            if (a > from && a < from + sweep)
-                grow(c.x + r * std::cos(a), c.y + r * std::sin(a));
-        }
-    }
-}
-
 CGePoint2d ToView(const AcGePoint3d& p)
 {
     return CGePoint2d(p.x, p.y);
@@ -103,8 +55,9 @@ int COwnDrawVector::BuildRebarVector(CVectorViewParm_Parms* view, const AcDbPoly
     m_pView = view;
     view->ResetVectorView();
 
-    AcGePoint2d min, max;
-    PolylineExtents(polyline, min, max);
+    AcDbExtents extents;
+    polyline->getGeomExtents(extents);
+    const AcGePoint3d min = extents.minPoint(), max = extents.maxPoint();
 
     CArray<CGePoint2d> points;
     CArray<double> bulges;
