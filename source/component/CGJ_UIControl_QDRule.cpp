@@ -15,6 +15,7 @@
 #include "SysDataService/CAccessQDData_BillTable.h"
 #include "SysDataService/CAccessQDData_QDAttTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -126,6 +127,11 @@ int CGJ_UIControl::AddNewXMTZDataSet(CString billCode)
     std::unique_ptr<CProjectQDXMAttTable> project(access.GetDataSet());
     if (!project)
         return 0;
+    // Ids go on above the largest in use: after a deletion the row count would name a
+    // row that is still there.
+    int largest = 0;
+    for (int row = 1; row <= project->GetRowCount(); ++row)
+        largest = std::max(largest, project->GetAsInteger(CProjectQDXMAttTable::CFieldInfo::id, row));
     for (int from = 1; library && from <= library->GetRowCount(); ++from)
     {
         const int row = project->InsertRow(0);
@@ -137,7 +143,7 @@ int CGJ_UIControl::AddNewXMTZDataSet(CString billCode)
             else
                 project->SetAsInteger(column, row, library->GetAsInteger(column, from));
         }
-        project->SetAsInteger(CProjectQDXMAttTable::CFieldInfo::id, row, project->GetRowCount());
+        project->SetAsInteger(CProjectQDXMAttTable::CFieldInfo::id, row, ++largest);
         project->SetAsString(CProjectQDXMAttTable::CFieldInfo::qdnumber, row, billCode);
     }
     project->DoSqlUpdate();

@@ -135,6 +135,11 @@ TEST_F(BillRule, ABillFromTheRulesTakesTheBillRowAndOneRowPerCalculationItem)
     // a second bill of the same code keeps the features the project has
     control()->AddNewQDRule(otherId, L"010502001001", L"010502001001", L"不复制", 0, 0, 1);
     EXPECT_EQ(Features().size(), 2u);
+    // after a deletion new features go on above the largest id, never onto one in use
+    Exec(L"DELETE FROM qd_xmatt WHERE id = 1;");
+    EXPECT_EQ(control()->AddNewXMTZDataSet(L"011702002001"), 1);
+    EXPECT_EQ(Features(), (Rows{{"2", "010502001001", "混凝土强度等级", "砼强度"},
+                                {"3", "011702002001", "支撑高度", "3.6m"}}));
 }
 
 TEST_F(BillRule, WithoutTheBillFlagOnlyTheItemsAreAppended)
