@@ -159,6 +159,43 @@ public:
     void Insert2QdDataSet(NDataModelDataSet* set, CString nodeId, int itemRow, int billRow,
                           const CStringArray& itemNames, CString billId, NDataModelDataSet* customBill);
 
+    // ---- bills from the rules, copied bills and the bill result table ----
+    // Appends to the component's item set a bill of its type from the calculation rules
+    // (withBill 1: the bill row, with the bill's deid and code, then its items; 0: the
+    // items only), under the next bill id; or, when copyMode is not "不复制", the copy of
+    // the result table's row sourceRow (AddCopyQDRule). Stored; nothing is stored on an
+    // id clash, without rules of the type, for an id naming no component or after an
+    // exception (each with its message).
+    void AddNewQDRule(int comId, CString billDeid, CString billCode, CString copyMode, int copyArg,
+                      int sourceRow, int withBill);
+    // Appends a copy of the bill of result row sourceRow (from 1; below 1 nothing) under
+    // newId (empty: the bill's own id), with its items when the bill is of the component's
+    // type and has as many calculation items as the type's rules, else with the items of
+    // the rules. Stored.
+    void AddCopyQDRule(int comId, CString billDeid, CString billCode, int sourceRow, int, CString newId);
+    // Appends a bill of the calculation item with the sub-items that "\SysData\QDDEConfig.ini"
+    // lists for it (section "JSSMTQD"), stored: 1; 0 when the file has no entry for the
+    // item, the id names no component, or after an exception.
+    int AddNewItemQDRule(int comId, CString itemCode, CString billDeid, CString billCode, CString, int, int,
+                         int);
+    // The next bill id: one above the largest in the result table, "0001" for an empty one,
+    // four digits with leading zeros (more from 10000 on).
+    CString GetMaxQDID();
+    // Name and unit of the bill number in the bill library: 1; 0 (both unchanged) when the
+    // library lacks it.
+    int GetQDInfo(CString qdNumber, CString& name, CString& unit);
+    // Copies the library's features of the code's first 9 characters into the project
+    // under the full code: 1; 0 for a code under 10 characters, and 0 when the project
+    // already keeps features for the code (they stay).
+    int AddNewXMTZDataSet(CString billCode);
+    // Writes the set's rows into the bill result table; the bills (4-character ids) that
+    // the table already holds go first, with their blocks, so a replaced bill stands at
+    // the end. Nothing for a null set.
+    void SaveToQDResult(NDataModelDataSet* set);
+    // The name of the rule item with the code: 1; 0 when its type has no rule block or
+    // the block has no such code.
+    int GetJSGZItemName(CString itemCode, CString& name);
+
     // ---- rule texts ----
     // The attachment sizes of the item: "parmdisplayname\parmvalue;" for each of its rows of
     // the attachment-size table; "" (with a message unless the type needs none) without.
@@ -217,6 +254,22 @@ private:
     int SpecVector_CalVectorParms(CString formula, CString& value);
     // The grid text with the table's values: columns + "$" + "value;" per field.
     int SpecVector_SaveChildTable(CString gridText, NDataModelDataSet* table, CString& out);
+
+    // The unit of the item row taken from its rule's unit list ("initype"), kept when it
+    // is one of them.
+    void ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row);
+    // 1 when the bill of result row `row` has as many calculation items as the rules
+    // from ruleRow on give its type, else 0.
+    int CheckQD_Result(NDataModelDataSet* result, int row, int ruleRow);
+    // The steps of the bill operations, each inside the caller's catch-all.
+    void AddNewQDRule_Run(int comId, const CString& billDeid, const CString& billCode, int withBill,
+                          const CString& newId, CString& step);
+    void AddCopyQDRule_Run(int comId, const CString& billDeid, const CString& billCode, int sourceRow,
+                           const CString& newId, CString& step);
+    int AddNewItemQDRule_Run(int comId, const CString& itemCode, const CString& billDeid,
+                             const CString& billCode, const CString& items, CString& step);
+    // The type part of a rule code as the walks compare it: "" for a sub-item.
+    CString RuleTypePart(const CString& code);
 
     // The calculation items of the type appended to the set (the item operations' common
     // walk): 1; 0 for a type without items; -1 when the rules have no block for the type.

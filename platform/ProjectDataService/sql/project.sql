@@ -292,6 +292,16 @@ CREATE TABLE IF NOT EXISTS qd_result (
     rationrow INTEGER DEFAULT -1
 );
 
+-- The project's own copies of bill features, by full bill code (qdnumber); the columns
+-- stand in the bill library's order (qd_att), for copies go column by column.
+CREATE TABLE IF NOT EXISTS qd_xmatt (
+    id        INTEGER PRIMARY KEY,
+    qdnumber  TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    parmvalue TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS qd_xmatt_qdnumber ON qd_xmatt (qdnumber);
+
 -- Customised bills (自定义清单) of the project, each under its node id: in id order, the
 -- bill's row first (its features as data-set XML in qdde_att_content), then its quotas.
 CREATE TABLE IF NOT EXISTS qdde_customize (

@@ -5,6 +5,7 @@
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
+#include "ProjectDataService/CProjectQDXMAttTable.h"
 #include "ProjectDataService/CProject_ProjectCodeTable.h"
 #include "ProjectDataService/CProject_ProjectInfoTable.h"
 #include "ProjectDataService/CProject_QDDE_ComIdTable.h"
@@ -115,6 +116,14 @@ void CProject_ComParmsSet_ComIdTable::InitFieldStr()
     AddInt(*this, CFieldInfo::Hide);
     AddInt(*this, CFieldInfo::gangjin_mode);
     AddText(*this, CFieldInfo::TreeNode);
+}
+
+void CProjectQDXMAttTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::qdnumber);
+    AddText(*this, CFieldInfo::parmname);
+    AddText(*this, CFieldInfo::parmvalue);
 }
 
 void CProjectQD_ResultTable::InitFieldStr()
