@@ -75,11 +75,24 @@ public:
     // 0 when the drawing answered 0 or the store handed back no id (outId untouched).
     int CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
                             int checkArg, CString name, int& outId);
+    // Captures the outline of a stored own schematic anew: the user picks ("Y", the
+    // default) or draws ("N") it and its insertion point, the section is redrawn into the
+    // view under the schematic's stored name and the view's document written into out.
+    // Nothing is stored in the project. 1 done, with info its VectorInfo; 0 when cancelled
+    // or rejected (out then untouched).
+    int ReCoverVector(int vectorId, CMemFile* out, CString& info);
 
 protected:
     // 0 when the outline crosses itself (unless registered from CAD data); else 1 with the
     // outline made counter-clockwise in place.
     int ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+
+    // What a drawing does once the outline is validated and counter-clockwise: the chains
+    // measured from insertPt, the centre point (when drawCentre is nonzero), the outline and
+    // its labels drawn into the view, info set to the VectorInfo. 0 when a chain stays empty
+    // (nothing drawn, info untouched).
+    int DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                           AcGePoint3d insertPt, int drawCentre, CString& info);
 
     // The dimension chains from the level points (and their view points), and the H names
     // above and below the insertion point.

@@ -6,6 +6,7 @@
 #include "Win32/Platform.h"
 
 #include <algorithm>
+#include <cstdarg>
 
 namespace ArxHost
 {
@@ -138,6 +139,7 @@ void HostState::ResetDocumentState()
     commandRunning = false;
     work.clear();
     commandLine.clear();
+    printed.clear();
     failOpen.reset();
     failClose.reset();
     failLock.reset();
@@ -193,6 +195,14 @@ const std::vector<CommandLineRecord>& CommandLine()
 void ClearCommandLine()
 {
     State().commandLine.clear();
+}
+const std::wstring& PrintedText()
+{
+    return State().printed;
+}
+void ClearPrintedText()
+{
+    State().printed.clear();
 }
 
 AcApDocument* UserOpenDocument(const std::wstring& path, Acad::ErrorStatus* status)
@@ -552,6 +562,17 @@ bool acedPostCommand(const ACHAR* text)
     if (t.find(L'\x1b') != std::wstring::npos)
         st.commandRunning = false;
     return true;
+}
+
+int acutPrintf(const ACHAR* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    CString text;
+    text.FormatV(format ? format : L"", args);
+    va_end(args);
+    State().printed += text.GetString();
+    return RTNORM;
 }
 
 Acad::ErrorStatus acedSyncFileOpen(const ACHAR* fileName, const wchar_t*)

@@ -76,6 +76,7 @@ struct HostState
     bool commandRunning = false;
     std::deque<AppContextWork> work;
     std::vector<CommandLineRecord> commandLine;
+    std::wstring printed; // acutPrintf
 
     // failures asked for by the tests
     std::optional<Acad::ErrorStatus> failOpen;

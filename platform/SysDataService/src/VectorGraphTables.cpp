@@ -1,6 +1,7 @@
 #include "DataSetLib/NDataModelDataSet.h"
 #include "SysDataService/CAccessSysData_ComParamsSetTable.h"
 #include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
+#include "SysDataService/CAccessSysData_SteelDiagramTable.h"
 #include "SysDataService/CAccessSysData_VectorGraphTable.h"
 #include "SysDataService/CAccessSysData_VectorGraph_GraphicsTable.h"
 #include "SysTableAccess.h"
@@ -43,6 +44,15 @@ int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int comType, int vector
         _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND valuevectorid = ?2 ")
         _T("AND vectortype = ?3 ORDER BY id LIMIT 1"),
         {comType, vectorId, kind}, _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& image, long& length)
+{
+    void* data = nullptr;
+    const int found =
+        QueryImage(m_nDataBase, _T("SELECT diagram FROM steeldiagram WHERE id = ?1"), {id}, _T("diagram"), data, length);
+    image = static_cast<BYTE*>(data);
+    return found;
 }
 
 int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMode, NDataModelDataSet* set)

@@ -193,6 +193,9 @@ public:
     // From read to write: eOnLockedLayer as acdbOpenObject gives it.
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
+    // A copy of the object's fields in a new object of its class that belongs to no
+    // database (the caller adds or deletes it); null when the class cannot be made.
+    AcRxObject* clone() const override;
 
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

@@ -29,6 +29,9 @@ HINSTANCE acedGetAcadResourceInstance();
 
 // Puts text on the current command line as if typed ("\x1b" cancels a running command).
 bool acedPostCommand(const ACHAR* text);
+// Prints on the command line, formatted as CString::Format does ("\n" begins a new line).
+// RTNORM.
+int acutPrintf(const ACHAR* format, ...);
 // Opens a drawing at once: in single-document mode ("SDI" not 0) in place of the current
 // document (the host asks whether to save a modified one), otherwise as a new document.
 // eFileNotFound and the statuses of AcDbDatabase::readDwgFile.

@@ -36,6 +36,9 @@ struct CommandLineRecord
 };
 const std::vector<CommandLineRecord>& CommandLine();
 void ClearCommandLine();
+// What acutPrintf printed on the command line, all of it in order.
+const std::wstring& PrintedText();
+void ClearPrintedText();
 
 // ---- documents ----
 // What the user does with File > Open: opens a drawing as a document in any context.
