@@ -71,6 +71,8 @@ public:
     TestSystemData& AddQuantitySchematic(int vectorId, int comType, const Image& image, int twin = 0);
     TestSystemData& AddRebarSchematic(int vectorId, int comType, const Image& image);
     TestSystemData& AddSubGraph(int comType, int vectorId, const std::wstring& kind, const Image& image);
+    // A rebar shape diagram of the system's library.
+    TestSystemData& AddSteelDiagram(int id, const Image& image);
     // Rows of the test's own: SQL statements run after the catalogue's rows.
     TestSystemData& AddSQL(const std::wstring& sql);
 
