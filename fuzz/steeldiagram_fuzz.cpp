@@ -72,8 +72,9 @@ void Connect()
     const std::filesystem::path dir(base);
     if (!ZvDataBaseFile::Create(DataBaseIn(dir, "sysdata.zvdb"), CSysDataFile::GetSchemaSQL()) ||
         !CSysDataFile::Connect(DataBaseIn(dir, "sysdata.zvdb")) ||
-        !ZvDataBaseFile::Create(DataBaseIn(dir, "project.zvdb"),
-                                _T("CREATE TABLE customize_steeldiagram (id INTEGER PRIMARY KEY, name TEXT, diagram BLOB);")) ||
+        !ZvDataBaseFile::Create(
+            DataBaseIn(dir, "project.zvdb"),
+            _T("CREATE TABLE customize_steeldiagram (id INTEGER PRIMARY KEY, name TEXT, diagram BLOB);")) ||
         !CConnectManager::Instance()->ConnectDataBase(CZvDataBase::Project, DataBaseIn(dir, "project.zvdb")))
         throw std::runtime_error("the fuzz databases cannot be made");
     connected = true;
@@ -81,17 +82,18 @@ void Connect()
 
 void Store(int dataBase, const wchar_t* sql, const uint8_t* data, size_t size)
 {
-    CConnectManager::Instance()->GetConnectCtrl(dataBase)->ExecuteSQL(
-        sql, {CZVSqlValue::Blob(data, (int)size)});
+    CConnectManager::Instance()->GetConnectCtrl(dataBase)->ExecuteSQL(sql,
+                                                                      {CZVSqlValue::Blob(data, (int)size)});
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Connect();
-    Store(CZvDataBase::Application, L"INSERT OR REPLACE INTO steeldiagram (id, diagram) VALUES (7, ?1)", data, size);
-    Store(CZvDataBase::Project, L"INSERT OR REPLACE INTO customize_steeldiagram (id, diagram) VALUES (100001, ?1)",
-          data, size);
+    Store(CZvDataBase::Application, L"INSERT OR REPLACE INTO steeldiagram (id, diagram) VALUES (7, ?1)", data,
+          size);
+    Store(CZvDataBase::Project,
+          L"INSERT OR REPLACE INTO customize_steeldiagram (id, diagram) VALUES (100001, ?1)", data, size);
     Loader loader;
     loader.Load(kSystemId);
     loader.Load(kCustomisedId);
@@ -118,9 +120,10 @@ void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
                  {
                      doc.AddDrawable(new CLine(CGePoint2d(0, 100), CGePoint2d(0, 0), Gdiplus::Color::White));
                      doc.AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(1000, 0), Gdiplus::Color::White));
+                     doc.AddDrawable(new CTextParm(CGePoint2d(400, 20), L"1000", L"L1", 60,
+                                                   Gdiplus::Color::Green, L"", L"长度", 1));
                      doc.AddDrawable(
-                         new CTextParm(CGePoint2d(400, 20), L"1000", L"L1", 60, Gdiplus::Color::Green, L"", L"长度", 1));
-                     doc.AddDrawable(new CTextParm(CGePoint2d(-80, 50), L"100", L"L2", 60, Gdiplus::Color::Green));
+                         new CTextParm(CGePoint2d(-80, 50), L"100", L"L2", 60, Gdiplus::Color::Green));
                      doc.AddDrawable(new CText(CGePoint2d(0, -80), L"L1", 40, Gdiplus::Color::White));
                  }));
     SaveSeed(dir, "hook.zvvg",
@@ -133,7 +136,8 @@ void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
                      pl->AddVertex(CGePoint2d(500, 0), 0, L"A2");
                      pl->SetClosed(0);
                      doc.AddDrawable(pl);
-                     doc.AddDrawable(new CTextParm(CGePoint2d(200, 20), L"450", L"L1", 60, Gdiplus::Color::Green));
+                     doc.AddDrawable(
+                         new CTextParm(CGePoint2d(200, 20), L"450", L"L1", 60, Gdiplus::Color::Green));
                  }));
     SaveSeed(dir, "empty.zvvg", image([](CGraphicDocument&) {}));
 }

@@ -91,7 +91,8 @@ void CDrawLableVector::BuildPly(CVectorViewParm* view, const CString& info, AcDb
 }
 
 int CDrawLableVector::GetSectionInfo(CArray<CZVVectorEntityInfo_Bian*>* edges, unsigned int N,
-                                     AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGeVector3d& normal)
+                                     AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
+                                     AcGeVector3d& normal)
 {
     if (!edges)
         return 0;
@@ -184,7 +185,8 @@ int CDrawLableVector::GetPoint3d_PtInfo(const CZVVectorEntityInfo_Pt* pt, AcGePo
 {
     if (!pt)
         return 0;
-    out = AcGePoint3d(zvcommon::Calc(pt->GetPtX()), zvcommon::Calc(pt->GetPtY()), zvcommon::Calc(pt->GetPtZ()));
+    out =
+        AcGePoint3d(zvcommon::Calc(pt->GetPtX()), zvcommon::Calc(pt->GetPtY()), zvcommon::Calc(pt->GetPtZ()));
     return 1;
 }
 

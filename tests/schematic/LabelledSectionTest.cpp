@@ -29,7 +29,8 @@ std::unique_ptr<AcDbPolyline> Polyline(const Outline& outline)
 {
     auto pl = std::make_unique<AcDbPolyline>();
     for (int i = 0; i < outline.points.length(); ++i)
-        pl->addVertexAt((unsigned)i, AcGePoint2d(outline.points[i].x, outline.points[i].y), outline.bulges[i]);
+        pl->addVertexAt((unsigned)i, AcGePoint2d(outline.points[i].x, outline.points[i].y),
+                        outline.bulges[i]);
     pl->setClosed(true);
     return pl;
 }
@@ -128,7 +129,8 @@ TEST_F(LabelledSection, APolylineIsLabelledAsItsOwnDrawnSectionAndRebuiltFromIts
     };
     const Case cases[] = {
         {"counter-clockwise rectangle", Rectangle(), P(0, 0)},
-        {"clockwise rectangle", Outline({P(0, 0), P(0, 500), P(300, 500), P(300, 0)}, {0, 0, 0, 0}), P(300, 0)},
+        {"clockwise rectangle", Outline({P(0, 0), P(0, 500), P(300, 500), P(300, 0)}, {0, 0, 0, 0}),
+         P(300, 0)},
         {"arched rectangle", ArchedRectangle(), P(0, 0)},
     };
     for (const Case& c : cases)
@@ -142,7 +144,9 @@ TEST_F(LabelledSection, APolylineIsLabelledAsItsOwnDrawnSectionAndRebuiltFromIts
         // The own-drawn section of the outline, which turns it counter-clockwise in place.
         Outline own = c.outline;
         CString expected;
-        ASSERT_EQ(section.DrawOwnDrawVector(own.points, own.bulges, c.firstCounterClockwise, 1, _T(""), expected), 1);
+        ASSERT_EQ(
+            section.DrawOwnDrawVector(own.points, own.bulges, c.firstCounterClockwise, 1, _T(""), expected),
+            1);
         CString info = _T("<untouched>");
         ASSERT_EQ(label.DrawLable(&labelView, *Polyline(c.outline), info), 1);
         EXPECT_EQ(info, expected);
@@ -155,8 +159,8 @@ TEST_F(LabelledSection, APolylineIsLabelledAsItsOwnDrawnSectionAndRebuiltFromIts
         // The labels the view shows rebuild the outline about its first vertex.
         std::vector<Vertex> outline;
         for (int i = 0; i < own.points.length(); ++i)
-            outline.push_back({own.points[i].x - c.firstCounterClockwise.x, own.points[i].y - c.firstCounterClockwise.y,
-                               own.bulges[i]});
+            outline.push_back({own.points[i].x - c.firstCounterClockwise.x,
+                               own.points[i].y - c.firstCounterClockwise.y, own.bulges[i]});
         AcDbPolyline out;
         label.BuildPly(&labelView, info, out);
         ExpectVertices(Vertices(out), outline);
@@ -188,23 +192,46 @@ TEST_F(LabelledSection, BuildPlyFollowsTheEdgesOfTheSection)
     };
     const std::vector<Vertex> untouched = {{-1, -1, 0.5}};
     const Case cases[] = {
-        {"four lines over the shown B and H", L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;&LINE|B,H,0;0,H,0;&LINE|0,H,0;0,0,0;",
-         L"0", {{0, 0, 0}, {300, 0, 0}, {300, 500, 0}, {0, 500, 0}}},
-        {"a circle is two half circles through its centre", L"CIRCLE|0,0,0;0,0,1;250;", L"0",
+        {"four lines over the shown B and H",
+         L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;&LINE|B,H,0;0,H,0;&LINE|0,H,0;0,0,0;",
+         L"0",
+         {{0, 0, 0}, {300, 0, 0}, {300, 500, 0}, {0, 500, 0}}},
+        {"a circle is two half circles through its centre",
+         L"CIRCLE|0,0,0;0,0,1;250;",
+         L"0",
          {{250, 0, 1}, {-250, 0, 1}}},
-        {"a circle of the shown radius about a shown centre", L"CIRCLE|B,H,0;0,0,1;B/3;", L"0",
+        {"a circle of the shown radius about a shown centre",
+         L"CIRCLE|B,H,0;0,0,1;B/3;",
+         L"0",
          {{400, 500, 1}, {200, 500, 1}}},
-        {"a repeated point counts up and down", L"XHN|100*>N,50*<N,0;|", L"3", {{100, 150, 0}, {200, 100, 0}, {300, 50, 0}}},
-        {"N alone is the count", L"XHN|100*>N,N*10,0;|0.5;", L"3", {{100, 30, 0.5}, {200, 30, 0.5}, {300, 30, 0.5}}},
+        {"a repeated point counts up and down",
+         L"XHN|100*>N,50*<N,0;|",
+         L"3",
+         {{100, 150, 0}, {200, 100, 0}, {300, 50, 0}}},
+        {"N alone is the count",
+         L"XHN|100*>N,N*10,0;|0.5;",
+         L"3",
+         {{100, 30, 0.5}, {200, 30, 0.5}, {300, 30, 0.5}}},
         {"the count is an expression of the shown values", L"XHN|>N,0,0;|", L"H/250", {{1, 0, 0}, {2, 0, 0}}},
-        {"a group short of bulges", L"XHN|>N*100,0,0;>N*100,50,0;|0.25;", L"2",
+        {"a group short of bulges",
+         L"XHN|>N*100,0,0;>N*100,50,0;|0.25;",
+         L"2",
          {{100, 0, 0.25}, {100, 50, 0}, {200, 0, 0.25}, {200, 50, 0}}},
-        {"coinciding points leave the later one with its bulge", L"XHN|100*>N,0,0;100*>N+100,0,0;|0.5;0.25;", L"2",
+        {"coinciding points leave the later one with its bulge",
+         L"XHN|100*>N,0,0;100*>N+100,0,0;|0.5;0.25;",
+         L"2",
          {{100, 0, 0.5}, {200, 0, 0.5}, {300, 0, 0.25}}},
-        {"N 0 repeats no group", L"LINE|0,0,0;B,0,0;&XHN|>N,0,0;|&LINE|B,0,0;B,H,0;", L"0", {{0, 0, 0}, {300, 0, 0}}},
-        {"a negative N repeats no group", L"LINE|0,0,0;B,0,0;&XHN|>N,0,0;|&LINE|B,0,0;B,H,0;", L"-2",
+        {"N 0 repeats no group",
+         L"LINE|0,0,0;B,0,0;&XHN|>N,0,0;|&LINE|B,0,0;B,H,0;",
+         L"0",
          {{0, 0, 0}, {300, 0, 0}}},
-        {"a count without a group changes nothing", L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;&LINE|B,H,0;0,0,0;", L"4",
+        {"a negative N repeats no group",
+         L"LINE|0,0,0;B,0,0;&XHN|>N,0,0;|&LINE|B,0,0;B,H,0;",
+         L"-2",
+         {{0, 0, 0}, {300, 0, 0}}},
+        {"a count without a group changes nothing",
+         L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;&LINE|B,H,0;0,0,0;",
+         L"4",
          {{0, 0, 0}, {300, 0, 0}, {300, 500, 0}}},
         {"no section among the items", L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;", L"0", untouched, L"XX"},
         {"no VectorInfo at all", nullptr, L"0", untouched},

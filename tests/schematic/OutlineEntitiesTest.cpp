@@ -25,7 +25,8 @@ public:
     using COwnDrawVector::GetPointValue_Center;
     using COwnDrawVector::RarVectorPointArray;
     using COwnDrawVector::TransForPoint;
-    void Levels(std::initializer_list<const wchar_t*> xs, std::initializer_list<const wchar_t*> ys, AcGePoint3d insert)
+    void Levels(std::initializer_list<const wchar_t*> xs, std::initializer_list<const wchar_t*> ys,
+                AcGePoint3d insert)
     {
         m_arrXText.RemoveAll();
         m_arrYText.RemoveAll();
@@ -90,9 +91,16 @@ TEST_F(OutlineEntities, GetLineInfoGivesTheVerticesAndBulgesOfEachKind)
     };
     const Case cases[] = {
         {"line", Add(new AcDbLine(P(10, 20), P(110, 20))), 1, {P(10, 20), P(110, 20)}, {0, 0}},
-        {"quarter arc", Add(new AcDbArc(P(0, 0), 100, 0, std::numbers::pi / 2)), 1, {P(100, 0), P(0, 100)},
+        {"quarter arc",
+         Add(new AcDbArc(P(0, 0), 100, 0, std::numbers::pi / 2)),
+         1,
+         {P(100, 0), P(0, 100)},
          {std::tan(std::numbers::pi / 8), 0}},
-        {"circle", Add(new AcDbCircle(P(100, 100), AcGeVector3d(0, 0, 1), 50)), 1, {P(50, 100), P(150, 100)}, {1, 1}},
+        {"circle",
+         Add(new AcDbCircle(P(100, 100), AcGeVector3d(0, 0, 1), 50)),
+         1,
+         {P(50, 100), P(150, 100)},
+         {1, 1}},
         {"polyline", Add(polyline), 1, {P(0, 0), P(200, 0), P(200, 100)}, {0.5, 0, -0.25}},
         {"no entity", AcDbObjectId(), 0, {}, {}},
     };
@@ -143,9 +151,10 @@ TEST_F(OutlineEntities, TwoCrossingLinesBreakIntoFourPiecesOfTheirCopies)
 TEST_F(OutlineEntities, ALineMeetingNothingIsItsCopyAndAnArcBreaksWhereALineCrossesIt)
 {
     AcArray<AcDbObjectId> ids;
-    ids.append(AddLine(P(0, 0), P(200, 0)));                         // crosses the arc at (100, 0)
-    ids.append(Add(new AcDbArc(P(100, 0), 50, std::numbers::pi / 2, 3 * std::numbers::pi / 2))); // the left half
-    ids.append(AddLine(P(0, 500), P(10, 500)));                      // meets nothing
+    ids.append(AddLine(P(0, 0), P(200, 0))); // crosses the arc at (100, 0)
+    ids.append(
+        Add(new AcDbArc(P(100, 0), 50, std::numbers::pi / 2, 3 * std::numbers::pi / 2))); // the left half
+    ids.append(AddLine(P(0, 500), P(10, 500)));                                           // meets nothing
     AcArray<AcDbObjectId> pieces;
     ASSERT_EQ(probe.BreakLineOrArcByOther(ids, pieces), 1);
     // The line in two at (50, 0), the arc in two there too, the short line whole.
@@ -213,11 +222,8 @@ TEST_F(OutlineEntities, ThePointTextCountsTheLevelsBetweenTheInsertionPointAndTh
     // Levels x 0, 100 (twice), 300 and y 0, 200, 500 about the insertion point (100, 200).
     probe.Levels({L"0", L"100", L"100", L"300"}, {L"0", L"200", L"500"}, P(100, 200));
     const Case cases[] = {
-        {P(0, 0), L"-B2,-H1,0;"},
-        {P(300, 500), L"B3,H2,0;"},
-        {P(100, 200), L"0,0,0;"},
-        {P(200, 350), L"0,0,0;"},
-        {P(400, 600), L"B3,H2,0;"},
+        {P(0, 0), L"-B2,-H1,0;"}, {P(300, 500), L"B3,H2,0;"}, {P(100, 200), L"0,0,0;"},
+        {P(200, 350), L"0,0,0;"}, {P(400, 600), L"B3,H2,0;"},
     };
     for (const Case& c : cases)
     {

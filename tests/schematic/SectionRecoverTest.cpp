@@ -23,8 +23,8 @@ class RecoverProbe : public SectionProbe
 {
 public:
     std::vector<std::wstring> drawnNames;
-    int DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt, int checkArg,
-                          CString name, CString& info) override
+    int DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
+                          int checkArg, CString name, CString& info) override
     {
         drawnNames.push_back(name.GetString());
         return SectionProbe::DrawOwnDrawVector(points, bulges, insertPt, checkArg, name, info);
@@ -44,10 +44,12 @@ protected:
         recover.SetVectorPoint(&view, 201);
         // The stored pair: the quantity schematic and its rebar twin, each with its name.
         CConnect_sqlite* db = CConnectManager::Instance()->GetConnectCtrl(0);
-        ASSERT_EQ(db->ExecuteSQL(L"INSERT INTO vectorgraph (vectorid, comtype, name) VALUES (10000000, 201, '甲截面')"), 1);
-        ASSERT_EQ(
-            db->ExecuteSQL(L"INSERT INTO vectorgraph_graphics (vectorid, comtype, name) VALUES (10000001, 201, '乙截面')"),
-            1);
+        ASSERT_EQ(db->ExecuteSQL(
+                      L"INSERT INTO vectorgraph (vectorid, comtype, name) VALUES (10000000, 201, '甲截面')"),
+                  1);
+        ASSERT_EQ(db->ExecuteSQL(L"INSERT INTO vectorgraph_graphics (vectorid, comtype, name) VALUES "
+                                 L"(10000001, 201, '乙截面')"),
+                  1);
     }
     // The rectangle 300 x 500 whose bottom edge is two lines: five vertices.
     AcDbObjectIdArray SplitRectangle()
@@ -170,8 +172,10 @@ TEST_F(SectionRecover, ACancelAtEachPromptEndsWithZeroAndAnEmptyFile)
         std::vector<std::pair<const wchar_t*, PromptReply>> replies;
     };
     const std::vector<std::pair<const wchar_t*, PromptReply>> drawn = {
-        {kRecoverKeyword, PromptReply::Typed(L"N")}, {kFirst, PromptReply::Picked(P(0, 0))},
-        {kNext, PromptReply::Picked(P(100, 0))},     {kNext, PromptReply::Picked(P(100, 100))},
+        {kRecoverKeyword, PromptReply::Typed(L"N")},
+        {kFirst, PromptReply::Picked(P(0, 0))},
+        {kNext, PromptReply::Picked(P(100, 0))},
+        {kNext, PromptReply::Picked(P(100, 100))},
         {kNext, PromptReply::Typed(L"C")}};
     auto afterDrawing = [&](const PromptReply& reply)
     {
@@ -188,7 +192,8 @@ TEST_F(SectionRecover, ACancelAtEachPromptEndsWithZeroAndAnEmptyFile)
          {{kRecoverKeyword, PromptReply::Enter()},
           {kSelect, PromptReply::Selected(Rectangle300x500At(0, 0))},
           {kInsert, PromptReply::Cancel()}}},
-        {"at the tool's first point", {{kRecoverKeyword, PromptReply::Typed(L"N")}, {kFirst, PromptReply::Cancel()}}},
+        {"at the tool's first point",
+         {{kRecoverKeyword, PromptReply::Typed(L"N")}, {kFirst, PromptReply::Cancel()}}},
         {"at the insertion point after drawing", afterDrawing(PromptReply::Cancel())},
         {"by Enter at the insertion point after drawing", afterDrawing(PromptReply::Enter())},
         {"by an error at the insertion point after drawing", afterDrawing(PromptReply::WithStatus(RTERROR))},

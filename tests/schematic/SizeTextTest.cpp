@@ -42,8 +42,8 @@ protected:
     void GiveSchematic(int comId, const std::wstring& vectorId)
     {
         const std::wstring id = std::to_wstring(comId);
-        Exec(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (" + id + L", 'VectorID', '" +
-             vectorId + L"')");
+        Exec(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (" + id +
+             L", 'VectorID', '" + vectorId + L"')");
         Exec(L"INSERT INTO vectorparms_comid (comid, vectorid, parmname, parmvalue) VALUES (" + id + L", " +
              vectorId + L", 'B', '300'), (" + id + L", " + vectorId + L", 'h', '500'), (" + id + L", " +
              vectorId + L", 'H1', '50'), (" + id + L", " + vectorId + L", 'b', '300')");
@@ -51,8 +51,8 @@ protected:
     Rows Values(int comId) const
     {
         return ReadRows(project.File(L"project.zvdb"),
-                        "SELECT parmname, parmvalue FROM vectorparms_comid WHERE comid = " + std::to_string(comId) +
-                            " ORDER BY id");
+                        "SELECT parmname, parmvalue FROM vectorparms_comid WHERE comid = " +
+                            std::to_string(comId) + " ORDER BY id");
     }
     static CVectorChangeWithBz* Service() { return CVectorChangeWithBz::Instance(); }
 };
@@ -115,8 +115,8 @@ TEST_F(SizeText, ChangeVectorAnswersAndChanges)
 
 TEST_F(SizeText, GetVectorModeKnowsTheFifteenRectangularSchematics)
 {
-    for (int id : {10101, 10201, 10301, 10401, 10501, 10601, 11101, 20101, 20202, 20401, 60101, 60201, 60301, 60701,
-                   60901})
+    for (int id : {10101, 10201, 10301, 10401, 10501, 10601, 11101, 20101, 20202, 20401, 60101, 60201, 60301,
+                   60701, 60901})
         EXPECT_EQ(Service()->GetVectorMode(id), 1) << id;
     for (int id : {0, 10102, 20201, 20102, 60401, 10000000, -10101})
         EXPECT_EQ(Service()->GetVectorMode(id), 2) << id;
@@ -131,16 +131,17 @@ TEST_F(SizeText, CheckGjmsChecksTheSlabLikeTypesOnly)
         int result;
     };
     const Case cases[] = {
-        {203, L"whatever", 1},      // 1104 is not checked
-        {205, L"whatever", 1},      // nor is 1207
-        {201, L"whatever", 1},      // a column
-        {999, L"whatever", 1},      // no such component
-        {204, L"", 1},              // 1101: an empty description passes
-        {204, L"A8-200+2B20", 1},   // bars with a spacing and a count
-        {204, L"whatever", 0},      //
-        {206, L"C10-150", 1},       // 1210
-        {206, L"10-150", 0},        // no grade
+        {203, L"whatever", 1},    // 1104 is not checked
+        {205, L"whatever", 1},    // nor is 1207
+        {201, L"whatever", 1},    // a column
+        {999, L"whatever", 1},    // no such component
+        {204, L"", 1},            // 1101: an empty description passes
+        {204, L"A8-200+2B20", 1}, // bars with a spacing and a count
+        {204, L"whatever", 0},    //
+        {206, L"C10-150", 1},     // 1210
+        {206, L"10-150", 0},      // no grade
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Service()->CheckGjms(c.comId, c.text), c.result) << c.comId << " " << Utf8(std::wstring(c.text));
+        EXPECT_EQ(Service()->CheckGjms(c.comId, c.text), c.result)
+            << c.comId << " " << Utf8(std::wstring(c.text));
 }

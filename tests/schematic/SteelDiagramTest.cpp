@@ -85,7 +85,8 @@ protected:
             .AddSteelDiagram(kBase, Diagram(L"base"))
             .AddSteelDiagram(kBase + 1, Diagram(L"wrong"))
             .AddSteelDiagram(8, Image{})
-            .AddSteelDiagram(9, Image{'n', 'o', 't', ' ', 'a', ' ', 'd', 'i', 'a', 'g', 'r', 'a', 'm', '!', '!', '!'})
+            .AddSteelDiagram(
+                9, Image{'n', 'o', 't', ' ', 'a', ' ', 'd', 'i', 'a', 'g', 'r', 'a', 'm', '!', '!', '!'})
             .Create();
         project.WithStandardFloors().Create();
         AddCustomised(kBase + 1, Diagram(L"prj"));
@@ -95,7 +96,8 @@ protected:
     void AddCustomised(int id, const Image& image)
     {
         ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
-                      L"INSERT INTO customize_steeldiagram (id, diagram) VALUES (?1, ?2)", {id, CZVSqlValue(image)}),
+                      L"INSERT INTO customize_steeldiagram (id, diagram) VALUES (?1, ?2)",
+                      {id, CZVSqlValue(image)}),
                   1);
     }
 };

@@ -78,8 +78,8 @@ void SetShortVar(const wchar_t* name, short value)
 // The seven long-lived services, each made by its Instance(), in the order of their release.
 std::vector<const void*> MakeServices()
 {
-    return {CFloorDwg_Control::Instance(), CManageAxisControl::Instance(), CGraphChange::Instance(),
-            CGJ_UIControl::Instance(),     CRegGJ_GJInfo::Instance(),      CRepareProject::Instance(),
+    return {CFloorDwg_Control::Instance(),  CManageAxisControl::Instance(), CGraphChange::Instance(),
+            CGJ_UIControl::Instance(),      CRegGJ_GJInfo::Instance(),      CRepareProject::Instance(),
             CVectorChangeWithBz::Instance()};
 }
 
@@ -237,7 +237,8 @@ TEST(ModuleLifecycle, UnloadWithdrawsTheCallbacksThenReleasesTheServicesInOrderT
     EXPECT_EQ(watch.Freed(), watched);
     EXPECT_FALSE(registeredAtAFree); // the callbacks went first
     // the result dialog's window lived until its own step
-    EXPECT_EQ(resultWindowAtFree, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false}));
+    EXPECT_EQ(resultWindowAtFree,
+              (std::vector<bool>{true, true, true, true, true, true, true, true, true, false}));
     for (HWND w : dialogs.windows)
         EXPECT_FALSE(::IsWindow(w));
     EXPECT_EQ(g_pChangeGjColorDlg, nullptr);

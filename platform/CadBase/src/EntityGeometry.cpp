@@ -74,7 +74,8 @@ AcDbEntity* Piece(const AcDbEntity* entity, const AcGePoint3d& from, const AcGeP
     if (AcDbLine::cast(entity))
         piece = new AcDbLine(from, to);
     else if (const AcDbArc* arc = AcDbArc::cast(entity))
-        piece = new AcDbArc(arc->center(), arc->radius(), Angle(arc->center(), from), Angle(arc->center(), to));
+        piece =
+            new AcDbArc(arc->center(), arc->radius(), Angle(arc->center(), from), Angle(arc->center(), to));
     if (!piece)
         return nullptr;
     std::unique_ptr<ACHAR[]> layer(entity->layer());

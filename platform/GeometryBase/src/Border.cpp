@@ -166,7 +166,8 @@ int CGeBorder::SetFromCurve(const AcGeCurve2d& curve)
         return 1;
     }
     // The included angle in the arc's own sense; a clockwise arc's bulge is negative.
-    const double sweep = Wrap(arc->isClockWise() ? arc->startAng() - arc->endAng() : arc->endAng() - arc->startAng());
+    const double sweep =
+        Wrap(arc->isClockWise() ? arc->startAng() - arc->endAng() : arc->endAng() - arc->startAng());
     m_bulge = std::tan((sweep > 0 ? sweep : kTwoPi) / 4) * (arc->isClockWise() ? -1.0 : 1.0);
     return 1;
 }

@@ -285,13 +285,14 @@ CZVVectorEntityInfo_Line::CZVVectorEntityInfo_Line(CZVVectorEntityInfo_Pt* start
 {
 }
 
-CZVVectorEntityInfo_Clrcle::CZVVectorEntityInfo_Clrcle(CZVVectorEntityInfo_Pt* center, CZVVectorEntityInfo_Pt* normal,
-                                                       const CString& radius)
+CZVVectorEntityInfo_Clrcle::CZVVectorEntityInfo_Clrcle(CZVVectorEntityInfo_Pt* center,
+                                                       CZVVectorEntityInfo_Pt* normal, const CString& radius)
     : m_center(center), m_normal(normal), m_radius(radius)
 {
 }
 
-CZVVectorEntityInfo_ArcDD::CZVVectorEntityInfo_ArcDD(CZVVectorEntityInfo_Pt* start, CZVVectorEntityInfo_Pt* high,
+CZVVectorEntityInfo_ArcDD::CZVVectorEntityInfo_ArcDD(CZVVectorEntityInfo_Pt* start,
+                                                     CZVVectorEntityInfo_Pt* high,
                                                      CZVVectorEntityInfo_Pt* end)
     : m_start(start), m_high(high), m_end(end)
 {

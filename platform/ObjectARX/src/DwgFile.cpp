@@ -159,7 +159,8 @@ private:
         if (Get(&h, &ByteReader::U64) != Acad::eOk)
             return filerStatus();
         AcDbHandle handle(h);
-        *id = handle.isNull() || !m_db ? AcDbObjectId() : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
+        *id = handle.isNull() || !m_db ? AcDbObjectId()
+                                       : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
         return Acad::eOk;
     }
 

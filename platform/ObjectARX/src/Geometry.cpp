@@ -75,15 +75,17 @@ AcGePoint2d AcGeCircArc2d::endPoint() const
     return AcGePoint2d(m_center.x + m_radius * std::cos(m_end), m_center.y + m_radius * std::sin(m_end));
 }
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint)
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
+                                  const AcGePoint2d& endPoint)
 {
     *this = AcGeCircArc2d();
     m_center = startPoint;
     // The centre is where the perpendicular bisectors of the two chords meet.
-    const double ax = startPoint.x, ay = startPoint.y, bx = pnt.x, by = pnt.y, cx = endPoint.x, cy = endPoint.y;
+    const double ax = startPoint.x, ay = startPoint.y, bx = pnt.x, by = pnt.y, cx = endPoint.x,
+                 cy = endPoint.y;
     const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
-    const double scale = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), std::fabs(cx),
-                                   std::fabs(cy), 1.0});
+    const double scale = std::max(
+        {std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy), 1.0});
     if (std::fabs(d) <= 1e-12 * scale * scale)
         return *this;
     const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
@@ -105,7 +107,7 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& norm
     m_normal = normal.normal();
     const AcGeVector3d& n = m_normal;
     m_ref = (std::fabs(n.x) < 1.0 / 64 && std::fabs(n.y) < 1.0 / 64) ? AcGeVector3d::kYAxis.crossProduct(n)
-                                                                      : AcGeVector3d::kZAxis.crossProduct(n);
+                                                                     : AcGeVector3d::kZAxis.crossProduct(n);
     m_ref.normalize();
 }
 

@@ -18,7 +18,8 @@ int CAccessProject_CustomizeSteelDiagramTable::GetSteelData(const CString& id, B
     if (id.IsEmpty() || !std::iswdigit(id[0]) || !end || *end != L'\0' || value <= 0 || value > INT_MAX)
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor =
-        Query(Connection(m_nDataBase), _T("SELECT diagram FROM customize_steeldiagram WHERE id = ?1"), {(int)value});
+        Query(Connection(m_nDataBase), _T("SELECT diagram FROM customize_steeldiagram WHERE id = ?1"),
+              {(int)value});
     if (!cursor || !cursor->TableNextRow())
         return 0;
     BYTE* data = nullptr;

@@ -80,8 +80,8 @@ int CProject_ManageVectorGraph::GetGJVectorData(int vectorId, void*& image, long
 int CProject_ManageVectorGraph::GetSLVectorName(int vectorId, CString& name)
 {
     const int dataBase = IsOwn(vectorId) ? CZvDataBase::Project : CZvDataBase::Application;
-    return QueryValue(Connection(dataBase), _T("SELECT name FROM vectorgraph WHERE vectorid = ?1"), {vectorId},
-                      _T("name"), name);
+    return QueryValue(Connection(dataBase), _T("SELECT name FROM vectorgraph WHERE vectorid = ?1"),
+                      {vectorId}, _T("name"), name);
 }
 
 int CProject_ManageVectorGraph::GetGJVectorName(int vectorId, CString& name)

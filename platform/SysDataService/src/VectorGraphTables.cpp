@@ -49,8 +49,8 @@ int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int comType, int vector
 int CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& image, long& length)
 {
     void* data = nullptr;
-    const int found =
-        QueryImage(m_nDataBase, _T("SELECT diagram FROM steeldiagram WHERE id = ?1"), {id}, _T("diagram"), data, length);
+    const int found = QueryImage(m_nDataBase, _T("SELECT diagram FROM steeldiagram WHERE id = ?1"), {id},
+                                 _T("diagram"), data, length);
     image = static_cast<BYTE*>(data);
     return found;
 }

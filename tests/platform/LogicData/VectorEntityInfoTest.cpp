@@ -218,22 +218,23 @@ TEST(VectorEntityInfo, CirclesAndRepeatedGroupsAreReadAndTheirImagesKeepThem)
 TEST(VectorEntityInfo, MalformedCirclesAndGroupsAreRefused)
 {
     const wchar_t* edges[] = {
-        L"CIRCLE|0,0,0;0,0,1;",         // no radius
-        L"CIRCLE|0,0,0;0,0,1;;",        // an empty one
-        L"CIRCLE|0,0,0;0,0,1;5",        // no closing ";"
-        L"CIRCLE|0,0,0;0,0;5;",         // a normal of two parts
-        L"CIRCLE|0,0,0;0,0,1;5;6;",     // two radii
-        L"XHN|0,0,0;",                  // no bulge list
-        L"XHN||0.5;",                   // no point
-        L"XHN|0,0,0;|x;",               // a bulge that is no number
-        L"XHN|0,0,0;|0.5",              // no closing ";"
-        L"XHN|0,0,0;|nan;",             // not a finite number
-        L"XHN|0,0,0;|0.5;|",            // a second list
+        L"CIRCLE|0,0,0;0,0,1;",     // no radius
+        L"CIRCLE|0,0,0;0,0,1;;",    // an empty one
+        L"CIRCLE|0,0,0;0,0,1;5",    // no closing ";"
+        L"CIRCLE|0,0,0;0,0;5;",     // a normal of two parts
+        L"CIRCLE|0,0,0;0,0,1;5;6;", // two radii
+        L"XHN|0,0,0;",              // no bulge list
+        L"XHN||0.5;",               // no point
+        L"XHN|0,0,0;|x;",           // a bulge that is no number
+        L"XHN|0,0,0;|0.5",          // no closing ";"
+        L"XHN|0,0,0;|nan;",         // not a finite number
+        L"XHN|0,0,0;|0.5;|",        // a second list
     };
     for (const wchar_t* e : edges)
     {
         CZVVectorEntityInfo info;
-        EXPECT_EQ(info.ReadFromDataSet(CString(L"0;0;0;0;0;A1|;$") + BuildXml({{L"JM", e}})), 0) << zvtest::Utf8(std::wstring(e));
+        EXPECT_EQ(info.ReadFromDataSet(CString(L"0;0;0;0;0;A1|;$") + BuildXml({{L"JM", e}})), 0)
+            << zvtest::Utf8(std::wstring(e));
         EXPECT_EQ(info.GetVectorDrawInfo(), nullptr);
     }
 }
@@ -241,9 +242,10 @@ TEST(VectorEntityInfo, MalformedCirclesAndGroupsAreRefused)
 TEST(VectorEntityInfo, ReBuildVectorInfoPutsTheValuesOfWholeNamesIn)
 {
     CZVVectorEntityInfo info;
-    ASSERT_EQ(info.ReadFromDataSet(CString(L"B1+B12;H1;0;N;0;A1|;$") +
-                                   BuildXml({{L"JM", L"LINE|B1-B12,1e3*H1,0;B1x,_H1,E;&CIRCLE|0,0,0;0,0,1;R;"}})),
-              1);
+    ASSERT_EQ(
+        info.ReadFromDataSet(CString(L"B1+B12;H1;0;N;0;A1|;$") +
+                             BuildXml({{L"JM", L"LINE|B1-B12,1e3*H1,0;B1x,_H1,E;&CIRCLE|0,0,0;0,0,1;R;"}})),
+        1);
     info.ReBuildVectorInfo({{L"B1", L"300"}, {L"B12", L"-5"}, {L"H1", L""}, {L"R", L"2*B1"}, {L"E", L"7"}});
     EXPECT_EQ(info.GetDimTexts()[0], CString(L"(300)+(-5)"));
     EXPECT_EQ(info.GetDimTexts()[1], CString(L"(0)"));
@@ -251,7 +253,7 @@ TEST(VectorEntityInfo, ReBuildVectorInfoPutsTheValuesOfWholeNamesIn)
     const CZVVectorEntityInfo::CEdge& line = info.GetItem(0).edges[0];
     EXPECT_EQ(line.points[0].x, CString(L"(300)-(-5)"));
     EXPECT_EQ(line.points[0].y, CString(L"1e3*(0)")); // the exponent is the number's
-    EXPECT_EQ(line.points[1].x, CString(L"B1x"));      // another name
+    EXPECT_EQ(line.points[1].x, CString(L"B1x"));     // another name
     EXPECT_EQ(line.points[1].y, CString(L"_H1"));
     EXPECT_EQ(line.points[1].z, CString(L"(7)"));
     // A value is put in as it stands: names in it are not replaced again.

@@ -229,9 +229,11 @@ TEST(ArcGeometry, ArcsThroughThreePointsCirclesInSpaceAndPlanes)
     }
 
     // A whole circle starts on its reference direction, by the arbitrary-axis rule.
-    EXPECT_EQ(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 250).startPoint(), AcGePoint3d(250, 0, 0));
+    EXPECT_EQ(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 250).startPoint(),
+              AcGePoint3d(250, 0, 0));
     const AcGePoint3d tilted = AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 10).startPoint();
-    EXPECT_TRUE(tilted.isEqualTo(AcGePoint3d(0, 10, 0), AcGeTol())) << tilted.x << "," << tilted.y << "," << tilted.z;
+    EXPECT_TRUE(tilted.isEqualTo(AcGePoint3d(0, 10, 0), AcGeTol()))
+        << tilted.x << "," << tilted.y << "," << tilted.z;
 
     // A plane's origin is its middle point; its normal is uAxis x vAxis.
     EXPECT_TRUE(AcGePlane(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0))
@@ -240,5 +242,6 @@ TEST(ArcGeometry, ArcsThroughThreePointsCirclesInSpaceAndPlanes)
     EXPECT_TRUE(AcGePlane(AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))
                     .normal()
                     .isEqualTo(AcGeVector3d(0, 0, -1)));
-    EXPECT_TRUE(AcGePlane(AcGePoint3d(1, 1, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)).normal().isZeroLength());
+    EXPECT_TRUE(
+        AcGePlane(AcGePoint3d(1, 1, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)).normal().isZeroLength());
 }

@@ -186,7 +186,8 @@ void TestSystemData::Create()
                                     L"VALUES (?1, ?2, ?3, ?4)",
                                     {s.vectorId, s.comType, s.twin, image});
             else if (s.table == L"steeldiagram")
-                ok &= db.ExecuteSQL(L"INSERT INTO steeldiagram (id, diagram) VALUES (?1, ?2)", {s.vectorId, image});
+                ok &= db.ExecuteSQL(L"INSERT INTO steeldiagram (id, diagram) VALUES (?1, ?2)",
+                                    {s.vectorId, image});
             else if (s.table == L"vectorgraph_graphics")
                 ok &= db.ExecuteSQL(
                     L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (?1, ?2, ?3)",

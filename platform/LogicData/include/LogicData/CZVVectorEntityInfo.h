@@ -39,7 +39,7 @@ public:
     {
         CString kind; // "LINE", "ARC_DD", "CIRCLE" or "XHN"
         CArray<CPointText> points;
-        CString radius;         // CIRCLE
+        CString radius;        // CIRCLE
         CArray<double> bulges; // XHN
     };
     struct CBuildItem
@@ -118,7 +118,8 @@ private:
 class CZVVectorEntityInfo_Clrcle : public CZVVectorEntityInfo_Bian
 {
 public:
-    CZVVectorEntityInfo_Clrcle(CZVVectorEntityInfo_Pt* center, CZVVectorEntityInfo_Pt* normal, const CString& radius);
+    CZVVectorEntityInfo_Clrcle(CZVVectorEntityInfo_Pt* center, CZVVectorEntityInfo_Pt* normal,
+                               const CString& radius);
     const CZVVectorEntityInfo_Pt* GetPtCenter() const { return m_center.get(); }
     // The circle's normal, as a point.
     const CZVVectorEntityInfo_Pt* GetPtVer() const { return m_normal.get(); }
@@ -132,7 +133,8 @@ private:
 class CZVVectorEntityInfo_ArcDD : public CZVVectorEntityInfo_Bian
 {
 public:
-    CZVVectorEntityInfo_ArcDD(CZVVectorEntityInfo_Pt* start, CZVVectorEntityInfo_Pt* high, CZVVectorEntityInfo_Pt* end);
+    CZVVectorEntityInfo_ArcDD(CZVVectorEntityInfo_Pt* start, CZVVectorEntityInfo_Pt* high,
+                              CZVVectorEntityInfo_Pt* end);
     const CZVVectorEntityInfo_Pt* GetPtStart() const { return m_start.get(); }
     // A point on the arc between its ends.
     const CZVVectorEntityInfo_Pt* GetPtHigh() const { return m_high.get(); }
@@ -177,7 +179,10 @@ private:
 class CZVVectorEntityInfo_JM : public CZVVectorEntityInfo_SimEnt
 {
 public:
-    explicit CZVVectorEntityInfo_JM(const CString& dtbl = _T("0")) : CZVVectorEntityInfo_SimEnt(_T("JM")), m_dtbl(dtbl) {}
+    explicit CZVVectorEntityInfo_JM(const CString& dtbl = _T("0"))
+        : CZVVectorEntityInfo_SimEnt(_T("JM")), m_dtbl(dtbl)
+    {
+    }
     ~CZVVectorEntityInfo_JM() override;
     CZVVectorEntityInfo_JM(const CZVVectorEntityInfo_JM&) = delete;
     CZVVectorEntityInfo_JM& operator=(const CZVVectorEntityInfo_JM&) = delete;
