@@ -10,190 +10,26 @@
 // Printed at the end: the time ratio of the medians, and for each run the peak resident
 // memory above what the process held before it and the most drawing databases alive at
 // once. A third run holds all 30 drawings at once, for comparison.
+#include "BenchProject.h"
 #include "CRepairComId.h"
 #include "RatioReporter.h"
 
-#include "ObjectARX/Host.h"
 #include "ObjectARX/HostControl.h"
-#include "CustomEntities/CZvAcEntity.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
-#include "ProjectDataService/CAccessProject_FloorTable.h"
-#include "ProjectDataService/CProjectFolder.h"
-#include "SysDataService/CConnectManager.h"
-#include "Win32/Platform.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace
 {
-const int kFloors = 30;
-const int kPerFloor = 5000;
-const int kFirstComId = 102;
-
-// The component types of the entities, each drawn with its class.
-struct Kind
-{
-    int comType;
-    const wchar_t* prefix;
-};
-const Kind kKinds[] = {{201, L"KZ"}, {302, L"KL"}, {401, L"Q"}, {501, L"B"}, {601, L"M"}};
-
-fs::path MakeTempFolder(const char* prefix)
-{
-    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? fs::path(buf.data()) : fs::path();
-}
-
-CString Text(const fs::path& p)
-{
-    return CString(Win32::FromNative(p.string()).c_str());
-}
-
-int ComId(int floor, int i)
-{
-    return kFirstComId + (floor - 1) * kPerFloor + i;
-}
-const Kind& KindOf(int i)
-{
-    return kKinds[i % 5];
-}
-std::wstring NameOf(int floor, int i)
-{
-    return KindOf(i).prefix + std::to_wstring(floor * 100000 + i);
-}
-
-// The components table in one transaction, through SQLite itself.
-bool WriteComponents(const fs::path& database)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(database.string().c_str(), &db) != SQLITE_OK)
-        return false;
-    sqlite3_stmt* s = nullptr;
-    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(
-                  db, "INSERT INTO components (id, comtype, comname, floorid, showid) VALUES (?,?,?,?,?)", -1,
-                  &s, nullptr) == SQLITE_OK;
-    for (int f = 1; ok && f <= kFloors; ++f)
-        for (int i = 0; ok && i < kPerFloor; ++i)
-        {
-            const std::string name = Win32::ToUtf8(NameOf(f, i));
-            sqlite3_bind_int(s, 1, ComId(f, i));
-            sqlite3_bind_int(s, 2, KindOf(i).comType);
-            sqlite3_bind_text(s, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 4, f);
-            sqlite3_bind_int(s, 5, i);
-            ok = sqlite3_step(s) == SQLITE_DONE;
-            sqlite3_reset(s);
-        }
-    sqlite3_finalize(s);
-    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-// One floor's drawing: an entity for each of its components, the first of them with a
-// name its row does not have, so that every floor has one error to list.
-bool WriteDrawing(const fs::path& file, int floor)
-{
-    AcDbDatabase db(true, true);
-    AcDbBlockTable* blocks = nullptr;
-    AcDbBlockTableRecord* model = nullptr;
-    if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
-        return false;
-    Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-    blocks->close();
-    if (es != Acad::eOk)
-        return false;
-    for (int i = 0; i < kPerFloor; ++i)
-    {
-        const Kind& kind = KindOf(i);
-        const CString name = i == 0 ? CString(_T("错名")) : CString(NameOf(floor, i).c_str());
-        CZvAcEntity* ent = kind.comType / 100 == 3   ? new CZvAcLiang(kind.comType, name)
-                           : kind.comType / 100 == 6 ? new CZvAcDwhEnt(kind.comType, name)
-                                                     : new CZvAcEntity(kind.comType, name);
-        ent->SetComId(ComId(floor, i));
-        if (model->appendAcDbEntity(ent) != Acad::eOk)
-        {
-            delete ent;
-            model->close();
-            return false;
-        }
-        ent->close();
-    }
-    model->close();
-    return db.saveAs(Text(file), false, AcDb::kDHL_CURRENT) == Acad::eOk;
-}
-
-struct Project
-{
-    fs::path app;
-    fs::path folder;
-    HINSTANCE module = nullptr;
-    std::vector<CString> drawings; // the floor drawings' paths, as the module builds them
-} g_project;
-
-bool MakeProject()
-{
-    g_project.app = MakeTempFolder("repair-bench-app");
-    g_project.folder = MakeTempFolder("repair-bench-project");
-    if (g_project.app.empty() || g_project.folder.empty())
-        return false;
-    fs::create_directories(g_project.app / "SysData");
-    fs::create_directories(g_project.app / "Log");
-    ArxHost::Options options;
-    options.applicationFolder = Win32::FromNative(g_project.app.string());
-    ArxHost::Start(options);
-    std::error_code ec;
-    const fs::path module = fs::read_symlink("/proc/self/exe", ec).parent_path() / "libSLUIControl.so";
-    std::wstring error;
-    g_project.module = ArxHost::LoadApplication(Win32::FromNative(module.string()), &error);
-    if (!g_project.module)
-    {
-        std::fprintf(stderr, "cannot load %s: %s\n", module.c_str(), Win32::ToUtf8(error).c_str());
-        return false;
-    }
-    const CString folder = Text(g_project.folder);
-    if (!CProjectFolder::CreateProject(folder, _T("检测基准工程")) || !CProjectFolder::OpenProject(folder))
-        return false;
-    for (int f = 1; f <= kFloors; ++f)
-    {
-        int floorId = f;
-        const std::wstring dwg = std::to_wstring(f) + L"F.dwg";
-        if (!CAccessProject_FloorTable().AddFloor(floorId, (std::to_wstring(f) + L"层").c_str(), dwg.c_str(),
-                                                  f) ||
-            !WriteDrawing(g_project.folder / Win32::NativePath(dwg), f))
-            return false;
-        g_project.drawings.push_back(CConnectManager::Instance()->GetFileDir(0) + _T("\\") + dwg.c_str());
-    }
-    return WriteComponents(g_project.folder / Win32::NativePath(CProjectFolder::DataBaseFileName));
-}
-
-void RemoveProject()
-{
-    CRepairComId::ReleaseDlg();
-    CProjectFolder::CloseProject();
-    if (g_project.module)
-        ArxHost::UnloadApplication(g_project.module);
-    ArxHost::Stop();
-    std::error_code ec;
-    fs::remove_all(g_project.folder, ec);
-    fs::remove_all(g_project.app, ec);
-}
+zvbench::CBenchProject g_project;
 
 // The resident-memory high-water mark of the process, in kB; clearing it makes it the
 // resident size of the moment (Linux: /proc/self/clear_refs).
@@ -252,7 +88,7 @@ class CAllFloorsCheck : public CRepairComId
 public:
     int DoUI() override
     {
-        for (int f = 1; f <= kFloors; ++f)
+        for (int f = 1; f <= g_project.Shape().floors; ++f)
             m_aFloorId.append(f);
         return 1;
     }
@@ -269,7 +105,7 @@ void CheckAllFloors(benchmark::State& state)
         check.CheckComId();
         errors = check.ErrorCount();
     }
-    if (errors != kFloors)
+    if (errors != g_project.Shape().floors)
         state.SkipWithError("the check did not find the one error of each floor");
 }
 
@@ -278,7 +114,7 @@ void BareReading(benchmark::State& state)
     CMemoryProbe probe("Bare");
     for (auto _ : state)
     {
-        for (const CString& path : g_project.drawings)
+        for (const CString& path : g_project.Drawings())
         {
             AcDbDatabase db(false, true);
             if (db.readDwgFile(path, _SH_DENYNO) != Acad::eOk)
@@ -297,7 +133,7 @@ void AllDrawingsHeld(benchmark::State& state)
     for (auto _ : state)
     {
         std::vector<std::unique_ptr<AcDbDatabase>> held;
-        for (const CString& path : g_project.drawings)
+        for (const CString& path : g_project.Drawings())
         {
             held.push_back(std::make_unique<AcDbDatabase>(false, true));
             held.back()->readDwgFile(path, _SH_DENYNO);
@@ -329,24 +165,26 @@ BENCHMARK(AllDrawingsHeld)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    std::printf("making a project of %d floors x %d component entities, %d components...\n", kFloors,
-                kPerFloor, kFloors * kPerFloor);
-    if (!MakeProject())
+    const zvbench::ProjectShape shape;
+    std::printf("making a project of %d floors x %d component entities, %d components...\n", shape.floors,
+                shape.perFloor, shape.floors * shape.perFloor);
+    if (!g_project.Make("repair-bench", shape))
     {
         std::fprintf(stderr, "cannot make the project\n");
-        RemoveProject();
+        g_project.Remove();
         return 1;
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("check-only run over " + std::to_string(kFloors) +
+    reporter.PrintRatio("check-only run over " + std::to_string(shape.floors) +
                             " floors / bare reading of the drawings and the table",
                         "ComIdCheck/Check", "ComIdCheck/Bare");
     for (const auto& [name, mem] : g_memory)
         std::printf(
             "memory %-8s peak %.1f MB above the start, at most %d drawing database(s) alive at once\n",
             name.c_str(), mem.peakAboveStartKb / 1024.0, mem.peakDatabases);
-    RemoveProject();
+    CRepairComId::ReleaseDlg();
+    g_project.Remove();
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CFloorDwg_Control.h"
 #include "SL_UIFunction.h"
 
+#include "CadBase/CErrLog.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "DialogKernel/ZVERROR.h"
 #include "ObjectARX/AcAp.h"
@@ -24,10 +25,13 @@
 #include "ObjectARX/Host.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CAccessProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectFolder.h"
 #include "ProjectDataService/ProjectDataServiceDef.h"
 #include "SysDataService/CConnectManager.h"
 #include "Win32/Platform.h"
+#include "Win32/UserAgent.h"
+#include "Win32/ZvFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -271,6 +275,211 @@ void SaveFloorAndShowCheck(int floorId)
         std::printf("  %s\n", U(entries[i].text).c_str());
 }
 
+// The component entities of the current floor's drawing that disagree with the
+// components table, as the consistency report logs them, printed.
+void PrintReport(const char* when)
+{
+    ZvCls::oth::CErrLog::Instance()->Clear();
+    CFloorDwg_Control::Instance()->CheckCurDWG_CADGJ();
+    int lines = 0;
+    for (const auto& e : ZvCls::oth::CErrLog::Instance()->Entries())
+        if (e.code == 11)
+        {
+            std::printf("  %s\n", U(e.text).c_str());
+            ++lines;
+        }
+    std::printf("the consistency report %s the refresh: %d wrong entit%s\n", when, lines,
+                lines == 1 ? "y" : "ies");
+}
+
+// Gives the floor's drawing columns whose ids are wrong (an id of no component, the id of
+// another floor's column, no id at all) on the columns' layer of the layer table, prints
+// the report, refreshes the component ids of the floor and prints the report again.
+void RefreshFloorAndShowReport(int floorId, int otherFloorComId)
+{
+    CSLComponentManager::Instance()->SetCurFloorID(floorId);
+    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
+    AcApDocument* doc = floors->OpenDWGFile_FloorID(floorId, 1) ? acDocManager->curDocument() : nullptr;
+    if (!doc)
+    {
+        std::printf("cannot open the drawing of floor %d\n", floorId);
+        return;
+    }
+    const CString layer = _T("柱");
+    CAccessProject_LayerInfoTable::CLayerInfo info;
+    if (!CAccessProject_LayerInfoTable().GetLayerInfo(layer, info))
+    {
+        info.m_nFloorID = floorId;
+        info.m_nComType = 201;
+        info.m_strLayer = layer;
+        CAccessProject_LayerInfoTable().AddLayerInfo(info);
+    }
+    {
+        AcAxDocLock lock;
+        AcDbDatabase* db = doc->database();
+        AcDbLayerTable* layers = nullptr;
+        if (db->getLayerTable(layers, AcDb::kForWrite) == Acad::eOk)
+        {
+            if (!layers->has(layer))
+            {
+                auto* rec = new AcDbLayerTableRecord;
+                rec->setName(layer);
+                if (layers->add(rec) == Acad::eOk)
+                    rec->close();
+                else
+                    delete rec;
+            }
+            layers->close();
+        }
+        struct Wrong
+        {
+            const wchar_t* name;
+            int comId; // 0: none
+        };
+        const Wrong wrong[] = {{L"KZ1", 88888}, {L"KZ2", otherFloorComId}, {L"KZ-新", 0}};
+        AcDbBlockTable* blocks = nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        if (db->getBlockTable(blocks, AcDb::kForRead) == Acad::eOk)
+        {
+            if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
+            {
+                for (const Wrong& w : wrong)
+                {
+                    auto* ent = new CZvAcEntity(201, w.name);
+                    if (w.comId)
+                        ent->SetComId(w.comId);
+                    ent->setLayer(layer);
+                    if (model->appendAcDbEntity(ent) == Acad::eOk)
+                        ent->close();
+                    else
+                        delete ent;
+                }
+                model->close();
+            }
+            blocks->close();
+        }
+    }
+    PrintReport("before");
+
+    CFloorDwg_Control::CUpdataInfo update;
+    update.m_arrFloorId.Add((UINT)floorId);
+    update.m_arrFloorInfo.Add(CFloorDwg_Control::CUpdataFloorInfo());
+    update.m_bUpdateFromDb = 1;
+    floors->SetUpdataAllFloorInfo(update);
+    floors->ReFreshComIDAllFloor();
+    std::printf("refreshed the component ids of floor %d; the components of the floor now:\n", floorId);
+    std::unique_ptr<CProject_ComponentsTable> components(CAccessProject_ComponentsTable().GetDataSet());
+    for (int c = 1; components && c <= components->GetRowCount(); ++c)
+        if (components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::floorid, c) == floorId)
+            std::printf("  %d %s\n", components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::id, c),
+                        U(components->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, c)).c_str());
+    PrintReport("after");
+    floors->SaveAllDWGFile();
+}
+
+// The quantity run's component-type rule tree of the system data.
+bool MakeTypeTree(const fs::path& sysData)
+{
+    return Win32::WriteWholeFile(
+        (sysData / "GJTypeTree.xml").string(),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TypeTree>\n"
+        "  <Node ComType=\"200\" Name=\"柱\"/>\n  <Node ComType=\"201\" Name=\"框架柱\"/>\n"
+        "  <Node ComType=\"300\" Name=\"梁\"/>\n  <Node ComType=\"302\" Name=\"框架梁\"/>\n"
+        "  <Node ComType=\"303\" Name=\"次梁\"/>\n  <Node ComType=\"700\" Name=\"装饰\"/>\n"
+        "  <Node ComType=\"701\" Name=\"房间\"/>\n</TypeTree>\n");
+}
+
+// The user at the screen, scripted: in the floor/component-type chooser they check the
+// floor "2层" and the type "房间" and press OK; every message box gets its default button.
+class SampleUser : public Win32::IUserAgent
+{
+public:
+    int OnMessageBox(const Win32::MessageBoxRecord& box) override
+    {
+        return Win32::DefaultMessageBoxResult(box.type);
+    }
+    bool OnModalDialog(HWND dialog) override
+    {
+        ClickCheckBox(::GetDlgItem(dialog, 351), {L"2层"});
+        ClickCheckBox(::GetDlgItem(dialog, 352), {L"所有构件", L"装饰", L"房间"});
+        Click(::GetDlgItem(dialog, IDOK), POINT{10, 10});
+        return true;
+    }
+
+private:
+    static HTREEITEM Next(HWND tree, HTREEITEM item, UINT code)
+    {
+        return reinterpret_cast<HTREEITEM>(
+            ::SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+    }
+    static std::wstring Text(HWND tree, HTREEITEM item)
+    {
+        wchar_t buf[256] = L"";
+        TVITEMW it{};
+        it.mask = TVIF_TEXT | TVIF_HANDLE;
+        it.hItem = item;
+        it.pszText = buf;
+        it.cchTextMax = 256;
+        ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+        return buf;
+    }
+    // The item at the end of the path of texts, shown, and a click on its check box.
+    static void ClickCheckBox(HWND tree, const std::vector<std::wstring>& path)
+    {
+        HTREEITEM level = Next(tree, nullptr, TVGN_ROOT), item = nullptr;
+        for (const std::wstring& text : path)
+        {
+            item = nullptr;
+            for (HTREEITEM h = level; h && !item; h = Next(tree, h, TVGN_NEXT))
+                if (Text(tree, h) == text)
+                    item = h;
+            if (!item)
+                return;
+            level = Next(tree, item, TVGN_CHILD);
+        }
+        ::SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+        RECT r{};
+        *reinterpret_cast<HTREEITEM*>(&r) = item;
+        ::SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        Click(tree, POINT{r.left - ZV_TREE_STATE_ICON / 2, (r.top + r.bottom) / 2});
+    }
+    static void Click(HWND control, POINT at)
+    {
+        ::PostMessageW(control, WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
+        ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Win32::PumpMessages();
+    }
+};
+
+// Asks for floors and component types as the application's other modules do, and
+// prints what the chooser handed back.
+void ChooseFloorsAndTypes(int currentFloor)
+{
+    // the floor's first beam is the current component: its type group starts checked
+    CSLComponentManager::Instance()->SetCurFloorID(currentFloor);
+    std::unique_ptr<CProject_ComponentsTable> components(CAccessProject_ComponentsTable().GetDataSet());
+    for (int row = 1; components && row <= components->GetRowCount(); ++row)
+        if (components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::floorid, row) == currentFloor &&
+            components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::comtype, row) / 100 == 3)
+        {
+            CSLComponentManager::Instance()->SetCurComID(
+                components->GetAsInteger(CProject_ComponentsTable::CFieldInfo::id, row));
+            break;
+        }
+    SampleUser user;
+    Win32::SetUserAgent(&user);
+    CUIntArray floors, types;
+    const int chosen = SL_UIFunction::Get_Choose_Floor_ComType(_T("选择楼层和构件"), floors, types, 1);
+    Win32::SetUserAgent(nullptr);
+    std::printf("the floor/component-type chooser answered %d: floors", chosen);
+    for (UINT f : floors)
+        std::printf(" %u", f);
+    std::printf("; types");
+    for (UINT t : types)
+        std::printf(" %u", t);
+    std::printf("\n");
+}
+
 // The column's rebar schematic as a picture in the project folder.
 void WriteSchematicPicture(const fs::path& folder)
 {
@@ -315,7 +524,7 @@ int main(int argc, char** argv)
     }
     std::printf("loaded %s\n", module.c_str());
 
-    if (MakeSystemData(appFolder / "SysData"))
+    if (MakeSystemData(appFolder / "SysData") && MakeTypeTree(appFolder / "SysData"))
         std::printf("made the system data in %s\n", (appFolder / "SysData").c_str());
 
     fs::create_directories(projectFolder);
@@ -352,6 +561,15 @@ int main(int argc, char** argv)
     DrawFloors(projectFolder);
     if (ids.GetSize())
         SaveFloorAndShowCheck((int)ids[0]);
+    if (ids.GetSize() > 1)
+    {
+        int otherColumn = 0;
+        CAccessProject_ComponentsTable().FindComponent_ComName(_T("KZ2"), 201, otherColumn, (int)ids[1]);
+        RefreshFloorAndShowReport((int)ids[0], otherColumn);
+    }
+
+    if (ids.GetSize())
+        ChooseFloorsAndTypes((int)ids[0]);
 
     if (SL_UIFunction::PrintProjectLog(_T("示例宿主: 会话开始")))
         std::printf("wrote a line to %s\n", (projectFolder / "prject.log").c_str());

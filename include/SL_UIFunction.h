@@ -4,6 +4,8 @@
 #include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcadStatus.h"
 
+#include "ComponentService/CGJTypeRuleManager.h"
+
 class NDataModelDataSet;
 
 namespace SL_UIFunction
@@ -106,4 +108,33 @@ int SplitCString(const CString& text, CStringArray& keys, CStringArray& values);
 // Appends folder + "\" + name for every entry that the search for folder + "\*." +
 // extension finds, in the order found (folders whose names match included).
 void GetDirFiles(const CString& folder, const CString& extension, CStringArray& result);
+
+// ---- the floor/component-type chooser ----
+// Each asks the user for floors and component types. On OK the arrays floors and types
+// are emptied and receive the checked floors, in list order, and the real component
+// types that the checked type codes stand for, in tree order (repeats kept); the host is
+// refreshed and the result is 1. On cancel the result is 0 and no output is touched.
+// Input arrays are only read: removedTypes are taken out of the type tree (a group with
+// its types), uncheckedTypes start unchecked. With preselect the current floor and the
+// current component's type group start checked; with no current floor every floor and
+// type does. The SLCal and V2 choosers keep OK disabled until the calculation process
+// is ready; the GJ choosers are the rebar run's.
+int Get_SLCal_Choose_Floor_ComType(CString title, CUIntArray& removedTypes, CUIntArray& uncheckedTypes,
+                                   CUIntArray& floors, CUIntArray& types, int preselect,
+                                   CGJTypeRuleManager::TreeMode mode); // mode has no effect
+// byStage: on OK 1 when "按施工段计算" was checked, else 0.
+int Get_SLCal_Choose_Floor_ComType(CString title, CUIntArray& floors, CUIntArray& types, int& byStage,
+                                   int preselect);
+int Get_Choose_Floor_ComType(CString title, CUIntArray& floors, CUIntArray& types, int preselect);
+int Get_Choose_Floor_ComType(CString title, CUIntArray& removedTypes, CUIntArray& floors, CUIntArray& types,
+                             int preselect);
+int Get_GJ_Choose_Floor_ComType(CString title, CUIntArray& removedTypes, CUIntArray& floors,
+                                CUIntArray& types, int preselect);
+// "应用到私有属性" is shown with the show command showApplyToPrivate; on OK applyToPrivate
+// is 1 when it was checked, else 0.
+int Get_Choose_Floor_ComType(CString title, CUIntArray& removedTypes, CUIntArray& uncheckedTypes,
+                             CUIntArray& floors, CUIntArray& types, int& applyToPrivate, int preselect,
+                             int showApplyToPrivate);
+int Get_GJ_Choose_Floor_ComTypeV2(CString title, CUIntArray& floors, CUIntArray& types, int preselect);
+int Get_GJ_Choose_Floor_ComType(CString title, CUIntArray& floors, CUIntArray& types, int preselect);
 } // namespace SL_UIFunction

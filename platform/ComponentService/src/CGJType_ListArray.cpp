@@ -50,3 +50,12 @@ int CGJType_ListArray::GetComTypeName(int comType, CString& name) const
     name = it->second;
     return 1;
 }
+
+void CGJType_ListArray::GetFamilyTypes(int comType, CUIntArray& types) const
+{
+    const int family = comType / 100;
+    for (auto it = m_mapName.lower_bound(family * 100); it != m_mapName.end() && it->first / 100 == family;
+         ++it)
+        if (it->first % 100 != 0)
+            types.Add((UINT)it->first);
+}

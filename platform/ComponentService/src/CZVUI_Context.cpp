@@ -1,6 +1,7 @@
 #include "ComponentService/CZVUI_Context.h"
-
 #include "ComponentService/CGJType_ListArray.h"
+
+#include <algorithm>
 
 CZVUI_Context* CZVUI_Context::m_pInstance = nullptr;
 
@@ -22,4 +23,45 @@ CString CZVUI_Context::GetComTypeName(int comType) const
     CString name;
     CGJType_ListArray::Instance()->GetComTypeName(comType, name);
     return name;
+}
+
+void CZVUI_Context::TransComType(int comType, CUIntArray& types, int slMode)
+{
+    if (comType % 100 == 0)
+    {
+        const INT_PTR before = types.GetSize();
+        CGJType_ListArray::Instance()->GetFamilyTypes(comType, types);
+        if (types.GetSize() == before)
+            types.Add((UINT)comType);
+        return;
+    }
+    types.Add((UINT)comType);
+    if (slMode && comType == 701)
+    {
+        types.Add(702);
+        types.Add(703);
+    }
+    else if (!slMode && comType == 501)
+        types.Add(1201);
+}
+
+void CZVUI_Context::TransComType(int comType, CUIntArray& types)
+{
+    TransComType(comType, types, m_nSoftRunMode != RunMode_GJ ? 1 : 0);
+}
+
+void CZVUI_Context::TransComType(CUIntArray& types)
+{
+    CUIntArray codes;
+    codes.Copy(types);
+    types.RemoveAll();
+    CUIntArray part;
+    for (UINT code : codes)
+    {
+        part.RemoveAll();
+        TransComType((int)code, part);
+        for (UINT t : part)
+            if (std::find(types.begin(), types.end(), t) == types.end())
+                types.Add(t);
+    }
 }

@@ -107,7 +107,8 @@ int CConnect_sqlite::OpenDataBase(LPCTSTR path, int create)
     if (!path || !*path)
         return 0;
     auto db = std::make_shared<SqliteDb>();
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used on the host's one thread: SQLite need not lock it for each call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     std::wstring p = path;
     std::string native = p == L":memory:" ? std::string(":memory:") : Win32::NativePath(p);
     if (sqlite3_open_v2(native.c_str(), &db->db, flags, nullptr) != SQLITE_OK)
@@ -192,7 +193,7 @@ std::unique_ptr<CZVSQLTableCtrl> CConnect_sqlite::Prepare(LPCTSTR sql)
 {
     if (!m_db || !sql)
         return nullptr;
-    Statement s = m_db->PrepareKept(ToUtf8(sql));
+    Statement s = m_db->PrepareKept(sql);
     if (!s)
         return nullptr;
     auto impl = std::make_unique<CZVSQLTableCtrl::Impl>(m_db, std::move(s));

@@ -40,10 +40,49 @@ CString CZVSQLTableCtrl::GetFieldName(int column) const
     return name ? CString(FromUtf8(name)) : CString();
 }
 
+namespace
+{
+// 1 when the column's name (UTF-8) is the field's without regard to case, 0 when it is
+// not, -1 when either is not ASCII and cannot be told so.
+int AsciiNameIs(const char* column, const wchar_t* field)
+{
+    for (;; ++column, ++field)
+    {
+        unsigned char a = (unsigned char)*column;
+        wchar_t b = *field;
+        if (a >= 0x80 || b >= 0x80)
+            return -1;
+        if (a >= 'A' && a <= 'Z')
+            a = (unsigned char)(a - 'A' + 'a');
+        if (b >= L'A' && b <= L'Z')
+            b = (wchar_t)(b - L'A' + L'a');
+        if (a != b)
+            return 0;
+        if (!a)
+            return 1;
+    }
+}
+} // namespace
+
 int CZVSQLTableCtrl::GetColNum(LPCTSTR field) const
 {
     Impl& m = *m_impl;
     if (!field)
+        return -1;
+    // Field names are ASCII as a rule: they are compared in place, the first of equal
+    // names winning, without building the map.
+    bool allAscii = true;
+    const int count = GetFieldCount();
+    for (int c = 0; c < count; ++c)
+    {
+        const char* name = sqlite3_column_name(m.stmt.get(), c);
+        const int is = name ? AsciiNameIs(name, field) : -1;
+        if (is == 1)
+            return c;
+        if (is < 0)
+            allAscii = false;
+    }
+    if (allAscii)
         return -1;
     if (!m.columnsRead)
     {

@@ -2,6 +2,7 @@
 // The SQLite handle of a connection, shared with the cursors it handed out so that
 // the database closes only when the last of them is gone.
 #include "DataSetLib/CZVSqlValue.h"
+#include "Win32/ZvText.h"
 
 #include <sqlite3.h>
 
@@ -19,7 +20,7 @@ struct SqliteDb;
 struct StatementDeleter
 {
     SqliteDb* owner = nullptr;
-    const std::string* key = nullptr;
+    std::vector<sqlite3_stmt*>* pool = nullptr; // where a kept statement goes back
     void operator()(sqlite3_stmt* s) const;
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
@@ -41,7 +42,13 @@ struct SqliteDb
 
     // Statements kept for the next use of the same text: preparing is most of the cost of
     // a small query. A kept statement is reset, with its bindings cleared.
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    };
+    std::unordered_map<std::wstring, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>>
+        kept; // by the text
     size_t keptCount = 0;
     static constexpr size_t kMaxKept = 256;
 
@@ -85,16 +92,19 @@ struct SqliteDb
 
     // As Prepare, for a text of one statement that is prepared again and again: the
     // statement comes from the kept ones when one is free, and goes back there at its end.
-    Statement PrepareKept(const std::string& sql)
+    Statement PrepareKept(std::wstring_view text)
     {
-        auto it = kept.try_emplace(sql).first;
+        auto it = kept.find(text);
+        if (it == kept.end())
+            it = kept.emplace(std::wstring(text), std::vector<sqlite3_stmt*>()).first;
         if (!it->second.empty())
         {
             sqlite3_stmt* s = it->second.back();
             it->second.pop_back();
             --keptCount;
-            return Statement(s, StatementDeleter{this, &it->first});
+            return Statement(s, StatementDeleter{this, &it->second});
         }
+        const std::string sql = Win32::ToUtf8(text);
         sqlite3_stmt* s = nullptr;
         const char* tail = nullptr;
         if (sqlite3_prepare_v3(db, sql.data(), (int)sql.size(), SQLITE_PREPARE_PERSISTENT, &s, &tail) !=
@@ -109,9 +119,9 @@ struct SqliteDb
         for (const char* p = tail; p && *p; ++p)
             if (!std::isspace((unsigned char)*p))
                 single = false;
-        return single ? Statement(s, StatementDeleter{this, &it->first}) : Statement(s);
+        return single ? Statement(s, StatementDeleter{this, &it->second}) : Statement(s);
     }
-    void Keep(const std::string& key, sqlite3_stmt* s)
+    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* s)
     {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -120,7 +130,7 @@ struct SqliteDb
             sqlite3_finalize(s);
             return;
         }
-        kept[key].push_back(s);
+        pool.push_back(s);
         ++keptCount;
     }
 
@@ -146,8 +156,8 @@ struct SqliteDb
 
 inline void StatementDeleter::operator()(sqlite3_stmt* s) const
 {
-    if (owner && key)
-        owner->Keep(*key, s);
+    if (owner && pool)
+        owner->Keep(*pool, s);
     else
         sqlite3_finalize(s);
 }

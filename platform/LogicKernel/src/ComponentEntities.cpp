@@ -45,17 +45,18 @@ int SortByGjOp(const AcArray<CGjOp*>& ops, const AcDbObjectIdArray& ids, AcArray
     int count = 0;
     for (const AcDbObjectId& id : ids)
     {
-        int comType = 0;
-        if (!WithComponentEntity(id, [&](const CZvAcEntity& e) { comType = e.GetComType(); }))
-            continue;
-        CGjOp* op = nullptr;
-        if (!CRegistOpSingle::GetMeByComType(comType, op))
-            continue;
-        auto it = position.find(op);
-        if (it == position.end() || !op->IsMyObject(id))
-            continue;
-        sorted[it->second].append(id);
-        ++count;
+        WithComponentEntity(id,
+                            [&](const CZvAcEntity& e)
+                            {
+                                CGjOp* op = nullptr;
+                                if (!CRegistOpSingle::GetMeByComType(e.GetComType(), op))
+                                    return;
+                                auto it = position.find(op);
+                                if (it == position.end() || !op->IsMyEntity(e))
+                                    return;
+                                sorted[it->second].append(id);
+                                ++count;
+                            });
     }
     return count;
 }

@@ -11,8 +11,11 @@
 #include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CProjectFolder.h"
 #include "SysDataService/CConnectManager.h"
+#include "DataSetLib/CConnect_sqlite.h"
+#include "DataSetLib/CZVSQLTableCtrl.h"
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <set>
 
@@ -53,27 +56,53 @@ template <class Test> int CollectEntities(AcDbDatabase* db, AcDbObjectIdArray& i
 using LogicKernelDetail::ComponentInfo;
 
 int g_cacheDepth = 0;
-std::map<int, ComponentInfo>& Cache()
+std::unordered_map<int, ComponentInfo>& Cache()
 {
-    static auto* cache = new std::map<int, ComponentInfo>;
+    static auto* cache = new std::unordered_map<int, ComponentInfo>;
     return *cache;
 }
 
+void ReadFloorComponents(int floorId)
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project);
+    CZVSQLTableCtrl* raw = nullptr;
+    if (!connection || !connection->IsOpen() ||
+        !connection->GetSQLTableCtrl(
+            _T("SELECT id, comtype, floorid, comname FROM components WHERE floorid = ?1"), {floorId}, raw))
+        return;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    while (cursor->TableNextRow())
+    {
+        int comId = 0;
+        ComponentInfo info;
+        info.found = cursor->GetAsInterger(0, comId) && cursor->GetAsInterger(1, info.comType) &&
+                     cursor->GetAsInterger(2, info.floorId) && cursor->GetAsString(3, info.name);
+        if (info.found)
+            Cache().emplace(comId, info);
+    }
+}
 } // namespace
 
 ComponentInfo LogicKernelDetail::ReadComponent(int comId)
 {
-    if (g_cacheDepth > 0)
+    if (g_cacheDepth == 0)
     {
-        auto it = Cache().find(comId);
-        if (it != Cache().end())
-            return it->second;
+        ComponentInfo info;
+        info.found = CAccessProject_ComponentsTable().GetComponentInfo(comId, info.comType, info.floorId,
+                                                                       info.name) != 0;
+        return info;
     }
+    auto it = Cache().find(comId);
+    if (it != Cache().end())
+        return it->second;
+    // A run of redraws works on one floor's drawing: the first component read brings in
+    // every component of its floor.
     ComponentInfo info;
     info.found =
         CAccessProject_ComponentsTable().GetComponentInfo(comId, info.comType, info.floorId, info.name) != 0;
-    if (g_cacheDepth > 0)
-        Cache()[comId] = info;
+    if (info.found)
+        ReadFloorComponents(info.floorId);
+    Cache()[comId] = info;
     return info;
 }
 

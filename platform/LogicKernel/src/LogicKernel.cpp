@@ -25,11 +25,15 @@ AcRxClass* CGjOp::GetEntityClass() const
     }
 }
 
+bool CGjOp::IsMyEntity(const CZvAcEntity& e) const
+{
+    return e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType;
+}
+
 int CGjOp::IsMyObject(AcDbObjectId id) const
 {
     int mine = 0;
-    WithComponentEntity(id, [&](const CZvAcEntity& e)
-                        { mine = e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType ? 1 : 0; });
+    WithComponentEntity(id, [&](const CZvAcEntity& e) { mine = IsMyEntity(e) ? 1 : 0; });
     return mine;
 }
 
@@ -39,7 +43,7 @@ int CGjOp::GetComId(AcDbObjectId id, int& comId) const
     WithComponentEntity(id,
                         [&](const CZvAcEntity& e)
                         {
-                            if (e.isKindOf(GetEntityClass()) && e.GetComType() == m_nComType)
+                            if (IsMyEntity(e))
                                 done = e.GetComId(comId);
                         });
     return done;
@@ -52,13 +56,11 @@ int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int mode)
     int updated = 0;
     for (const AcDbObjectId& id : ids)
     {
-        if (!IsMyObject(id))
-            continue;
         WithComponentEntity(id, AcDb::kForWrite,
                             [&](CZvAcEntity& e)
                             {
                                 int comId = 0;
-                                if (!e.GetComId(comId))
+                                if (!IsMyEntity(e) || !e.GetComId(comId))
                                     return;
                                 LogicKernelDetail::ComponentInfo info =
                                     LogicKernelDetail::ReadComponent(comId);

@@ -108,29 +108,59 @@ HWND CDialog::ModalOwner() const
     return AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr;
 }
 
+namespace
+{
+// What a modal run changes outside the dialog, given back however the run ends: the
+// owner enabled again, the dialog's window gone, the foreground and the focus where
+// they were. An exception from a handler passes through it to DoModal's caller.
+class ModalRunScope
+{
+public:
+    ModalRunScope(CDialog& dialog, HWND owner)
+        : m_dialog(dialog), m_owner(owner), m_prevForeground(::GetForegroundWindow()),
+          m_prevFocus(::GetFocus()), m_reenable(owner && ::IsWindowEnabled(owner))
+    {
+        if (m_reenable)
+            ::EnableWindow(owner, FALSE);
+    }
+    ~ModalRunScope()
+    {
+        if (m_reenable)
+            ::EnableWindow(m_owner, TRUE);
+        if (m_dialog.m_hWnd)
+            m_dialog.DestroyWindow();
+        if (m_prevForeground && ::IsWindow(m_prevForeground))
+            ::SetForegroundWindow(m_prevForeground);
+        if (m_prevFocus && ::IsWindow(m_prevFocus))
+            ::SetFocus(m_prevFocus);
+    }
+    ModalRunScope(const ModalRunScope&) = delete;
+    ModalRunScope& operator=(const ModalRunScope&) = delete;
+
+private:
+    CDialog& m_dialog;
+    HWND m_owner;
+    HWND m_prevForeground;
+    HWND m_prevFocus;
+    bool m_reenable;
+};
+} // namespace
+
 INT_PTR CDialog::DoModal()
 {
     if (!FindTemplate(m_nIDTemplate))
         return -1;
     HWND owner = ModalOwner();
-    HWND prevForeground = ::GetForegroundWindow();
-    HWND prevFocus = ::GetFocus();
-    bool reenable = owner && ::IsWindowEnabled(owner);
-    if (reenable)
-        ::EnableWindow(owner, FALSE);
     m_bModal = true;
+    struct ModalFlag
+    {
+        bool& flag;
+        ~ModalFlag() { flag = false; }
+    } modal{m_bModal};
+    ModalRunScope scope(*this, owner);
     INT_PTR result = -1;
     if (CreateFromTemplate(owner))
         result = RunModalLoop();
-    if (reenable)
-        ::EnableWindow(owner, TRUE);
-    if (m_hWnd)
-        DestroyWindow();
-    if (prevForeground && ::IsWindow(prevForeground))
-        ::SetForegroundWindow(prevForeground);
-    if (prevFocus && ::IsWindow(prevFocus))
-        ::SetFocus(prevFocus);
-    m_bModal = false;
     return result;
 }
 

@@ -468,18 +468,12 @@ void CWnd::GetClientRect(LPRECT rect) const
 
 namespace
 {
-// Screen position of a window's client origin: the sum of its and its parents' origins.
+// Screen position of a window's client origin (the headless windows have no frame).
 POINT Origin(HWND h)
 {
-    POINT o{0, 0};
-    for (; h; h = ::GetParent(h))
-    {
-        RECT r;
-        ::GetWindowRect(h, &r);
-        o.x += r.left;
-        o.y += r.top;
-    }
-    return o;
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    return POINT{r.left, r.top};
 }
 } // namespace
 void CWnd::ScreenToClient(LPPOINT p) const
@@ -512,6 +506,11 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     int w = me.right - me.left, h = me.bottom - me.top;
     int x = around.left + ((around.right - around.left) - w) / 2;
     int y = around.top + ((around.bottom - around.top) - h) / 2;
+    if ((GetStyle() & WS_CHILD) && ::GetParent(m_hWnd))
+    {
+        POINT parent = Origin(::GetParent(m_hWnd)); // a child is placed in its parent's client area
+        x -= parent.x, y -= parent.y;
+    }
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 void CWnd::Invalidate(BOOL erase)

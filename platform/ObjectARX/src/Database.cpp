@@ -146,6 +146,15 @@ std::wstring FoldName(const std::wstring& name)
     return r;
 }
 
+bool SameName(const wchar_t* a, const wchar_t* b)
+{
+    auto fold = [](wchar_t c) { return c >= L'a' && c <= L'z' ? (wchar_t)(c - L'a' + L'A') : c; };
+    for (; *a && *b; ++a, ++b)
+        if (fold(*a) != fold(*b))
+            return false;
+    return *a == *b;
+}
+
 AcDbObject* Peek(AcDbObjectId id)
 {
     AcDbStub* s = id.stub();
@@ -533,15 +542,14 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bo
 {
     if (!name)
         return Acad::eInvalidInput;
-    const std::wstring wanted = ArxDb::FoldName(name);
     for (const AcDbObjectId& r : m_records)
     {
         auto* rec = ArxDb::PeekAs<AcDbSymbolTableRecord>(r);
         if (!rec || (r.isErased() && !getErased))
             continue;
-        CString recName;
+        const ACHAR* recName = nullptr;
         rec->getName(recName);
-        if (ArxDb::FoldName(recName.GetString()) == wanted)
+        if (ArxDb::SameName(recName, name))
         {
             id = r;
             return Acad::eOk;

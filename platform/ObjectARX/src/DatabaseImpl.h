@@ -72,6 +72,8 @@ namespace ArxDb
 {
 // Upper-case of ASCII letters, as symbol names are compared.
 std::wstring FoldName(const std::wstring& name);
+// The two names are equal with ASCII letters upper-cased.
+bool SameName(const wchar_t* a, const wchar_t* b);
 // The object behind an id without opening it (nullptr when there is none).
 AcDbObject* Peek(AcDbObjectId id);
 template <class T> T* PeekAs(AcDbObjectId id)

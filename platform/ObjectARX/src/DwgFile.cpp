@@ -406,11 +406,10 @@ bool IsRegularFile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The previous drawing kept as "<name>.bak", itself written whole.
+// The previous drawing kept as "<name>.bak".
 bool KeepBackup(const std::string& target)
 {
-    std::string previous;
-    return Win32::ReadWholeFile(target, previous) && Win32::WriteWholeFile(BackupPath(target), previous);
+    return Win32::KeepBackup(target, BackupPath(target));
 }
 
 // An injected fault of the save, met at its step of the whole-file write.

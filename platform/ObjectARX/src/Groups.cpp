@@ -94,9 +94,8 @@ int AcDbDictionary::Find(const ACHAR* name) const
 {
     if (!name)
         return -1;
-    const std::wstring wanted = ArxDb::FoldName(name);
     for (size_t i = 0; i < m_entries.size(); ++i)
-        if (ArxDb::FoldName(m_entries[i].first.GetString()) == wanted)
+        if (ArxDb::SameName(m_entries[i].first.GetString(), name))
             return (int)i;
     return -1;
 }

@@ -378,6 +378,7 @@ struct TreeNode
     int image = 0;
     int selImage = 0;
     int cChildren = 0;
+    size_t index = 0; // its place among its siblings
 };
 struct TreeView
 {
@@ -386,6 +387,7 @@ struct TreeView
     uintptr_t next = 1;
     uintptr_t caret = 0;
     HANDLE images = nullptr;
+    HANDLE stateImages = nullptr; // TVSIL_STATE: every row has room for a state image
 };
 
 HTREEITEM H(uintptr_t id)
@@ -417,19 +419,44 @@ bool IsRootHandle(HTREEITEM h)
     return !h || h == TVI_ROOT;
 }
 
+// The places of the siblings from `from` on, after an insertion, a removal or a sort.
+void Reindex(TreeView& tv, const std::vector<uintptr_t>& sib, size_t from)
+{
+    for (size_t k = from; k < sib.size(); ++k)
+        tv.nodes[sib[k]].index = k;
+}
+
+// The node and everything beneath it; its siblings are the caller's to mend.
+void EraseSubtree(TreeView& tv, uintptr_t id)
+{
+    std::vector<uintptr_t> pending{id};
+    while (!pending.empty())
+    {
+        uintptr_t n = pending.back();
+        pending.pop_back();
+        auto it = tv.nodes.find(n);
+        if (it == tv.nodes.end())
+            continue;
+        pending.insert(pending.end(), it->second.children.begin(), it->second.children.end());
+        if (tv.caret == n)
+            tv.caret = 0;
+        tv.nodes.erase(it);
+    }
+}
+
 void DeleteNode(TreeView& tv, uintptr_t id)
 {
     auto it = tv.nodes.find(id);
     if (it == tv.nodes.end())
         return;
-    std::vector<uintptr_t> kids = it->second.children;
-    for (uintptr_t k : kids)
-        DeleteNode(tv, k);
-    auto& sib = Siblings(tv, tv.nodes[id].parent);
-    sib.erase(std::remove(sib.begin(), sib.end(), id), sib.end());
-    if (tv.caret == id)
-        tv.caret = 0;
-    tv.nodes.erase(id);
+    auto& sib = Siblings(tv, it->second.parent);
+    const size_t at = it->second.index;
+    EraseSubtree(tv, id);
+    if (at < sib.size() && sib[at] == id)
+    {
+        sib.erase(sib.begin() + (long)at);
+        Reindex(tv, sib, at);
+    }
 }
 
 bool Visible(TreeView& tv, uintptr_t id)
@@ -470,6 +497,13 @@ bool HasCheckBoxes(HWND hwnd)
     return (StyleOf(hwnd) & TVS_CHECKBOXES) != 0;
 }
 
+// Check boxes are state images of the control's own; a state image list of the
+// owner's takes the same room before the label.
+bool HasStateImages(HWND hwnd, const TreeView& tv)
+{
+    return HasCheckBoxes(hwnd) || tv.stateImages != nullptr;
+}
+
 // The label rectangle of a visible item (or its whole row), in client coordinates.
 bool ItemRect(HWND hwnd, TreeView& tv, uintptr_t id, bool textOnly, RECT& r)
 {
@@ -479,7 +513,7 @@ bool ItemRect(HWND hwnd, TreeView& tv, uintptr_t id, bool textOnly, RECT& r)
         return false;
     int row = (int)(at - vis.begin());
     int left = (Depth(tv, id) + ((StyleOf(hwnd) & TVS_LINESATROOT) ? 1 : 0)) * ZV_TREE_INDENT +
-               (HasCheckBoxes(hwnd) ? ZV_TREE_STATE_ICON : 0);
+               (HasStateImages(hwnd, tv) ? ZV_TREE_STATE_ICON : 0);
     int width = (int)tv.nodes[id].text.size() * 8 + 4;
     r = RECT{textOnly ? left : 0, row * ZV_TREE_ROW_HEIGHT, textOnly ? left + width : 1000,
              (row + 1) * ZV_TREE_ROW_HEIGHT};
@@ -499,7 +533,7 @@ void TreeHitTest(HWND hwnd, TreeView& tv, TVHITTESTINFO& hit)
     hit.hItem = H(id);
     if (hit.pt.x >= label.left && hit.pt.x < label.right)
         hit.flags = TVHT_ONITEMLABEL;
-    else if (HasCheckBoxes(hwnd) && hit.pt.x >= label.left - ZV_TREE_STATE_ICON && hit.pt.x < label.left)
+    else if (HasStateImages(hwnd, tv) && hit.pt.x >= label.left - ZV_TREE_STATE_ICON && hit.pt.x < label.left)
         hit.flags = TVHT_ONITEMSTATEICON;
     else if (hit.pt.x < label.left)
         hit.flags = TVHT_ONITEMINDENT;
@@ -522,19 +556,21 @@ void ExchangeNode(const ItemExchange& x, TVITEMW& item, TreeNode& n)
 
 void PlaceNode(TreeView& tv, std::vector<uintptr_t>& sib, uintptr_t id, HTREEITEM after)
 {
+    size_t at = sib.size(); // TVI_LAST, and an item that is no sibling
     if (after == TVI_FIRST)
-        sib.insert(sib.begin(), id);
+        at = 0;
     else if (after == TVI_SORT)
-        sib.insert(std::find_if(sib.begin(), sib.end(),
-                                [&](uintptr_t o) {
-                                    return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) > 0;
-                                }),
-                   id);
-    else
-    {
-        auto pos = std::find(sib.begin(), sib.end(), Id(after));
-        sib.insert(pos == sib.end() ? sib.end() : pos + 1, id);
-    }
+        at = (size_t)(std::find_if(sib.begin(), sib.end(),
+                                   [&](uintptr_t o) {
+                                       return _wcsicmp(tv.nodes[o].text.c_str(), tv.nodes[id].text.c_str()) >
+                                              0;
+                                   }) -
+                      sib.begin());
+    else if (TreeNode* prev = NodeOf(tv, after);
+             prev && prev->index < sib.size() && sib[prev->index] == Id(after))
+        at = prev->index + 1;
+    sib.insert(sib.begin() + (long)at, id);
+    Reindex(tv, sib, at);
 }
 
 LRESULT InsertNode(HWND hwnd, TreeView& tv, LPARAM info)
@@ -577,13 +613,13 @@ LRESULT Sibling(TreeView& tv, HTREEITEM h, bool next)
     TreeNode* n = NodeOf(tv, h);
     if (!n)
         return 0;
-    auto& sib = Siblings(tv, n->parent);
-    auto pos = std::find(sib.begin(), sib.end(), Id(h));
-    if (pos == sib.end())
+    const auto& sib = Siblings(tv, n->parent);
+    const size_t at = n->index;
+    if (at >= sib.size() || sib[at] != Id(h))
         return 0;
     if (next)
-        return pos + 1 != sib.end() ? Answer(*(pos + 1)) : 0;
-    return pos != sib.begin() ? Answer(*(pos - 1)) : 0;
+        return at + 1 < sib.size() ? Answer(sib[at + 1]) : 0;
+    return at > 0 ? Answer(sib[at - 1]) : 0;
 }
 
 LRESULT NextVisible(TreeView& tv, HTREEITEM h)
@@ -719,6 +755,7 @@ LRESULT SortChildren(TreeView& tv, LPARAM item)
     std::stable_sort(sib.begin(), sib.end(),
                      [&](uintptr_t a, uintptr_t b)
                      { return _wcsicmp(tv.nodes[a].text.c_str(), tv.nodes[b].text.c_str()) < 0; });
+    Reindex(tv, sib, 0);
     return TRUE;
 }
 
@@ -759,7 +796,8 @@ void ToggleNodeCheck(HWND hwnd, TreeNode& n, uintptr_t id)
 }
 
 // A click on a label selects the item; the click is told, and the check box turns
-// after that, unless the parent took the click.
+// after that, unless the parent took the click. The images of a state image list of
+// the owner's are the owner's to turn.
 void TreeLeftClick(HWND hwnd, TreeView& tv, const TVHITTESTINFO& hit)
 {
     uintptr_t id = Id(hit.hItem);
@@ -768,7 +806,7 @@ void TreeLeftClick(HWND hwnd, TreeView& tv, const TVHITTESTINFO& hit)
     NMHDR hdr{};
     hdr.code = (INT)NM_CLICK;
     LRESULT taken = NotifyParent(hwnd, hdr);
-    if (!taken && id && (hit.flags & TVHT_ONITEMSTATEICON) && tv.nodes.count(id))
+    if (!taken && id && (hit.flags & TVHT_ONITEMSTATEICON) && HasCheckBoxes(hwnd) && tv.nodes.count(id))
         ToggleNodeCheck(hwnd, tv.nodes[id], id);
 }
 
@@ -815,7 +853,10 @@ LRESULT TreeMessage(HWND hwnd, TreeView& tv, UINT msg, WPARAM wParam, LPARAM lPa
     case TVM_GETINDENT:
         return ZV_TREE_INDENT;
     case TVM_SETIMAGELIST:
-        return reinterpret_cast<LRESULT>(std::exchange(tv.images, reinterpret_cast<HANDLE>(lParam)));
+        return reinterpret_cast<LRESULT>(std::exchange(wParam == TVSIL_STATE ? tv.stateImages : tv.images,
+                                                       reinterpret_cast<HANDLE>(lParam)));
+    case TVM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? tv.stateImages : tv.images);
     case TVM_GETNEXTITEM:
         return NextNode(tv, wParam, lParam);
     case TVM_SELECTITEM:

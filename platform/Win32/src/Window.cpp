@@ -522,12 +522,21 @@ WNDPROC SubclassWindowProc(HWND hwnd, WNDPROC proc)
     return old;
 }
 
+// In screen coordinates, as on Windows: a child window lies at its place in the parent's
+// client area, a top-level or owned window where it was put.
 BOOL GetWindowRect(HWND hwnd, LPRECT rect)
 {
     WindowData* w = W(hwnd);
     if (!w || !rect)
         return FALSE;
     *rect = w->rect;
+    if (w->child && w->parent)
+    {
+        RECT parent{};
+        GetWindowRect(w->parent, &parent);
+        rect->left += parent.left, rect->right += parent.left;
+        rect->top += parent.top, rect->bottom += parent.top;
+    }
     return TRUE;
 }
 

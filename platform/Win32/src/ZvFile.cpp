@@ -73,16 +73,23 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// A name no other file in the folder has, made by creating it: ".<name>.<random>.zvtmp".
-int CreateTemp(const std::string& folder, const std::string& name, std::string& path)
+// A temporary name in the folder: ".<name>.<random>.<kind>"; the caller makes the file
+// and tries again while one of that name exists.
+std::string TempName(const std::string& folder, const std::string& name, const char* kind)
 {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937_64 random{std::random_device{}() ^ (std::uint64_t)::getpid()};
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, "%08x%04x", (unsigned)random(), counter++ & 0xFFFF);
+    return folder + "/." + name + "." + suffix + "." + kind;
+}
+
+// A name no other file in the folder has, made by creating it.
+int CreateTemp(const std::string& folder, const std::string& name, std::string& path)
+{
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        char suffix[40];
-        std::snprintf(suffix, sizeof suffix, "%08x%04x", (unsigned)random(), counter++ & 0xFFFF);
-        path = folder + "/." + name + "." + suffix + ".zvtmp";
+        path = TempName(folder, name, "zvtmp");
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -252,6 +259,32 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, const std::
     if (!FlushFolder(folder))
         return done(run.Failed(errno));
     return done(true);
+}
+
+bool KeepBackup(const std::string& path, const std::string& backup)
+{
+    std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const std::string temp = TempName(folder, target.filename().string(), "zvbak");
+        if (::link(path.c_str(), temp.c_str()) == 0)
+        {
+            if (::rename(temp.c_str(), backup.c_str()) == 0)
+                return true;
+            const int error = errno;
+            ::unlink(temp.c_str());
+            errno = error;
+            return false;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    // A file system without hard links gets a copy.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        return false;
+    std::string previous;
+    return ReadWholeFile(path, previous) && WriteWholeFile(backup, previous);
 }
 
 void InjectWriteFault(WriteStep step, WriteFault kind)

@@ -576,6 +576,45 @@ TEST_F(SqlFixture, PreparedStatementsRunManyTimes)
     EXPECT_EQ(db.Prepare(L"SELEC nonsense"), nullptr);
 }
 
+// A query is prepared once and its statement used again by later cursors of the same text;
+// each cursor still reads as if its statement were its own.
+TEST_F(SqlFixture, CursorsOfOneQueryTextEachReadTheirOwnRows)
+{
+    CreateComponents();
+    const wchar_t* sql = L"SELECT * FROM components WHERE comtype = ?1 ORDER BY id";
+    auto names = [](CZVSQLTableCtrl* cursor)
+    {
+        std::vector<std::wstring> out;
+        while (cursor->TableNextRow())
+        {
+            CString name;
+            cursor->GetAsString(L"comname", name);
+            out.push_back(name.GetString());
+        }
+        return out;
+    };
+    CZVSQLTableCtrl *first = nullptr, *second = nullptr;
+    ASSERT_EQ(db.GetSQLTableCtrl(sql, {101}, first), 1);
+    ASSERT_EQ(first->TableNextRow(), 1);
+    ASSERT_EQ(db.GetSQLTableCtrl(sql, {201}, second), 1); // while the first is on its row
+    EXPECT_EQ(names(second), (std::vector<std::wstring>{L"梁1"}));
+    EXPECT_EQ(names(first), (std::vector<std::wstring>{L"柱2"}));
+    delete first;
+    delete second;
+
+    // a statement used again starts with nothing bound, and sees a column added since
+    ASSERT_EQ(db.ExecuteSQL(L"ALTER TABLE components ADD COLUMN bz TEXT DEFAULT '备注'"), 1);
+    ASSERT_EQ(db.GetSQLTableCtrl(sql, first), 1);
+    EXPECT_TRUE(names(first).empty());
+    delete first;
+    ASSERT_EQ(db.GetSQLTableCtrl(sql, {101}, first), 1);
+    ASSERT_EQ(first->TableNextRow(), 1);
+    CString note;
+    EXPECT_EQ(first->GetAsString(L"BZ", note), 1);
+    EXPECT_EQ(note, _T("备注"));
+    delete first;
+}
+
 TEST_F(SqlFixture, OpenRefusesAMissingFileWhenAskedNotToCreate)
 {
     CConnect_sqlite other;

@@ -183,3 +183,65 @@ TEST_F(ModalLoop, WaitingForAControlThatStaysDisabledFailsTheTest)
                       });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
+
+namespace
+{
+// A dialog whose opening fails with an exception, as a library call in a handler can.
+class FailingDialog : public CDialog
+{
+public:
+    FailingDialog() : CDialog(IDD_WAIT) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        AfxThrowInvalidArgException();
+    }
+};
+} // namespace
+
+TEST_F(ModalLoop, AnExceptionFromAHandlerLeavesDoModalWithTheOwnerGivenBack)
+{
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    owner.SetFocus();
+    FailingDialog dlg;
+    dlg.m_pParentWnd = &owner;
+    ScriptedUser user;
+    bool thrown = false;
+    try
+    {
+        dlg.DoModal();
+    }
+    catch (CInvalidArgException* e)
+    {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_FALSE(dlg.IsModal());
+    EXPECT_EQ(CWnd::GetFocus(), &owner);
+}
+
+TEST(WindowRect, AChildLiesInScreenCoordinatesWhereItsParentsClientAreaIs)
+{
+    CWnd top, child, grandchild;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, L"top", WS_POPUP, 100, 50, 400, 300, nullptr, nullptr));
+    ASSERT_TRUE(child.Create(nullptr, L"child", WS_CHILD, RECT{10, 20, 110, 220}, &top, 1));
+    ASSERT_TRUE(grandchild.Create(nullptr, L"grandchild", WS_CHILD, RECT{5, 5, 25, 15}, &child, 2));
+    RECT r{};
+    grandchild.GetWindowRect(&r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{115, 75, 135, 85}));
+    POINT p{1, 1};
+    grandchild.ClientToScreen(&p);
+    EXPECT_EQ((std::vector<LONG>{p.x, p.y}), (std::vector<LONG>{116, 76}));
+    child.ScreenToClient(&p);
+    EXPECT_EQ((std::vector<LONG>{p.x, p.y}), (std::vector<LONG>{6, 6}));
+    grandchild.CenterWindow();
+    grandchild.GetWindowRect(&r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top}), (std::vector<LONG>{110 + 40, 70 + 95}));
+}

@@ -26,6 +26,22 @@ public:
     // The type's display name (CGJType_ListArray); "" for a code that names no type.
     CString GetComTypeName(int comType) const;
 
+    // The real component types that a type code chosen in a type tree stands for, appended
+    // to types in this order:
+    // - a family heading (a multiple of 100) stands for every type of its family in the
+    //   type list (CGJType_ListArray), or for itself when the list holds none;
+    // - in the quantity run (slMode nonzero) a room, 701, stands also for its floor and
+    //   ceiling finishes, 702 and 703, which are measured with it;
+    // - in the rebar run (slMode 0) a cast slab, 501, stands also for its slab rebar,
+    //   1201, which is calculated with it;
+    // - any other code stands for itself.
+    void TransComType(int comType, CUIntArray& types, int slMode);
+    // The same for the run the application is in (the quantity run unless it is RunMode_GJ).
+    void TransComType(int comType, CUIntArray& types);
+    // Replaces every code of the list by the types it stands for, each type once, in the
+    // order of their first appearance.
+    void TransComType(CUIntArray& types);
+
 private:
     CZVUI_Context() = default;
     ~CZVUI_Context() = default;

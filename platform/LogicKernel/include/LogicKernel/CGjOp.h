@@ -6,6 +6,8 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
+class CZvAcEntity;
+
 class CGjOp
 {
 public:
@@ -19,6 +21,8 @@ public:
     virtual AcRxClass* GetEntityClass() const;
     // Nonzero when the entity is one of this operator's: of its class and its type.
     virtual int IsMyObject(AcDbObjectId id) const;
+    // The same test on an entity open already.
+    virtual bool IsMyEntity(const CZvAcEntity& e) const;
     // The operator's own ComId reader: 1 with comId set when the entity is one of its own
     // and carries a ComId; else 0 and comId untouched.
     virtual int GetComId(AcDbObjectId id, int& comId) const;

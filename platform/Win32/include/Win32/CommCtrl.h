@@ -277,7 +277,10 @@ struct NMTVITEMCHANGE
 #define TVM_GETITEMRECT (TV_FIRST + 4)
 #define TVM_GETCOUNT (TV_FIRST + 5)
 #define TVM_GETINDENT (TV_FIRST + 6)
+#define TVM_GETIMAGELIST (TV_FIRST + 8)
 #define TVM_SETIMAGELIST (TV_FIRST + 9)
+#define TVSIL_NORMAL 0
+#define TVSIL_STATE 2
 #define TVM_GETNEXTITEM (TV_FIRST + 10)
 #define TVM_SELECTITEM (TV_FIRST + 11)
 #define TVM_HITTEST (TV_FIRST + 17)
@@ -298,7 +301,8 @@ struct NMTVITEMCHANGE
 #define TVC_BYMOUSE 0x0001
 #define TVC_BYKEYBOARD 0x0002
 // Layout of the headless tree: the visible items one row each, from the top; an item's
-// row holds its indent, the state icon (check box) and then its label.
+// row holds its indent, the state icon (a check box, or an image of the state image
+// list) and then its label.
 #define ZV_TREE_ROW_HEIGHT 16
 #define ZV_TREE_INDENT 19
 #define ZV_TREE_STATE_ICON 16

@@ -35,6 +35,14 @@ bool ReadTextFile(const std::string& path, std::wstring& text, TextEncoding othe
 bool WriteWholeFile(const std::string& path, std::string_view bytes,
                     const std::function<bool()>& prepare = {}, int* error = nullptr);
 
+// Keeps the file as it is under a second name, backup, replacing what that held, wholly or
+// not at all. Nothing is copied: the backup is the file's own content under another name,
+// which stays as it is because no file is written in place (WriteWholeFile gives the path a
+// new file), and the flush of the folder that ends the write of the new file makes it
+// durable with it. A file system without hard links gets a whole copy written. False with
+// errno set.
+bool KeepBackup(const std::string& path, const std::string& backup);
+
 // The steps of WriteWholeFile, in order, for failure tests.
 enum class WriteStep
 {
