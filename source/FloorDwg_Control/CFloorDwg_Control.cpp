@@ -161,6 +161,8 @@ int CFloorDwg_Control::OpenDwgFile(CString path, int activate)
             Acad::ErrorStatus es = acDocManager->appContextOpenDocument(path);
             if (es != Acad::eOk)
             {
+                if (es != Acad::eNotApplicable)
+                    LogDwgReadRefused(path, es);
                 CString strMsg;
                 strMsg.Format(_T("新建错误:%d"), (int)es);
                 AfxMessageBox(strMsg, MB_OK);
@@ -199,8 +201,9 @@ int CFloorDwg_Control::OpenDwgFile(CString path, int activate)
             return 0;
         if (AcApDocument* doc = acDocManager->curDocument())
             acdbSetDbmod(doc->database(), 0);
-        if (acedSyncFileOpen(path) != Acad::eOk)
+        if (Acad::ErrorStatus es = acedSyncFileOpen(path); es != Acad::eOk)
         {
+            LogDwgReadRefused(path, es);
             UIFunction::ZVMessageBox(_T("打开失败!"), _T(""), 0);
             // The current document is still the drawing that was open before.
             return 0;
@@ -246,6 +249,7 @@ void CFloorDwg_Control::OpenFloorDoc(void* pathCopy)
         }
         else if (es == Acad::eFileNotFound)
         {
+            LogDwgReadRefused(strPath, es);
             m_iLastError = 1;
             CString strMsg;
             strMsg.Format(_T("楼层Dwg不存在,%s"), strPath.GetString());
@@ -253,6 +257,7 @@ void CFloorDwg_Control::OpenFloorDoc(void* pathCopy)
         }
         else if (es != Acad::eOk)
         {
+            LogDwgReadRefused(strPath, es);
             UIFunction::ZVMessageBox(_T("未知错误! 打开文档出错"), _T(""), 0);
             m_iLastError = 1;
         }

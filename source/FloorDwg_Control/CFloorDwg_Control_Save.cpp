@@ -175,6 +175,7 @@ AcDbDatabase* CFloorDwg_Control::GetDWGFileDataBase(CString path, int& sideLoade
             return db.release();
         }
     }
+    LogDwgReadRefused(path, es);
     SL_UIFunction::sendErrorMsg(strOpenDocs, (unsigned long)es);
     UIFunction::ZVMessageBox(strOpenDocs, _T(""), 0);
     CString strText = _T("图纸：") + path + _T("被其它程序使用");

@@ -6,6 +6,7 @@
 #include "CadBase/CGUtilDb.h"
 #include "LogicKernel/CCmdLogic.h"
 #include "ObjectARX/AcAp.h"
+#include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcEd.h"
 #include "ObjectARX/AcadAutomation.h"
 #include "ObjectARX/AdsDefs.h"
@@ -105,6 +106,13 @@ int CloseDoc(AcApDocument* pDocToClose, BOOL i_bSave)
         SL_UIFunction::sendErrorMsg(strText, 1000);
     }
     return 1;
+}
+
+void LogDwgReadRefused(const CString& path, Acad::ErrorStatus es)
+{
+    SL_UIFunction::sendErrorMsg(_T("图纸读取失败:") + path + _T(",") + acadErrorStatusText(es) + _T(",") +
+                                    acdbLastDwgReadReason(),
+                                1000);
 }
 
 int CloseDocDirect(AcApDocument* doc, int save)

@@ -1,6 +1,7 @@
 #pragma once
 // The floor-drawing manager's own functions over host documents.
 #include "MFC/Afx.h"
+#include "ObjectARX/AcadStatus.h"
 #include "ObjectARX/AdsDefs.h"
 
 class AcApDocument;
@@ -17,6 +18,10 @@ int SetDocModelSpace(AcApDocument* doc);
 // no document, the save failed (logged; the file on disk is as it was) or the interface
 // raised an error.
 int SaveDocByAutomation(AcApDocument* doc);
+
+// A drawing the host refused to read: its path, the host's status and the reader's reason
+// go to the error log with code 1000.
+void LogDwgReadRefused(const CString& path, Acad::ErrorStatus es);
 
 // The drawing version the module saves floor drawings in (the AutoCAD 2010 format).
 const int kFloorDwgVersion = 29;

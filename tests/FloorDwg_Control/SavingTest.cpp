@@ -308,21 +308,29 @@ TEST_F(SaveFloor, ADrawingThatIsNotOpenIsReadIntoASideDatabaseWithDemandLoadAtTw
     EXPECT_TRUE(ArxHost::DwgReads().empty());
 }
 
-TEST_F(SaveFloor, AMissingOrHeldDrawingGivesNullWithTheOpenDrawingsAndTheMessages)
+TEST_F(SaveFloor, AMissingHeldOrDamagedDrawingGivesNullWithTheOpenDrawingsTheMessagesAndTheReason)
 {
     StartManager(L"1");
     UserOpens(L"1F.dwg");
     UserOpens(L"AllFloor.Dwg");
     CString openList = Path(L"1F.dwg") + _T(" ") + Path(L"AllFloor.Dwg") + _T(" ");
     openList.MakeUpper();
+    std::string damaged = ReadBytes(project.File(L"3F.dwg"));
+    damaged[damaged.size() / 2] ^= 0x10;
     struct Case
     {
         const wchar_t* file;
         bool held;
+        std::string bytes; // written over the file, when not empty
         Acad::ErrorStatus status;
+        const wchar_t* reason;
     };
-    const Case cases[] = {{L"9F.dwg", false, Acad::eFileNotFound},
-                          {L"2F.dwg", true, Acad::eFileSharingViolation}};
+    const Case cases[] = {
+        {L"9F.dwg", false, "", Acad::eFileNotFound, L"No such file"},
+        {L"2F.dwg", true, "", Acad::eFileSharingViolation, L"another program holds the file"},
+        {L"4F.dwg", false, "a text file, not a drawing", Acad::eInvalidDwgVersion, L"not a drawing file"},
+        {L"3F.dwg", false, damaged, Acad::eFilerError, L"checksum"},
+    };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(Utf8(std::wstring(c.file)));
@@ -330,6 +338,8 @@ TEST_F(SaveFloor, AMissingOrHeldDrawingGivesNullWithTheOpenDrawingsAndTheMessage
         SetVar(L"DEMANDLOAD", 3);
         const int live = ArxHost::LiveDatabases();
         ArxHost::HoldFile(Path(c.file).GetString(), c.held);
+        if (!c.bytes.empty())
+            WriteText(project.File(c.file), c.bytes);
         const CString text = _T("图纸：") + Path(c.file) + _T("被其它程序使用");
         user.ExpectMessageBox(openList.GetString()).ExpectMessageBox(L"被其它程序使用");
         int sideLoaded = 7;
@@ -343,6 +353,13 @@ TEST_F(SaveFloor, AMissingOrHeldDrawingGivesNullWithTheOpenDrawingsAndTheMessage
         EXPECT_EQ(boxes.back().text, std::wstring(text));
         EXPECT_TRUE(Logged(openList, (unsigned long)c.status));
         EXPECT_TRUE(Logged(text, (unsigned long)c.status));
+        // the path, the host's status and the reader's reason, beside the boxes
+        const std::vector<std::wstring> refused = LoggedTexts(1000);
+        ASSERT_EQ(refused.size(), 1u);
+        const std::wstring expected =
+            L"图纸读取失败:" + std::wstring(Path(c.file)) + L"," + acadErrorStatusText(c.status) + L",";
+        EXPECT_EQ(refused[0].substr(0, expected.size()), expected);
+        EXPECT_NE(refused[0].find(c.reason), std::wstring::npos) << Utf8(refused[0]);
         ArxHost::HoldFile(Path(c.file).GetString(), false);
     }
 }

@@ -4,6 +4,7 @@
 #include "CadBase/CZvAcDbOpenAction.h"
 #include "CadBase/ZvFunCad.h"
 #include "CadBase/CDocLock.h"
+#include "CommonBase/zvcommon.h"
 
 #include "ObjectARX/AcAp.h"
 
@@ -95,6 +96,13 @@ void UIntToAcGeIntArray(const CUIntArray& in, AcGeIntArray& out)
     out.removeAll();
     for (INT_PTR i = 0; i < in.GetSize(); ++i)
         out.append((int)in[i]);
+}
+
+void UIntToStringArray(const CUIntArray& in, CStringArray& out)
+{
+    out.RemoveAll();
+    for (INT_PTR i = 0; i < in.GetSize(); ++i)
+        out.Add(zvcommon::CStr((unsigned int)in[i]));
 }
 } // namespace ZvFun
 

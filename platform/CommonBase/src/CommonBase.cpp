@@ -6,7 +6,9 @@
 #include "Win32/Platform.h"
 #include "Win32/ZvFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -125,6 +127,71 @@ CString CStr(double value)
     CString s;
     s.Format(_T("%g"), value);
     return s;
+}
+
+CString SimpleStr(double value, int digits)
+{
+    CString s;
+    s.Format(_T("%.*f"), digits < 0 ? 0 : digits, value);
+    if (s.Find(_T('.')) >= 0)
+    {
+        s.TrimRight(_T('0'));
+        s.TrimRight(_T('.'));
+    }
+    if (s == _T("-0"))
+        s = _T("0");
+    return s;
+}
+
+int Replace(CString& text, const CString& from, const CString& to)
+{
+    if (from.IsEmpty())
+        return 0;
+    return text.Replace(from, to);
+}
+
+namespace
+{
+bool IsWordChar(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'.' ||
+           c == L'_';
+}
+
+// The search text lies at position at of the text, not run on into word characters.
+bool FoundAt(const CString& text, int at, const CString& search)
+{
+    const int n = search.GetLength();
+    if (at + n > text.GetLength() || std::wmemcmp(text.GetString() + at, search.GetString(), (size_t)n) != 0)
+        return false;
+    if (IsWordChar(search[0]) && at > 0 && IsWordChar(text[at - 1]))
+        return false;
+    if (IsWordChar(search[n - 1]) && at + n < text.GetLength() && IsWordChar(text[at + n]))
+        return false;
+    return true;
+}
+} // namespace
+
+CString ReplaceParm(const CString& text, const CStringArray& search, const CStringArray& replacement)
+{
+    const INT_PTR pairs = std::min(search.GetSize(), replacement.GetSize());
+    CString out;
+    int at = 0;
+    while (at < text.GetLength())
+    {
+        INT_PTR hit = -1;
+        for (INT_PTR i = 0; i < pairs && hit < 0; ++i)
+            if (!search.GetAt(i).IsEmpty() && FoundAt(text, at, search.GetAt(i)))
+                hit = i;
+        if (hit < 0)
+        {
+            out += text[at++];
+            continue;
+        }
+        out += replacement.GetAt(hit);
+        at += search.GetAt(hit).GetLength();
+    }
+    return out;
 }
 
 int GetFileContent(const CString& path, CString& text)

@@ -39,7 +39,8 @@ int CZV_StorageDataSet::DataSet2Buffer(BYTE*& buffer, int& length) const
         w.U32((std::uint32_t)f->GetFieldSize());
         w.U8(f->IsPK() ? 1 : 0);
     }
-    w.U32((std::uint32_t)d.rows.size());
+    // Rows of a set without fields hold nothing: the buffer keeps none of them.
+    w.U32(d.fields.empty() ? 0 : (std::uint32_t)d.rows.size());
     for (const auto& r : d.rows)
         for (const Cell& cell : r->cells)
         {
@@ -108,7 +109,9 @@ int CZV_StorageDataSet::Buffer2DataSet(const BYTE* buffer, int length, int flag)
         source.fields.back()->SetPK(pk != 0);
     }
     std::uint32_t rowCount;
-    if (!r.U32(rowCount) || (fieldCount > 0 && rowCount > r.Left() / fieldCount))
+    // Every cell takes a byte at least, and a set without fields keeps no rows: a count
+    // beyond that is not the buffer's.
+    if (!r.U32(rowCount) || (fieldCount == 0 ? rowCount > 0 : rowCount > r.Left() / fieldCount))
         return 0;
     std::vector<std::unique_ptr<Row>> rows;
     rows.reserve(rowCount);

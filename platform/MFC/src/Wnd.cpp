@@ -569,6 +569,14 @@ CWnd* CWnd::GetFocus()
 {
     return FromHandle(::GetFocus());
 }
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
 CWnd* CWnd::GetActiveWindow()
 {
     return FromHandle(::GetActiveWindow());

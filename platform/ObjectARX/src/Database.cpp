@@ -581,6 +581,8 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     if (has(name))
         return Acad::eDuplicateKey;
     id = db->impl().Add(record, objectId());
+    if (id.isNull())
+        return Acad::eOutOfMemory;
     m_records.append(id);
     return Acad::eOk;
 }
@@ -694,6 +696,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (!layers || !layers->has(entity->m_strLayer))
         return Acad::eKeyNotFound;
     id = db->impl().Add(entity, objectId());
+    if (id.isNull())
+        return Acad::eOutOfMemory;
     m_entities.append(id);
     return Acad::eOk;
 }
@@ -796,13 +800,19 @@ AcDbStub* AcDbDatabase::Impl::StubFor(AcDbHandle handle, bool create)
     s->handle = handle;
     AcDbStub* p = s.get();
     stubs.emplace((Adesk::UInt64)handle, std::move(s));
-    if ((Adesk::UInt64)handle >= handseed)
-        handseed = (Adesk::UInt64)handle + 1;
+    // The next handle follows every handle known; after the last one none is left.
+    const auto value = (Adesk::UInt64)handle;
+    if (value >= handseed)
+        handseed = value == ~Adesk::UInt64(0) ? value : value + 1;
     return p;
 }
 
 AcDbObjectId AcDbDatabase::Impl::Add(AcDbObject* object, AcDbObjectId owner)
 {
+    // Handles are never given twice and the last one is never given: past it there is
+    // only the null handle.
+    if (handseed == ~Adesk::UInt64(0))
+        return AcDbObjectId();
     AcDbStub* s = StubFor(AcDbHandle(handseed), true);
     s->Adopt(std::unique_ptr<AcDbObject>(object));
     s->writer = true;
@@ -951,7 +961,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (!object || object->isDatabaseResident())
         return Acad::eInvalidInput;
     id = m_pImpl->Add(object, AcDbObjectId());
-    return Acad::eOk;
+    return id.isNull() ? Acad::eOutOfMemory : Acad::eOk;
 }
 
 bool AcDbDatabase::tilemode() const

@@ -51,7 +51,8 @@ struct AcDbDatabase::Impl
 
     // The stub of a handle; made (empty) when create is set and there is none.
     AcDbStub* StubFor(AcDbHandle handle, bool create);
-    // A resident object with the next handle, open for write.
+    // A resident object with the next handle, open for write; the null id (and the object
+    // not taken) when no handle is left.
     AcDbObjectId Add(AcDbObject* object, AcDbObjectId owner);
     void BuildDefault();
     void Clear();

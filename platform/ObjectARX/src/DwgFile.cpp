@@ -220,11 +220,87 @@ std::string Serialize(const AcDbDatabase& db, int version)
 }
 } // namespace
 
-// Reads one object record into the database; false on anything malformed.
+// A refused drawing: the status readDwgFile gives and what the reader found.
+struct DwgRefusal
+{
+    Acad::ErrorStatus status = Acad::eOk;
+    std::wstring reason;
+};
+
+// Reads a drawing file's bytes into a database; the first fault found refuses the whole.
 class AcDbDwgReader
 {
 public:
-    static bool ReadRecord(AcDbDatabase::Impl& impl, const unsigned char* data, size_t size)
+    AcDbDwgReader(AcDbDatabase::Impl& impl) : m_impl(impl) {}
+
+    DwgRefusal Read(const std::string& bytes)
+    {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        if (bytes.size() < sizeof kMagic + 8 || std::memcmp(data, kMagic, sizeof kMagic) != 0)
+            return {Acad::eInvalidDwgVersion, L"not a drawing file of this host"};
+        ByteReader head(data + sizeof kMagic, 8);
+        std::uint32_t format = 0, version = 0;
+        head.U32(format);
+        head.U32(version);
+        if (format != kFormat)
+            return {Acad::eInvalidDwgVersion, L"file format " + std::to_wstring(format) + L" is not 1"};
+        if (version > AcDb::kDHL_CURRENT)
+            return {Acad::eInvalidDwgVersion, L"drawing version " + std::to_wstring(version) + L" is newer"};
+        if (bytes.size() < sizeof kMagic + 8 + 4)
+            return {Acad::eFilerError, L"the file ends in its header"};
+        const size_t body = bytes.size() - 4;
+        std::uint32_t crc = 0;
+        ByteReader(data + body, 4).U32(crc);
+        if (crc != Win32::Crc32(data, body))
+            return {Acad::eFilerError, L"the checksum does not match: the file is damaged"};
+
+        ByteReader r(data + sizeof kMagic + 8, body - sizeof kMagic - 8);
+        std::uint64_t handseed = 0, blocks = 0, layers = 0;
+        std::uint8_t tilemode = 1;
+        std::uint32_t count = 0;
+        r.U64(handseed);
+        r.U64(blocks);
+        r.U64(layers);
+        r.U8(tilemode);
+        r.U32(count);
+        if (!r.Ok())
+            return Damaged(L"the file ends in its header");
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            std::uint32_t size = 0;
+            if (!r.U32(size) || size > r.Left())
+                return Damaged(L"record " + std::to_wstring(i) + L" runs past the end of the file");
+            std::wstring why = ReadRecord(r.Here(), size);
+            if (!why.empty())
+                return Damaged(L"record " + std::to_wstring(i) + L": " + why);
+            r.Skip(size);
+        }
+        if (!r.AtEnd())
+            return Damaged(L"bytes follow the last record");
+        AcDbStub* bt = m_impl.StubFor(AcDbHandle(blocks), false);
+        AcDbStub* lt = m_impl.StubFor(AcDbHandle(layers), false);
+        if (!bt || !AcDbBlockTable::cast(bt->object.get()))
+            return Damaged(L"the block table is missing");
+        if (!lt || !AcDbLayerTable::cast(lt->object.get()))
+            return Damaged(L"the layer table is missing");
+        // The last handle is never given: the next handle after it would be the null one.
+        if (!m_impl.stubs.empty() && m_impl.stubs.rbegin()->first == kNoHandleLeft)
+            return Damaged(L"handle FFFFFFFFFFFFFFFF leaves no handle for a new object");
+        m_impl.blockTable = AcDbObjectId::fromStub(bt);
+        m_impl.layerTable = AcDbObjectId::fromStub(lt);
+        m_impl.handseed = std::max(m_impl.handseed, handseed);
+        m_impl.tilemode = tilemode != 0;
+        m_impl.version = (int)version;
+        return {};
+    }
+
+private:
+    static constexpr std::uint64_t kNoHandleLeft = ~std::uint64_t(0);
+
+    static DwgRefusal Damaged(std::wstring why) { return {Acad::eFilerError, std::move(why)}; }
+
+    // Reads one object record; what is wrong with it, or the empty text.
+    std::wstring ReadRecord(const unsigned char* data, size_t size)
     {
         ByteReader r(data, size);
         std::wstring className;
@@ -235,36 +311,34 @@ public:
         r.U64(ownerValue);
         r.U8(flags);
         const AcDbHandle handle(handleValue), owner(ownerValue);
-        if (!r.Ok() || handle.isNull() || className.empty())
-            return false;
-        AcDbStub* stub = impl.StubFor(handle, true);
+        if (!r.Ok())
+            return L"it ends before its header does";
+        // A name that a save could not write back as it stands is no class name.
+        if (className.empty() || className.find(L'\0') != std::wstring::npos)
+            return L"no class name, or one holding a NUL";
+        if (handle.isNull())
+            return L"the null handle";
+        AcDbStub* stub = m_impl.StubFor(handle, true);
         if (stub->object)
-            return false; // the same handle twice
+            return L"handle " + HandleText(handleValue) + L" given twice";
 
-        std::unique_ptr<AcDbObject> obj;
-        if (AcRxClass* cls = AcRxClass::find(className.c_str()))
-        {
-            std::unique_ptr<AcRxObject> made(cls->create());
-            if (AcDbObject* o = AcDbObject::cast(made.get()))
-            {
-                made.release();
-                obj.reset(o);
-            }
-        }
-        MemoryFiler filer(impl.self, r.Here(), r.Left());
+        std::unique_ptr<AcDbObject> obj = Create(className);
+        MemoryFiler filer(m_impl.self, r.Here(), r.Left());
         if (!obj)
+        {
             obj = flags & kFlagEntity ? ReadProxy<AcDbProxyEntity>(filer, className)
                                       : ReadProxy<AcDbProxyObject>(filer, className);
+            if (!obj)
+                return L"the base fields of proxy " + className + L" do not read";
+        }
         else if (obj->dwgInFields(&filer) != Acad::eOk)
-            return false;
-        if (!obj)
-            return false;
+            return L"the fields of " + className + L" do not read";
         AcDbObject* raw = obj.get();
         stub->Adopt(std::move(obj));
         stub->erased = (flags & kFlagErased) != 0;
         if (!owner.isNull())
-            raw->m_ownerId = AcDbObjectId::fromStub(impl.StubFor(owner, true));
-        return true;
+            raw->m_ownerId = AcDbObjectId::fromStub(m_impl.StubFor(owner, true));
+        return {};
     }
 
     // A proxy of a class not known here: its base's fields, then the rest kept as they are.
@@ -280,60 +354,38 @@ public:
         return proxy;
     }
 
-    static Acad::ErrorStatus Read(AcDbDatabase::Impl& impl, const std::string& bytes)
+    // A new object of the class registered under the name; null when there is none.
+    static std::unique_ptr<AcDbObject> Create(const std::wstring& className)
     {
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-        if (bytes.size() < sizeof kMagic + 8 || std::memcmp(data, kMagic, sizeof kMagic) != 0)
-            return Acad::eInvalidDwgVersion;
-        ByteReader head(data + sizeof kMagic, 8);
-        std::uint32_t format = 0, version = 0;
-        head.U32(format);
-        head.U32(version);
-        if (format != kFormat || version > AcDb::kDHL_CURRENT)
-            return Acad::eInvalidDwgVersion;
-        if (bytes.size() < sizeof kMagic + 8 + 4)
-            return Acad::eFilerError;
-        const size_t body = bytes.size() - 4;
-        std::uint32_t crc = 0;
-        ByteReader(data + body, 4).U32(crc);
-        if (crc != Win32::Crc32(data, body))
-            return Acad::eFilerError;
-
-        ByteReader r(data + sizeof kMagic + 8, body - sizeof kMagic - 8);
-        std::uint64_t handseed = 0, blocks = 0, layers = 0;
-        std::uint8_t tilemode = 1;
-        std::uint32_t count = 0;
-        r.U64(handseed);
-        r.U64(blocks);
-        r.U64(layers);
-        r.U8(tilemode);
-        r.U32(count);
-        if (!r.Ok())
-            return Acad::eFilerError;
-        for (std::uint32_t i = 0; i < count; ++i)
-        {
-            std::uint32_t size = 0;
-            if (!r.U32(size) || size > r.Left() || !ReadRecord(impl, r.Here(), size))
-                return Acad::eFilerError;
-            r.Skip(size);
-        }
-        if (!r.AtEnd())
-            return Acad::eFilerError;
-        AcDbStub* bt = impl.StubFor(AcDbHandle(blocks), false);
-        AcDbStub* lt = impl.StubFor(AcDbHandle(layers), false);
-        if (!bt || !lt || !AcDbBlockTable::cast(bt->object.get()) || !AcDbLayerTable::cast(lt->object.get()))
-            return Acad::eFilerError;
-        impl.blockTable = AcDbObjectId::fromStub(bt);
-        impl.layerTable = AcDbObjectId::fromStub(lt);
-        impl.handseed = std::max(impl.handseed, handseed);
-        impl.tilemode = tilemode != 0;
-        impl.version = (int)version;
-        return Acad::eOk;
+        AcRxClass* cls = AcRxClass::find(className.c_str());
+        if (!cls)
+            return nullptr;
+        std::unique_ptr<AcRxObject> made(cls->create());
+        AcDbObject* o = AcDbObject::cast(made.get());
+        if (!o)
+            return nullptr;
+        made.release();
+        return std::unique_ptr<AcDbObject>(o);
     }
+
+    static std::wstring HandleText(std::uint64_t h)
+    {
+        wchar_t buf[17];
+        std::swprintf(buf, 17, L"%llX", (unsigned long long)h);
+        return buf;
+    }
+
+    AcDbDatabase::Impl& m_impl;
 };
 
 namespace
 {
+std::wstring& LastReadReason()
+{
+    static std::wstring reason;
+    return reason;
+}
+
 Acad::ErrorStatus Recorded(const ACHAR* fileName, int shareMode, Acad::ErrorStatus es)
 {
     ArxHost::DwgReadRecord r;
@@ -341,6 +393,7 @@ Acad::ErrorStatus Recorded(const ACHAR* fileName, int shareMode, Acad::ErrorStat
     r.shareMode = shareMode;
     r.demandLoad = ArxHost::SysVarValue(L"DEMANDLOAD");
     r.status = es;
+    r.reason = LastReadReason();
     ArxHost::State().dwgReads.push_back(std::move(r));
     return es;
 }
@@ -358,29 +411,46 @@ void ClearDwgReads()
 }
 } // namespace ArxHost
 
+const ACHAR* acdbLastDwgReadReason()
+{
+    return LastReadReason().c_str();
+}
+
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shareMode, bool allowCPConversion,
                                             const ACHAR* password)
 {
+    LastReadReason().clear();
     return Recorded(fileName, shareMode, ReadFile(fileName, shareMode, allowCPConversion, password));
 }
 
 Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const ACHAR*)
 {
+    std::wstring& reason = LastReadReason();
     if (!fileName || !*fileName)
+    {
+        reason = L"no file name";
         return Acad::eInvalidInput;
+    }
     const std::string native = Win32::NativePath(fileName);
     if (ArxHost::State().IsHeld(native))
+    {
+        reason = L"another program holds the file";
         return Acad::eFileSharingViolation;
+    }
     std::string bytes;
     int err = 0;
     if (!Win32::ReadWholeFile(native, bytes, &err))
+    {
+        reason = Win32::FromUtf8(std::strerror(err));
         return err == ENOENT || err == ENOTDIR ? Acad::eFileNotFound : Acad::eFileAccessErr;
+    }
     m_pImpl->Clear();
-    Acad::ErrorStatus es = AcDbDwgReader::Read(*m_pImpl, bytes);
-    if (es != Acad::eOk)
+    DwgRefusal refusal = AcDbDwgReader(*m_pImpl).Read(bytes);
+    if (refusal.status != Acad::eOk)
     {
         m_pImpl->Clear();
-        return es;
+        reason = std::move(refusal.reason);
+        return refusal.status;
     }
     m_pImpl->fileName = fileName;
     m_pImpl->dbmod = 0;

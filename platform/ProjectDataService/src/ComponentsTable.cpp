@@ -112,20 +112,36 @@ int CAccessProject_ComponentsTable::GetComponentInfo(int comId, int& comType, in
 
 CString CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType)
 {
+    CUIntArray ids;
+    CStringArray names;
+    GetComsListData(floorId, comType, ids, names);
+    CString list;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        list += names.GetAt(i) + _T("\\") + zvcommon::CStr(ids.GetAt(i)) + _T(";");
+    return list;
+}
+
+int CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType, CUIntArray& ids,
+                                                    CStringArray& names)
+{
+    ids.RemoveAll();
+    names.RemoveAll();
     std::unique_ptr<CZVSQLTableCtrl> cursor = Query(
         Connection(m_nDataBase),
         _T("SELECT id, comname FROM components WHERE floorid = ?1 AND comtype = ?2 ORDER BY showid, id"),
         {ResolveFloor(floorId), comType});
-    CString list;
-    while (cursor && cursor->TableNextRow())
+    if (!cursor)
+        return 0;
+    while (cursor->TableNextRow())
     {
         int id = 0;
         CString name;
         cursor->GetAsInterger(Field::id, id);
         cursor->GetAsString(Field::comname, name);
-        list += name + _T("\\") + zvcommon::CStr(id) + _T(";");
+        ids.Add((UINT)id);
+        names.Add(name);
     }
-    return list;
+    return cursor->HasError() ? 0 : 1;
 }
 
 int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)

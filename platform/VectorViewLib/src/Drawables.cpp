@@ -170,19 +170,38 @@ CGePoint2d CArc::EndPoint() const
 
 void CArc::AddExtents(CGePoint2d& min, CGePoint2d& max, bool& any) const
 {
+    const double sweep = Sweep();
+    if (!std::isfinite(sweep) || !std::isfinite(m_dStartAngle))
+    {
+        CCircle::AddExtents(min, max, any); // an arc with no angle to go by: its circle
+        return;
+    }
     // The end points, and each quarter point that the arc passes.
     Grow(min, max, any, StartPoint());
     Grow(min, max, any, EndPoint());
-    double end = m_dEndAngle;
-    while (end < m_dStartAngle)
-        end += 2 * std::numbers::pi;
-    for (int q = 0; q < 8; ++q)
+    const double quarter = std::numbers::pi / 2;
+    const double first = std::ceil(m_dStartAngle / quarter) * quarter;
+    for (int q = 0; q < 4; ++q)
     {
-        const double a = q * std::numbers::pi / 2;
-        if (a > m_dStartAngle && a < end)
+        const double a = first + q * quarter;
+        if (a - m_dStartAngle < sweep)
             Grow(min, max, any,
                  CGePoint2d(m_center.x + m_dRadius * std::cos(a), m_center.y + m_dRadius * std::sin(a)));
     }
+}
+
+// The counter-clockwise angle from the start to the end, at most a whole turn; NaN when an
+// angle is not finite. Angles of any size are taken modulo a turn, so that no loop depends
+// on their size.
+double CArc::Sweep() const
+{
+    const double turn = 2 * std::numbers::pi;
+    if (m_dEndAngle >= m_dStartAngle && m_dEndAngle - m_dStartAngle <= turn)
+        return m_dEndAngle - m_dStartAngle;
+    double sweep = std::fmod(m_dEndAngle - m_dStartAngle, turn);
+    if (sweep < 0)
+        sweep += turn;
+    return sweep;
 }
 
 void CArc::WriteImage(ImageWriter& out) const
@@ -198,9 +217,7 @@ bool CArc::ReadImage(ImageReader& in)
 
 void CArc::WriteSvg(SvgWriter& svg) const
 {
-    double sweep = m_dEndAngle - m_dStartAngle;
-    while (sweep < 0)
-        sweep += 2 * std::numbers::pi;
+    const double sweep = Sweep();
     const CGePoint2d s = StartPoint(), e = EndPoint();
     const std::wstring r = SvgWriter::Number(m_dRadius);
     svg.Out() += L"<path d=\"M " + SvgWriter::Number(s.x) + L" " + SvgWriter::Number(svg.Y(s.y)) + L" A " +

@@ -221,7 +221,8 @@ void TypeCharacter(HWND hwnd, Edit& e, wchar_t c)
         ReplaceSelection(hwnd, e, L"");
         return;
     }
-    if (c == L'\r' && !Multiline(hwnd))
+    // Control characters (Escape, Tab, Enter in a single line) type nothing.
+    if (c < 0x20 && !(Multiline(hwnd) && (c == L'\r' || c == L'\t')))
         return;
     if ((StyleOf(hwnd) & ES_NUMBER) && !(c >= L'0' && c <= L'9'))
         return;

@@ -3,10 +3,13 @@
 // removed, lines starting with ';' taken as comments, the file created on the first
 // write, values cut to the caller's buffer. The file is text in the 8-bit code page (or
 // UTF-8 or UTF-16LE behind a byte-order mark); lines may end in CR LF, LF or CR alone, and
-// a write replaces the file whole, in the code page, ending every line in CR LF.
+// a write replaces the file whole, ending every line in CR LF: a Unicode (UTF-16LE) file
+// in UTF-16LE behind its mark, any other in the code page. A file that is there but cannot
+// be read is never replaced by a write.
 #include "Win32/Platform.h"
 #include "Win32/ZvFile.h"
 
+#include <cerrno>
 #include <cwctype>
 #include <filesystem>
 #include <optional>
@@ -55,9 +58,37 @@ bool ReadLines(const std::wstring& file, std::vector<std::wstring>& lines)
     return true;
 }
 
-bool WriteLines(const std::wstring& file, const std::vector<std::wstring>& lines)
+// The file a write edits: its lines, and whether it is a Unicode (UTF-16LE) file, which is
+// written back as such. A file that is not there yet is empty; one that is there but cannot
+// be read is not, and false (with the last error) keeps a write from replacing it.
+struct EditedFile
 {
-    return Win32::WriteWholeFile(Win32::NativePath(file), Win32::ToAnsi(JoinLines(lines)));
+    std::vector<std::wstring> lines;
+    bool unicode = false;
+};
+
+bool ReadForWrite(const std::wstring& file, EditedFile& edited)
+{
+    std::string bytes;
+    int error = 0;
+    if (!Win32::ReadWholeFile(Win32::NativePath(file), bytes, &error))
+    {
+        if (error == ENOENT || error == ENOTDIR)
+            return true;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    std::string_view body = bytes;
+    edited.unicode = Win32::TakeBom(body) == Win32::TextEncoding::Utf16LE;
+    edited.lines = SplitLines(Win32::DecodeText(bytes, Win32::TextEncoding::Ansi));
+    return true;
+}
+
+bool WriteLines(const std::wstring& file, const EditedFile& edited)
+{
+    const std::wstring text = JoinLines(edited.lines);
+    return Win32::WriteWholeFile(Win32::NativePath(file),
+                                 edited.unicode ? "\xFF\xFE" + Win32::ToUtf16LE(text) : Win32::ToAnsi(text));
 }
 
 // ---- what a line says -------------------------------------------------------------------
@@ -342,9 +373,9 @@ void ReplaceSection(std::vector<std::wstring>& lines, const std::wstring& sectio
 }
 
 // Writes the edited lines; on failure the last error says why.
-BOOL Store(const std::wstring& file, const std::vector<std::wstring>& lines)
+BOOL Store(const std::wstring& file, const EditedFile& edited)
 {
-    if (WriteLines(file, lines))
+    if (WriteLines(file, edited))
     {
         SetLastError(ERROR_SUCCESS);
         return TRUE;
@@ -420,8 +451,10 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::vector<std::wstring> lines;
-    ReadLines(fileName, lines);
+    EditedFile edited;
+    if (!ReadForWrite(fileName, edited))
+        return FALSE;
+    std::vector<std::wstring>& lines = edited.lines;
     if (!key || !value)
     {
         bool changed = !key ? DeleteSection(lines, section) : DeleteEntry(lines, section, key);
@@ -430,10 +463,10 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
             SetLastError(ERROR_SUCCESS);
             return TRUE;
         }
-        return Store(fileName, lines);
+        return Store(fileName, edited);
     }
     SetEntry(lines, section, key, value);
-    return Store(fileName, lines);
+    return Store(fileName, edited);
 }
 
 // keysAndValues: "key=value" texts each ended by a zero, and one more zero at the end;
@@ -445,8 +478,10 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::vector<std::wstring> lines;
-    ReadLines(fileName, lines);
+    EditedFile edited;
+    if (!ReadForWrite(fileName, edited))
+        return FALSE;
+    std::vector<std::wstring>& lines = edited.lines;
     if (!keysAndValues)
     {
         if (!DeleteSection(lines, section))
@@ -454,11 +489,11 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
             SetLastError(ERROR_SUCCESS);
             return TRUE;
         }
-        return Store(fileName, lines);
+        return Store(fileName, edited);
     }
     std::vector<std::wstring> body;
     for (const wchar_t* p = keysAndValues; *p; p += std::wcslen(p) + 1)
         body.push_back(p);
     ReplaceSection(lines, section, body);
-    return Store(fileName, lines);
+    return Store(fileName, edited);
 }

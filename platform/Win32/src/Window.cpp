@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -72,6 +73,7 @@ struct State
     std::vector<HWND> topLevel;
     uintptr_t nextHandle = 0x1000;
     HWND focus = nullptr, active = nullptr, foreground = nullptr;
+    HWND capture = nullptr;
     std::deque<MSG> queue;
     std::vector<TimerRecord> timers;
     // The clock that timers and GetTickCount see: it moves only when the host or a
@@ -288,6 +290,8 @@ BOOL DestroyWindow(HWND hwnd)
         st.topLevel.erase(std::remove(st.topLevel.begin(), st.topLevel.end(), hwnd), st.topLevel.end());
     if (st.focus == hwnd)
         st.focus = nullptr;
+    if (st.capture == hwnd)
+        st.capture = nullptr;
     if (st.active == hwnd)
         st.active = nullptr;
     if (st.foreground == hwnd)
@@ -609,6 +613,32 @@ HWND SetFocus(HWND hwnd)
     if (hwnd)
         SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
+}
+
+HWND SetCapture(HWND hwnd)
+{
+    auto& st = S();
+    HWND old = st.capture;
+    if (hwnd && !W(hwnd))
+        return old;
+    st.capture = hwnd;
+    if (old && old != hwnd && W(old))
+        SendMessageW(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+    return old;
+}
+
+BOOL ReleaseCapture()
+{
+    auto& st = S();
+    HWND old = std::exchange(st.capture, nullptr);
+    if (old && W(old))
+        SendMessageW(old, WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
+HWND GetCapture()
+{
+    return S().capture;
 }
 
 HWND GetFocus()

@@ -288,6 +288,24 @@ TEST_F(XmlFixture, BuffersThatCannotBeReadLeaveTheSetAsItWas)
         EXPECT_EQ(target.Buffer2DataSet(prefix.data(), (int)n, 1), 0) << n;
     }
 
+    // a set without fields holds nothing in its rows: its buffer keeps none, and a buffer
+    // of no fields that claims rows (here four thousand million in 13 bytes) is refused
+    {
+        CZV_StorageDataSet fieldless;
+        fieldless.InsertRow(0);
+        fieldless.InsertRow(0);
+        fieldless.DataSet2Buffer(buffer, length);
+        const std::vector<BYTE> kept(buffer, buffer + length);
+        delete[] buffer;
+        EXPECT_EQ(kept, (std::vector<BYTE>{'Z', 'V', 'D', 'S', 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+        std::vector<BYTE> claims = kept;
+        claims[9] = claims[10] = claims[11] = claims[12] = 0xFF;
+        CZV_StorageDataSet loaded;
+        EXPECT_EQ(loaded.Buffer2DataSet(claims.data(), (int)claims.size(), 1), 0);
+        EXPECT_EQ(loaded.Buffer2DataSet(kept.data(), (int)kept.size(), 1), 1);
+        EXPECT_EQ(loaded.GetRowCount(), 0);
+    }
+
     CTestParmTable target;
     target.InitFieldStr();
     target.InsertRow(0);

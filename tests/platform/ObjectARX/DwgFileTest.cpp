@@ -14,6 +14,7 @@
 #include "ObjectARX/HostControl.h"
 #include "VectorViewLib/CGraphicDocument.h"
 #include "Win32/Platform.h"
+#include "Win32/ZvBytes.h"
 #include "Win32/ZvFile.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,117 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
     AcDbDatabase db(false, true);
     EXPECT_EQ(db.readDwgFile(W(dir.path() / "missing.dwg").c_str()), Acad::eFileNotFound);
     EXPECT_EQ(db.readDwgFile(W(dir.path()).c_str()), Acad::eFileAccessErr);
+}
+
+namespace
+{
+// The drawing's bytes with one more record, of no fields, before the checksum.
+std::string WithRecord(const std::string& bytes, const std::string& className, unsigned long long handle,
+                       unsigned char flags)
+{
+    Win32::ByteWriter record;
+    record.Sized(className.data(), className.size());
+    record.U64(handle);
+    record.U64(0);
+    record.U8(flags);
+    std::string out = bytes.substr(0, bytes.size() - 4);
+    PutU32At(out, kCountAt, U32At(bytes, kCountAt) + 1);
+    Win32::ByteWriter sized;
+    sized.Sized(record.Data(), record.Size());
+    return WithCrc(out + sized.Bytes() + "CRC.");
+}
+
+void PutU64At(std::string& bytes, size_t at, unsigned long long v)
+{
+    PutU32At(bytes, at, (unsigned)v);
+    PutU32At(bytes, at + 4, (unsigned)(v >> 32));
+}
+} // namespace
+
+// A drawing that is read saves back into one that reads: a record the reader could keep but
+// a save could not write back as it stands is refused on read, and says why.
+TEST(DwgFile, RecordsThatCouldNotBeSavedBackAreRefusedWithTheReason)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    FillDrawing(drawing);
+    drawing.Save(dir.path() / "good.dwg");
+    const std::string bytes = ReadBytes(dir.path() / "good.dwg");
+    const unsigned long long last = ~0ULL;
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"a class name that starts with a NUL", WithRecord(bytes, std::string("\0Note", 5), 9000, 0), L"NUL"},
+        {"a class name holding a NUL", WithRecord(bytes, std::string("ZvNote\0X", 8), 9000, 2), L"NUL"},
+        {"the largest handle", WithRecord(bytes, "ZvNote", last, 0), L"FFFFFFFFFFFFFFFF"},
+        {"the null handle", WithRecord(bytes, "ZvNote", 0, 0), L"null handle"},
+    };
+    const fs::path file = dir.path() / "bad.dwg";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteText(file, c.bytes);
+        ArxHost::ClearDwgReads();
+        AcDbDatabase db(false, true);
+        EXPECT_EQ(db.readDwgFile(W(file).c_str()), Acad::eFilerError);
+        EXPECT_EQ(db.approxNumObjects(), 0);
+        const std::wstring reason = acdbLastDwgReadReason();
+        EXPECT_NE(reason.find(c.reason), std::wstring::npos) << Win32::ToUtf8(reason);
+        ASSERT_EQ(ArxHost::DwgReads().size(), 1u);
+        EXPECT_EQ(ArxHost::DwgReads()[0].reason, reason);
+    }
+    // a record of an unknown class with a plain name reads, saves and reads back
+    WriteText(file, WithRecord(bytes, "ZvNote", 9000, 0));
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
+    EXPECT_STREQ(acdbLastDwgReadReason(), L"");
+    ASSERT_EQ(db.saveAs(W(dir.path() / "again.dwg").c_str(), false), Acad::eOk);
+    AcDbDatabase again(false, true);
+    EXPECT_EQ(again.readDwgFile(W(dir.path() / "again.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(again.numProxies(), 1);
+}
+
+// Handles are never given twice, nor the null one: a drawing whose next handle is the last
+// gives no more, and an entity appended then is refused, not lost in the null handle.
+TEST(DwgFile, ADrawingWithNoHandleLeftRefusesNewObjects)
+{
+    TempDir dir;
+    TestDrawing drawing;
+    drawing.Save(dir.path() / "good.dwg");
+    std::string bytes = ReadBytes(dir.path() / "good.dwg");
+    PutU64At(bytes, 16, ~0ULL - 1); // the handseed: one handle left
+    WriteText(dir.path() / "full.dwg", WithCrc(bytes));
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(dir.path() / "full.dwg").c_str()), Acad::eOk);
+    AcDbBlockTableRecord* model = nullptr;
+    {
+        AcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+        blocks->close();
+    }
+    auto* first = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    AcDbObjectId id;
+    ASSERT_EQ(model->appendAcDbEntity(id, first), Acad::eOk);
+    EXPECT_EQ((unsigned long long)id.handle(), ~0ULL - 1);
+    first->close();
+    auto* second = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+    EXPECT_EQ(model->appendAcDbEntity(id, second), Acad::eOutOfMemory);
+    EXPECT_FALSE(second->isDatabaseResident());
+    delete second;
+    model->close();
+    AcDbLine* unowned = new AcDbLine;
+    EXPECT_EQ(db.addAcDbObject(id, unowned), Acad::eOutOfMemory);
+    delete unowned;
+    // what it holds still saves and reads back
+    ASSERT_EQ(db.saveAs(W(dir.path() / "again.dwg").c_str(), false), Acad::eOk);
+    AcDbDatabase again(false, true);
+    EXPECT_EQ(again.readDwgFile(W(dir.path() / "again.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(ModelSpace(&again).size(), 1u);
 }
 
 TEST(DwgFile, AnyByteChangedBehindAValidChecksumIsReadOrRefusedWhole)

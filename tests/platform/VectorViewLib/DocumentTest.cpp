@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -169,6 +171,47 @@ TEST(SchematicDocument, TheSvgShowsWhatIsShownWithTheNamesOfParametersAndFrames)
     const std::wstring path = dir.wpath() + L"\\柱.svg";
     ASSERT_EQ(doc.SaveSvgFile(path.c_str()), 1);
     EXPECT_EQ(zvtest::ReadBytes(dir.path() / "柱.svg").substr(0, 5), "<?xml");
+}
+
+TEST(SchematicDocument, ArcsOfAnyAngleHaveExtentsAndAPicture)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    struct Case
+    {
+        const char* what;
+        double start, end;
+        CGePoint2d min, max;
+    };
+    // Every arc is centred at 0,0 with radius 10; the extents hold its ends and the quarter
+    // points it passes, and an arc without a finite angle takes its circle's.
+    const Case cases[] = {
+        {"a quarter", 0, std::numbers::pi / 2, {0, 0}, {10, 10}},
+        {"through the turn", -std::numbers::pi / 2, std::numbers::pi / 2, {0, -10}, {10, 10}},
+        {"a whole turn", 0, 2 * std::numbers::pi, {-10, -10}, {10, 10}},
+        {"a huge start", 1e300, 1e300, {}, {}},
+        {"a huge end", 0, -1e308, {}, {}},
+        {"an infinite end", 0, inf, {-10, -10}, {10, 10}},
+        {"an infinite start", -inf, 1, {-10, -10}, {10, 10}},
+        {"no angle", nan, nan, {-10, -10}, {10, 10}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CGraphicDocument doc;
+        doc.AddDrawable(new CArc(CGePoint2d(0, 0), 10, c.start, c.end, 0xFFFFFFFF));
+        CGePoint2d min, max;
+        ASSERT_EQ(doc.GetExtents(min, max), 1);
+        if (c.min != c.max)
+        {
+            EXPECT_NEAR(min.x, c.min.x, 1e-9);
+            EXPECT_NEAR(min.y, c.min.y, 1e-9);
+            EXPECT_NEAR(max.x, c.max.x, 1e-9);
+            EXPECT_NEAR(max.y, c.max.y, 1e-9);
+        }
+        for (double v : {min.x, min.y, max.x, max.y})
+            EXPECT_LE(std::fabs(v), 10 + 1e-9);
+        EXPECT_NE(doc.GetSvgText().Find(L"<path d=\"M "), -1);
+    }
 }
 
 TEST(SchematicView, LoadsImagesIntoItsDocumentAndZoomsToWhatItHolds)

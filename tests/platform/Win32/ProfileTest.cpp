@@ -110,6 +110,44 @@ TEST_F(Profile, WritesCreateUpdateAndDeleteInTheCodePage)
         WritePrivateProfileStringW(L"S", L"K", L"v", (dir.wpath() + L"\\no\\such\\dir.ini").c_str()));
 }
 
+TEST_F(Profile, UnicodeFilesAreWrittenBackAsUnicode)
+{
+    // UTF-16LE behind its mark, as a Unicode ini file is; the value fits no code page
+    const std::wstring text = L"[规则]\r\n名称=旧\r\n";
+    std::string unicode = "\xFF\xFE";
+    for (wchar_t c : text)
+        unicode += {(char)(c & 0xFF), (char)(c >> 8)};
+    WriteText(dir.path() / "rules.ini", unicode);
+    const std::wstring value = L"新值 \x263A";
+    ASSERT_TRUE(WritePrivateProfileStringW(L"规则", L"名称", value.c_str(), file.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringW(L"规则", L"另一个", L"1", file.c_str()));
+    const std::wstring expected = L"[规则]\r\n名称=" + value + L"\r\n另一个=1\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t c : expected)
+        bytes += {(char)(c & 0xFF), (char)(c >> 8)};
+    EXPECT_EQ(ReadBytes(dir.path() / "rules.ini"), bytes);
+    EXPECT_EQ(Get(L"规则", L"名称", L"", file), value);
+
+    // a file in the code page stays in it
+    WriteText(dir.path() / "rules.ini", Win32::ToAnsi(L"[规则]\r\n名称=旧\r\n"));
+    ASSERT_TRUE(WritePrivateProfileStringW(L"规则", L"名称", L"新", file.c_str()));
+    EXPECT_EQ(ReadBytes(dir.path() / "rules.ini"), Win32::ToAnsi(L"[规则]\r\n名称=新\r\n"));
+}
+
+TEST_F(Profile, AFileThatCannotBeReadIsNotReplacedByAWrite)
+{
+    // A link that leads back to itself is there, and no read gets through it.
+    const std::filesystem::path link = dir.path() / "rules.ini";
+    std::filesystem::create_symlink("rules.ini", link);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K", L"v", file.c_str()));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(WritePrivateProfileSectionW(L"S", L"K=v\0", file.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringW(L"S", nullptr, nullptr, file.c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "rules.ini");
+}
+
 namespace
 {
 std::vector<std::wstring> Strings(const wchar_t* buffer, DWORD count)

@@ -338,16 +338,29 @@ POINT DialogDriver::TreePoint(HWND tree, HTREEITEM item, bool checkBox) const
 
 void DialogDriver::MouseAt(HWND control, POINT client, UINT message)
 {
+    UserMouse(control, client, message);
+}
+
+// The system's mouse: the button goes to the window under the cursor, or to the window
+// that holds the capture, with the point in that window's client coordinates.
+void UserMouse(HWND control, POINT client, UINT message)
+{
     POINT screen = client;
     CWnd::FromHandle(control)->ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
-    LPARAM at = MAKELPARAM(client.x, client.y);
-    ::PostMessageW(control, message, 0, at);
+    auto send = [&](UINT msg)
+    {
+        HWND target = ::GetCapture() ? ::GetCapture() : control;
+        POINT at = screen;
+        CWnd::FromHandle(target)->ScreenToClient(&at);
+        ::PostMessageW(target, msg, 0, MAKELPARAM(at.x, at.y));
+        Win32::PumpMessages();
+    };
+    send(message);
     if (message == WM_LBUTTONDOWN)
-        ::PostMessageW(control, WM_LBUTTONUP, 0, at);
+        send(WM_LBUTTONUP);
     else if (message == WM_RBUTTONDOWN)
-        ::PostMessageW(control, WM_RBUTTONUP, 0, at);
-    Win32::PumpMessages();
+        send(WM_RBUTTONUP);
 }
 
 void DialogDriver::TreeClickCheckBox(int id, HTREEITEM item)
@@ -456,6 +469,202 @@ void DialogDriver::SelectTab(int id, int index)
 {
     if (HWND tab = RequireUsable(id, "choose in"))
         MouseAt(tab, POINT{index * ZV_TAB_WIDTH + ZV_TAB_WIDTH / 2, ZV_TAB_HEIGHT / 2}, WM_LBUTTONDOWN);
+}
+
+// ---- grids --------------------------------------------------------------------------
+
+CVirtualGridCtrl* GridDriver::Object() const
+{
+    auto* grid = dynamic_cast<CVirtualGridCtrl*>(CWnd::FromHandlePermanent(m_grid));
+    if (!grid)
+        ADD_FAILURE() << "window " << m_grid << " is no grid";
+    return grid;
+}
+
+GridCellPaint GridDriver::Painted(int col, int row) const
+{
+    GridCellPaint paint;
+    if (CVirtualGridCtrl* grid = Object())
+    {
+        ::SendMessageW(m_grid, WM_PAINT, 0, 0);
+        if (!grid->GetCellPaint(CGridCell(col, row), paint))
+            ADD_FAILURE() << "the grid shows no cell (" << col << ", " << row << ")";
+    }
+    return paint;
+}
+
+std::wstring GridDriver::CellText(int col, int row) const
+{
+    return Painted(col, row).strText.GetString();
+}
+
+COLORREF GridDriver::CellBackground(int col, int row) const
+{
+    return Painted(col, row).crBk;
+}
+
+COLORREF GridDriver::CellTextColor(int col, int row) const
+{
+    return Painted(col, row).crText;
+}
+
+std::vector<std::vector<std::wstring>> GridDriver::Texts() const
+{
+    std::vector<std::vector<std::wstring>> out;
+    CVirtualGridCtrl* grid = Object();
+    if (!grid)
+        return out;
+    ::SendMessageW(m_grid, WM_PAINT, 0, 0);
+    for (int r = 0; r < grid->GetRowCount(); ++r)
+    {
+        std::vector<std::wstring> row;
+        for (int c = 0; c < grid->GetColCount(); ++c)
+        {
+            GridCellPaint paint;
+            grid->GetCellPaint(CGridCell(c, r), paint);
+            row.emplace_back(paint.strText.GetString());
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+bool GridDriver::IsEditing() const
+{
+    CVirtualGridCtrl* grid = Object();
+    return grid && grid->GetEditing() && grid->GetEditWnd() && grid->GetEditWnd()->IsWindowVisible();
+}
+
+CGridCell GridDriver::EditCell() const
+{
+    CVirtualGridCtrl* grid = Object();
+    return grid && grid->GetEditing() ? grid->GetEditCell() : CGridCell(-1, -1);
+}
+
+std::wstring GridDriver::EditText() const
+{
+    CVirtualGridCtrl* grid = Object();
+    return grid && grid->GetEditWnd() ? WindowText(grid->GetEditWnd()->m_hWnd) : std::wstring();
+}
+
+bool GridDriver::IsListDropped() const
+{
+    CVirtualGridCtrl* grid = Object();
+    return grid && grid->GetDropListWnd() && grid->GetDropListWnd()->IsWindowVisible();
+}
+
+std::vector<std::wstring> GridDriver::ListItems() const
+{
+    if (!IsListDropped())
+        return {};
+    return Items(Object()->GetDropListWnd()->m_hWnd, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+POINT GridDriver::CellPoint(int col, int row) const
+{
+    CVirtualGridCtrl* grid = Object();
+    CRect r = grid ? grid->GetCellRect(CGridCell(col, row)) : CRect();
+    if (r.IsRectEmpty())
+        ADD_FAILURE() << "the grid has no cell (" << col << ", " << row << ")";
+    return POINT{r.left + 4, (r.top + r.bottom) / 2};
+}
+
+void GridDriver::Click(int col, int row)
+{
+    UserMouse(m_grid, CellPoint(col, row), WM_LBUTTONDOWN);
+}
+
+void GridDriver::DoubleClick(int col, int row)
+{
+    POINT p = CellPoint(col, row);
+    UserMouse(m_grid, p, WM_LBUTTONDOWN);
+    UserMouse(m_grid, p, WM_LBUTTONDBLCLK);
+}
+
+void GridDriver::RightClick(int col, int row)
+{
+    UserMouse(m_grid, CellPoint(col, row), WM_RBUTTONDOWN);
+}
+
+void GridDriver::StartEdit(int col, int row)
+{
+    const CGridCell cell(col, row);
+    for (int clicks = 0; clicks < 2 && !(IsEditing() && EditCell() == cell); ++clicks)
+        Click(col, row);
+    if (!(IsEditing() && EditCell() == cell))
+        ADD_FAILURE() << "the grid opens no editor on cell (" << col << ", " << row << ")";
+}
+
+void GridDriver::Type(const std::wstring& text)
+{
+    if (!IsEditing())
+    {
+        ADD_FAILURE() << "the user cannot type into the grid: no editor is open";
+        return;
+    }
+    HWND edit = Object()->GetEditWnd()->m_hWnd;
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    if (text.empty())
+        ::PostMessageW(edit, WM_CHAR, 8, 0);
+    for (wchar_t c : text)
+        ::PostMessageW(edit, WM_CHAR, (WPARAM)c, 0);
+    Win32::PumpMessages();
+}
+
+void GridDriver::ClickEditButton()
+{
+    if (!IsEditing())
+    {
+        ADD_FAILURE() << "the user cannot press the editor's button: no editor is open";
+        return;
+    }
+    HWND edit = Object()->GetEditWnd()->m_hWnd;
+    RECT r{};
+    ::GetClientRect(edit, &r);
+    UserMouse(edit, POINT{r.right - ZV_GRID_EDIT_BUTTON_WIDTH / 2, r.bottom / 2}, WM_LBUTTONDOWN);
+}
+
+void GridDriver::PickFromList(const std::wstring& item)
+{
+    if (!IsListDropped())
+        ClickEditButton();
+    if (!IsListDropped())
+    {
+        ADD_FAILURE() << "the grid's editor drops no list";
+        return;
+    }
+    HWND list = Object()->GetDropListWnd()->m_hWnd;
+    int i = (int)::SendMessageW(list, LB_FINDSTRINGEXACT, (WPARAM)-1, reinterpret_cast<LPARAM>(item.c_str()));
+    if (i < 0)
+    {
+        ADD_FAILURE() << "the grid's list has no item " << Utf8(item);
+        return;
+    }
+    int height = (int)::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+    UserMouse(list, POINT{4, i * height + height / 2}, WM_LBUTTONDOWN);
+}
+
+void GridDriver::PressKey(UINT key)
+{
+    HWND target = ::GetFocus();
+    if (!target)
+    {
+        ADD_FAILURE() << "no window has the focus for the key " << key;
+        return;
+    }
+    ::PostMessageW(target, WM_KEYDOWN, key, 0);
+    // What TranslateMessage makes of the keys that have a character
+    if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB || key == VK_BACK)
+        ::PostMessageW(target, WM_CHAR, key, 0);
+    ::PostMessageW(target, WM_KEYUP, key, 0);
+    Win32::PumpMessages();
+}
+
+void GridDriver::ClickOn(HWND other)
+{
+    RECT r{};
+    ::GetClientRect(other, &r);
+    UserMouse(other, POINT{r.right / 2, r.bottom / 2}, WM_LBUTTONDOWN);
 }
 
 // ---- ScriptedUser -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // unexpected one, or an expectation left unmet at the end, fails the test; everything
 // shown is recorded. The user acts on the real dialog by sending the messages a click or
 // a keystroke sends, and answers a prompt as the host's command line takes it.
+#include "GridControlLib/CVirtualGridCtrl.h"
 #include "MFC/Afx.h"
 #include "ObjectARX/UserInput.h"
 #include "Win32/CommCtrl.h"
@@ -16,6 +17,58 @@
 
 namespace zvtest
 {
+// The system's mouse: the button message (and its release) goes to the window under the
+// cursor, or to the window that holds the capture, and the loop runs after each.
+void UserMouse(HWND control, POINT client, UINT message);
+
+// A grid ("CGridCtrl") as the user sees and works it, inside a dialog or any window.
+// What is read of its cells is what a paint shows: each read repaints the grid first.
+class GridDriver
+{
+public:
+    explicit GridDriver(HWND grid) : m_grid(grid) {}
+    HWND Handle() const { return m_grid; }
+    CVirtualGridCtrl* Object() const; // fails the test when the window is no grid
+
+    // What a user can see
+    std::wstring CellText(int col, int row) const;
+    COLORREF CellBackground(int col, int row) const;
+    COLORREF CellTextColor(int col, int row) const;
+    std::vector<std::vector<std::wstring>> Texts() const; // every row's cell texts
+    bool IsEditing() const;
+    CGridCell EditCell() const;
+    std::wstring EditText() const; // the open editor's text
+    bool IsListDropped() const;
+    std::vector<std::wstring> ListItems() const; // the dropped list's items
+
+    // What a user can do, by the messages a click or a key sends; the loop runs after
+    // each step.
+    void Click(int col, int row);
+    void DoubleClick(int col, int row);
+    void RightClick(int col, int row);
+    // Clicks the cell until its editor is open (a second click on the focused cell);
+    // fails the test when it does not open.
+    void StartEdit(int col, int row);
+    // Into the open editor: selects all, then types the text (an empty text deletes).
+    void Type(const std::wstring& text);
+    void Edit(int col, int row, const std::wstring& text) { StartEdit(col, row), Type(text); }
+    void ClickEditButton(); // the button at the right end of the open editor
+    // Drops the open editor's list and clicks the item.
+    void PickFromList(const std::wstring& item);
+    void Pick(int col, int row, const std::wstring& item) { StartEdit(col, row), PickFromList(item); }
+    // A key pressed and released where the focus is (Enter, Escape, Tab, arrows, F2).
+    void PressKey(UINT key);
+    void PressEnter() { PressKey(VK_RETURN); }
+    void PressEscape() { PressKey(VK_ESCAPE); }
+    // A click on another window (its middle), as a user leaves the grid for it.
+    void ClickOn(HWND other);
+
+private:
+    GridCellPaint Painted(int col, int row) const;
+    POINT CellPoint(int col, int row) const;
+    HWND m_grid;
+};
+
 class DialogDriver
 {
 public:
@@ -64,6 +117,8 @@ public:
     void ListRightClick(int id, int row, int column = 0);
 
     void SelectTab(int id, int index);
+    // A grid control of the dialog.
+    GridDriver Grid(int id) const { return GridDriver(Control(id)); }
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
 

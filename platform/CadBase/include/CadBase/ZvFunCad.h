@@ -20,4 +20,6 @@ int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db = nul
 
 // Empties out and appends the values of in, in their order.
 void UIntToAcGeIntArray(const CUIntArray& in, AcGeIntArray& out);
+// Empties out and appends the decimal texts of the values of in, in their order.
+void UIntToStringArray(const CUIntArray& in, CStringArray& out);
 } // namespace ZvFun

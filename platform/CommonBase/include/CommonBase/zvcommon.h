@@ -1,5 +1,6 @@
 #pragma once
-// CommonBase's zvcommon helpers: number texts, whole-file texts and the module tracker.
+// CommonBase's zvcommon helpers: number texts, text replacement, whole-file texts and the
+// module tracker.
 #include "MFC/Afx.h"
 
 #include <vector>
@@ -11,6 +12,21 @@ CString CStr(int value);
 CString CStr(unsigned int value);
 CString CStr(long long value);
 CString CStr(double value);
+
+// The shortest text of the value with at most digits decimals: trailing zeros after the
+// point, and the point, are dropped (3000, 1.5, -2.25; never "-0").
+CString SimpleStr(double value, int digits);
+
+// Every occurrence of from (not empty) in the text replaced by to; the number replaced.
+int Replace(CString& text, const CString& from, const CString& to);
+// The text with each search text replaced by the replacement at the same index. The text
+// is read once from the left: at each place the first search text (in array order) found
+// there is replaced and reading goes on after it, so that what was put in is never
+// replaced again. A search text that begins (or ends) with a letter, a digit, "." or "_"
+// is found only where the text does not run on into such a character before (or after)
+// it: "1" is not found in "10" or "1.5", "$cg" not in "$cgx". Empty search texts are
+// passed over.
+CString ReplaceParm(const CString& text, const CStringArray& search, const CStringArray& replacement);
 
 // Whole-file text in UTF-8 (unless a byte-order mark says otherwise); the save replaces the file
 // whole, or leaves it as it was. 1 on success.

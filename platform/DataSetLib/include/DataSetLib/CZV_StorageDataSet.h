@@ -6,7 +6,9 @@
 // included), each cell with its empty state, exactly:
 //   "ZVDS" 1 | u32 fields { u32 len, UTF-8 name, i32 type, i32 size, u8 pk }
 //   | u32 rows { per cell u8 tag 0 empty, 1 int64, 2 double, 3 UTF-8 text, 4 bytes;
-//   then 8 bytes, or u32 len and the bytes }, little-endian.
+//   then 8 bytes, or u32 len and the bytes }, little-endian. A set without fields is
+//   kept without rows (they hold nothing), and a buffer of no fields and some rows is
+//   refused.
 #include "DataSetLib/CSQLDataSet.h"
 
 class CZV_StorageDataSet : public CSQLDataSet

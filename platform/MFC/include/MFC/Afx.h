@@ -5,6 +5,7 @@
 #include "MFC/Exceptions.h"
 #include "MFC/File.h"
 #include "MFC/Geometry.h"
+#include "MFC/Gdi.h"
 #include "MFC/Module.h"
 #include "MFC/Resources.h"
 #include "MFC/Wnd.h"

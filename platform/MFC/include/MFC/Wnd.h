@@ -139,6 +139,8 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
     static CWnd* GetActiveWindow();
     static CWnd* GetForegroundWindow();
     CWnd* SetActiveWindow();

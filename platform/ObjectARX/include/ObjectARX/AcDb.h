@@ -489,6 +489,11 @@ private:
     std::unique_ptr<Impl> m_pImpl;
 };
 
+// What the reader found wrong with the file that the process's last readDwgFile refused
+// ("record 3: the fields of CZvAcEntity do not read"); the empty text after a read that
+// succeeded. The status says which kind of failure; this says where and why.
+const ACHAR* acdbLastDwgReadReason();
+
 // Opens the object of an id. eNullObjectId, eNotInDatabase (its database is gone),
 // eWasErased (unless openErased), eWasOpenForWrite / eWasOpenForRead (conflicting open),
 // eOnLockedLayer (an entity of a locked layer opened for write).

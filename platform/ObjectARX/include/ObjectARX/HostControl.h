@@ -69,13 +69,15 @@ void FailNextAutomationSave(HRESULT hr);
 void HoldFile(const std::wstring& path, bool held = true);
 
 // Every readDwgFile since the host started or the last clear, in order: the path as
-// given, the share mode, the value "DEMANDLOAD" had during the read and the status.
+// given, the share mode, the value "DEMANDLOAD" had during the read, the status and the
+// reader's reason for a refusal.
 struct DwgReadRecord
 {
     std::wstring path;
     int shareMode = 0;
     long long demandLoad = 0;
     Acad::ErrorStatus status = Acad::eOk;
+    std::wstring reason;
 };
 const std::vector<DwgReadRecord>& DwgReads();
 void ClearDwgReads();

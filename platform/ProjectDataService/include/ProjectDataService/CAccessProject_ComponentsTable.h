@@ -35,6 +35,9 @@ public:
     // The components of the type on the floor as a list string: name + "\" + id + ";" for
     // each, in display order ("showid", then id); "" when there is none.
     CString GetComsListData(int floorId, int comType);
+    // The same components' ids and names, in the same order; both arrays are emptied first.
+    // 1 done, 0 without the table.
+    int GetComsListData(int floorId, int comType, CUIntArray& ids, CStringArray& names);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
     // The rebar note ("bz"): 1 done, 0 no such component.

@@ -136,6 +136,8 @@ public:
     void WriteSvg(VectorViewLib::detail::SvgWriter& out) const override;
 
 private:
+    double Sweep() const;
+
     double m_dStartAngle = 0.0;
     double m_dEndAngle = 0.0;
 };

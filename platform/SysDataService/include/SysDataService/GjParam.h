@@ -1,0 +1,30 @@
+#pragma once
+// Names of the rebar run's component parameters that code addresses directly, by the
+// component family they belong to.
+#include "MFC/Afx.h"
+
+namespace GjParam
+{
+namespace LiangParam // beams
+{
+constexpr LPCTSTR strTqd = _T("tqd");   // concrete strength
+constexpr LPCTSTR strqtgj = _T("qtgj"); // other bars, computed by the code of practice
+} // namespace LiangParam
+namespace Jc // foundations
+{
+constexpr LPCTSTR strJctqd = _T("jctqd"); // the foundation's concrete strength
+constexpr LPCTSTR strDctqd = _T("dctqd"); // the cushion's concrete strength
+} // namespace Jc
+namespace ZhuParam // columns
+{
+constexpr LPCTSTR strkjzh = _T("kjzh"); // the frame column's corner bars
+} // namespace ZhuParam
+namespace Mcd // door and window openings
+{
+constexpr LPCTSTR strDkjj = _T("dkjj"); // the opening's reinforcing bars
+} // namespace Mcd
+namespace BanDong // slab openings
+{
+constexpr LPCTSTR strBdjqj = _T("bdjqj"); // the opening's reinforcing bars
+} // namespace BanDong
+} // namespace GjParam
