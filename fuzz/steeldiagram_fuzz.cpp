@@ -77,6 +77,9 @@ void Connect()
             _T("CREATE TABLE customize_steeldiagram (id INTEGER PRIMARY KEY, name TEXT, diagram BLOB);")) ||
         !CConnectManager::Instance()->ConnectDataBase(CZvDataBase::Project, DataBaseIn(dir, "project.zvdb")))
         throw std::runtime_error("the fuzz databases cannot be made");
+    // Every input rewrites a row: without waiting for the disk, many more inputs run.
+    for (int dataBase : {CZvDataBase::Application, CZvDataBase::Project})
+        CConnectManager::Instance()->GetConnectCtrl(dataBase)->ExecuteSQL(L"PRAGMA synchronous = OFF");
     connected = true;
 }
 

@@ -26,6 +26,16 @@ CREATE TABLE IF NOT EXISTS floor (
     bz       TEXT    DEFAULT ''   -- note
 );
 
+-- The elevation mode of a component type's floor-height term on a floor: 1 takes the
+-- floor's top elevation, 0 (also without a row) its height.
+CREATE TABLE IF NOT EXISTS floor_bgmode (
+    id      INTEGER PRIMARY KEY,
+    floorid INTEGER,
+    comtype INTEGER,
+    bgmode  INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS floor_bgmode_floor_type ON floor_bgmode (floorid, comtype);
+
 -- Components. Ids 1 to 101 are kept for the application's own rows; new components
 -- are numbered from 102 on, and no id is given out twice (AUTOINCREMENT), so that an id
 -- still carried by a drawing entity never names a different component.

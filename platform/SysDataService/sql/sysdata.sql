@@ -33,7 +33,8 @@ CREATE TABLE IF NOT EXISTS comparamsset (
     ListData     TEXT    DEFAULT '',
     Hide         INTEGER DEFAULT 0,
     gangjin_mode INTEGER DEFAULT 0,
-    TreeNode     TEXT    DEFAULT ''
+    TreeNode     TEXT    DEFAULT '',
+    CheckReg     TEXT    DEFAULT ''  -- the check rule of a typed value: a notation sample or a regular expression
 );
 CREATE INDEX IF NOT EXISTS comparamsset_comtype ON comparamsset (comtype, gangjin_mode);
 

@@ -4,6 +4,7 @@
 // Invariants: grid row r is data-set row r + 1; an edit is stored only when it ends
 // (Enter, Tab, a click elsewhere, the focus leaving), once, after the holder had its say;
 // Escape and a refused text store nothing; the set stays the holder's.
+#include "GridHolder.h"
 #include "ScriptedUser.h"
 
 #include "DataSetLib/NDataModelDataSet.h"
@@ -19,11 +20,6 @@
 
 using namespace zvtest;
 
-void PrintTo(const CGridCell& cell, std::ostream* os)
-{
-    *os << "(" << cell.Col << ", " << cell.Row << ")";
-}
-
 namespace
 {
 constexpr int kGridId = 300;
@@ -34,46 +30,6 @@ const CString kLayout(_T("<GridSet><GridHeaderFace>")
                       _T("<Section Caption=\"值\" ColumnName=\"VALUE\" Width=\"80\" Alignment=\"right\"/>")
                       _T("<Section Caption=\"备注\" ColumnName=\"note\" Width=\"60\" Alignment=\"center\"/>")
                       _T("</GridHeaderFace></GridSet>"));
-
-struct Notice
-{
-    int code;
-    UINT_PTR id;
-    int col;
-    int row;
-    std::wstring text;
-};
-
-// The window that holds the grid, as another module's would: it hears the grid's
-// notifications and may answer the validation of an edit.
-class HolderWindow : public CWnd
-{
-public:
-    std::vector<Notice> m_notices;
-    std::vector<CGridCell> m_focused; // the cells GRIDN_FOCUS_CHANGED named, kept apart
-    LRESULT m_validateAnswer = 0;
-    CString m_validateReplace; // when set, the text the holder gives back to store
-
-protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
-    {
-        auto* info = reinterpret_cast<GridNotifyInfo*>(lParam);
-        if (info->hdr.code == GRIDN_FOCUS_CHANGED)
-        {
-            m_focused.emplace_back(info->nCol, info->nRow);
-            return TRUE;
-        }
-        m_notices.push_back(
-            {info->hdr.code, info->hdr.idFrom, info->nCol, info->nRow, info->strText.GetString()});
-        if (info->hdr.code == GRIDN_VALIDATE_EDIT)
-        {
-            if (!m_validateReplace.IsEmpty())
-                info->strText = m_validateReplace;
-            *result = m_validateAnswer;
-        }
-        return TRUE;
-    }
-};
 
 // A grid that refuses a value as the module's grids do: the stored value goes back
 // into the editor and nothing is stored.
@@ -95,7 +51,7 @@ public:
 class DataSetGrid : public ::testing::Test
 {
 protected:
-    HolderWindow holder;
+    GridHolder holder;
     RefusingGrid grid;
     CButton button;
     NDataModelDataSet set;
@@ -122,13 +78,6 @@ protected:
     }
     GridDriver User() { return GridDriver(grid.m_hWnd); }
     std::wstring Value(int row) { return set.GetAsString(_T("value"), row).GetString(); }
-    std::vector<int> Codes() const
-    {
-        std::vector<int> codes;
-        for (const Notice& n : holder.m_notices)
-            codes.push_back(n.code);
-        return codes;
-    }
 };
 
 TEST_F(DataSetGrid, ShowsDataSetRowRPlusOneInColumnsBoundByFieldName)
@@ -294,7 +243,7 @@ TEST_F(DataSetGrid, TheButtonOfAnEditBoxWithAButtonTellsTheHolder)
     GridDriver user = User();
     user.StartEdit(2, 2);
     user.ClickEditButton();
-    EXPECT_EQ(Codes(), (std::vector<int>{GRIDN_EDITBUTTON}));
+    EXPECT_EQ(holder.Codes(), (std::vector<int>{GRIDN_EDITBUTTON}));
     EXPECT_EQ(holder.m_notices[0].row, 2);
     EXPECT_TRUE(user.IsEditing());
     EXPECT_FALSE(user.IsListDropped());
@@ -309,7 +258,7 @@ TEST_F(DataSetGrid, TheHolderHearsWhichCellGotTheFocusAndWhichWasDoubleClicked)
     user.PressKey(VK_DOWN);
     user.DoubleClick(0, 0);
     EXPECT_EQ(holder.m_focused, (std::vector<CGridCell>{CGridCell(2, 1), CGridCell(2, 2), CGridCell(0, 0)}));
-    EXPECT_EQ(Codes(), (std::vector<int>{GRIDN_CELL_DBLCLICK}));
+    EXPECT_EQ(holder.Codes(), (std::vector<int>{GRIDN_CELL_DBLCLICK}));
     EXPECT_EQ(holder.m_notices[0].col, 0);
     EXPECT_EQ(holder.m_notices[0].row, 0);
 

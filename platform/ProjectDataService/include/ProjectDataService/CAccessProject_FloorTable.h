@@ -34,6 +34,11 @@ public:
     // regard to case, the first floor by id when several share it): 1 and floorId, or 0
     // and floorId untouched. The all-floors drawing belongs to no floor.
     int GetFloorIdByFloorDwg(int& floorId, const CString& fileName);
+    // What the floor-height term stands for on the floor (FLOOR_ID_NONE: the current
+    // floor) in an elevation mode (CAccessProject_FloorBGModeTable): mode 1 the floor's
+    // top elevation ("ldmbg" + "cg"), any other its height ("cg"), mm. 1 and value; 0
+    // (value untouched) without the floor.
+    int GetFloorDingBg(int floorId, int mode, double& value);
 
     // Adds a floor. floorId FLOOR_ID_NONE asks for a new id (the highest + 1, at least 1),
     // handed back; any other id is used as given and must be free. 1 done, 0 failed.

@@ -29,6 +29,17 @@ public:
     // there is no such component or the row is missing.
     static int GetComParms_VectorID(int comId);
 
+    // What the "$" values of the parameter pick lists stand for, for their display texts:
+    // on the component's floor "$cg" its height, "$qzbwdingbg" and "$banding" its top
+    // elevation (bottom + height), "$qzbwdibg" its bottom elevation, all mm as SimpleStr
+    // writes them; "" for any other value, or without the component or its floor. The
+    // parameter's name is the one the value belongs to.
+    static CString TransShowParmValue(int comId, const CString& parmName, const CString& value);
+    // The value of a parameter term: "$name" is the component's parameter of that name
+    // (its stored parmvalue, the name without regard to case); any other text, and a
+    // term the component lacks, is returned as it is.
+    static CString TransComParms_ParmValue(int comId, const CString& value);
+
     // Room components (type RoomComType) refer to other components through their
     // parameter rows of DataType 7 (parmvalue a component id). The refresh sets every
     // reference to a component the project no longer has to "0".

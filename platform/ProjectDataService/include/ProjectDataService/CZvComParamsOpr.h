@@ -1,0 +1,17 @@
+#pragma once
+// The settings of the component parameters that the parameter grids need beside a
+// parameter row: its pick list and its check rule. Both are kept with the system defaults
+// of the parameter (table "comparamsset" of the system data, connection 1), found by the
+// component type, the parameter's name and its sub-type; the row of the project's rebar
+// mode is taken when there is one, else the first row of any mode.
+#include "MFC/Afx.h"
+
+class CZvComParamsOpr
+{
+public:
+    // The list string ("display\value" pairs separated by ";"); "" when the parameter has
+    // none, is unknown, or the system data is not connected.
+    static CString GetListData(int comType, const CString& parmName, const CString& subComType);
+    // The check rule (a notation sample or a regular expression); "" as above.
+    static CString GetCheckReg(int comType, const CString& parmName, const CString& subComType);
+};
