@@ -12,7 +12,7 @@ namespace SL_UIFunction
 {
 // ---- logs, messages and version texts ----
 // Writes text with its code to CadBase's error log; returns what the log returns.
-int sendErrorMsg(CString text, unsigned long code);
+int sendErrorMsg(CString text, DWORD code);
 // Logs text + ",错误代号:" + the host's name of the status, with code 1111.
 int PrintCADError(CString text, Acad::ErrorStatus es);
 // Appends a dated line to "\prject.log" in the open project's folder; 1 when written,

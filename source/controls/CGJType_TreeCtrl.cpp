@@ -18,10 +18,11 @@ int DataInt(const CTreeCtrl& tree, HTREEITEM item)
     return (int)(INT_PTR)tree.GetItemData(item);
 }
 
-// A flat fill takes the names that have their id (and state); the others are logged.
-void LogLeftOutNames(const CStringArray& names, INT_PTR first)
+// A list fill takes the names that have their id (and state); the others are logged
+// under the name of the fill.
+void LogLeftOutNames(LPCTSTR fill, const CStringArray& names, INT_PTR first)
 {
-    CString text = _T("CGJType_TreeCtrl::InitTree 名称多于编号或状态, 未加入:");
+    CString text = CString(_T("CGJType_TreeCtrl::")) + fill + _T(" 名称多于编号或状态, 未加入:");
     for (INT_PTR i = first; i < names.GetSize(); ++i)
         text += (i > first ? _T(";") : _T("")) + names[i];
     SL_UIFunction::sendErrorMsg(text, 1000);
@@ -103,7 +104,7 @@ void CGJType_TreeCtrl::AddFlatItems(CStringArray& names, CStringArray& ids, CDWo
             SetItemSelect(item, (int)(*states)[i]);
     }
     if (count < names.GetSize())
-        LogLeftOutNames(names, count);
+        LogLeftOutNames(_T("InitTree"), names, count);
 }
 
 void CGJType_TreeCtrl::InitTree(CStringArray& names, CStringArray& ids, int multi)
@@ -130,7 +131,7 @@ void CGJType_TreeCtrl::InitTreeStr(CStringArray& names, CStringArray& keys, CDWo
         SetItemSelect(item, (int)states[i]);
     }
     if (count < names.GetSize())
-        LogLeftOutNames(names, count);
+        LogLeftOutNames(_T("InitTreeStr"), names, count);
 }
 
 // ---- additions ----
@@ -146,7 +147,7 @@ void CGJType_TreeCtrl::InsertTreeNodeItem(HTREEITEM parent, CStringArray& names,
     for (INT_PTR i = 0; i < count; ++i)
         TypeTreeFun::InsertItem(*this, names[i], parent, IntData(_wtoi(ids[i])));
     if (count < names.GetSize())
-        LogLeftOutNames(names, count);
+        LogLeftOutNames(_T("InsertTreeNodeItem"), names, count);
 }
 
 // ---- check states ----

@@ -13,7 +13,7 @@
 
 namespace SL_UIFunction
 {
-int sendErrorMsg(CString text, unsigned long code)
+int sendErrorMsg(CString text, DWORD code)
 {
     return ZvCls::oth::CErrLog::Instance()->PrintErrorMsg(text, code);
 }

@@ -672,6 +672,37 @@ TEST_F(ParmGrid, AFailureInsideATextOperationIsLoggedAndTheGridGoesOn)
     EXPECT_EQ(grid.GetCellText(CGridCell(1, 0)), CString(_T("取层高(3000)")));
 }
 
+// A dialog template places the grid as a custom control of the class that the module
+// registers at load; the dialog then subclasses that window with its grid object.
+TEST_F(ParmGrid, AGridPlacedByATemplateWorksOnTheWindowOfTheModulesClass)
+{
+    HWND placed =
+        ::CreateWindowExW(0, L"CGridCtrl", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 300, 200,
+                          holder.m_hWnd, (HMENU)(INT_PTR)(kGridId + 1), host.Module(), nullptr);
+    ASSERT_NE(placed, nullptr);
+    CGridCtrl_Component_Property placedGrid;
+    ASSERT_TRUE(placedGrid.SubclassWindow(placed));
+    ASSERT_EQ(placedGrid.LoadGridSet(kLayout), 1);
+    placedGrid.SetAllowEdit(TRUE);
+    placedGrid.SetComID(102);
+    set.Reset();
+    const int n = set.InsertRow(0);
+    set.SetAsInteger(Field::comtype, n, 302);
+    set.SetAsString(Field::parmname, n, _T("sfjs"));
+    set.SetAsString(Field::parmvalue, n, _T("1"));
+    set.SetAsInteger(Field::InputMode, n, 2);
+    placedGrid.SetDataSet(&set);
+    holder.m_notices.clear();
+
+    GridDriver user(placed);
+    EXPECT_EQ(user.CellText(1, 0), L"是");
+    user.Pick(1, 0, L"否");
+    user.PressEnter();
+    EXPECT_EQ(Stored(), L"0");
+    ASSERT_EQ(EndEdits(), std::vector<int>{0});
+    EXPECT_EQ(holder.m_notices.back().id, (UINT_PTR)(kGridId + 1));
+}
+
 TEST(CutZero, RoundsToThreeDecimalsWithoutTrailingZerosAndLeavesOtherTexts)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {

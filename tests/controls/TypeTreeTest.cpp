@@ -356,19 +356,29 @@ TEST_F(TypeTree, AFlatFillWithFewerIdsOrStatesTakesThePairedNamesAndLogsTheOther
         std::wstring leftOut;
         for (size_t i = c.listed.size(); i < 3; ++i)
             leftOut += (leftOut.empty() ? L"" : L";") + std::wstring(names[(INT_PTR)i].GetString());
-        const CString logged =
-            CString(_T("CGJType_TreeCtrl::InitTree 名称多于编号或状态, 未加入:")) + leftOut.c_str();
+        const auto logged = [&](const wchar_t* fill) {
+            return CString(_T("CGJType_TreeCtrl::")) + fill + _T(" 名称多于编号或状态, 未加入:") +
+                   leftOut.c_str();
+        };
 
         tree.InitTree(names, ids, states);
         EXPECT_EQ(Texts(), c.listed);
         EXPECT_EQ(User().TreeCheckedTexts(kTreeId), c.listed);
-        EXPECT_TRUE(Logged(logged, 1000));
+        EXPECT_TRUE(Logged(logged(L"InitTree"), 1000));
         tree.InitTreeStr(names, keys, states);
         EXPECT_EQ(Texts(), c.listed);
+        EXPECT_TRUE(Logged(logged(L"InitTreeStr"), 1000));
         if (c.states >= 3)
         {
             tree.InitTree(names, ids, 1);
             EXPECT_EQ(Texts(), c.listed);
+        }
+        if (c.ids < 3)
+        {
+            tree.DeleteAllItems();
+            tree.InsertTreeNodeItem(TVI_ROOT, names, ids);
+            EXPECT_EQ(Texts(), c.listed);
+            EXPECT_TRUE(Logged(logged(L"InsertTreeNodeItem"), 1000));
         }
     }
 }

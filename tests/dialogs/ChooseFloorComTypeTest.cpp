@@ -306,6 +306,36 @@ TEST_F(ChooseFloorComType, WithACurrentFloorAndNoPreselectionNothingStartsChecke
     }
 }
 
+TEST_F(ChooseFloorComType, WithoutACurrentComponentThePreselectionIsTheRootItemsCodeAndChecksEveryType)
+{
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurComID(0), 1);
+    const Texts everyQuantityType{L"所有构件", L"柱", L"框架柱", L"构造柱", L"梁",   L"框架梁",
+                                  L"次梁",     L"板", L"现浇板", L"预制板", L"装饰", L"房间"};
+    const Texts everyRebarType{L"所有构件", L"柱",     L"框架柱",   L"梁",        L"框架梁",
+                               L"板",       L"现浇板", L"钢筋构件", L"自定义钢筋"};
+    for (bool quantity : {true, false})
+    {
+        SCOPED_TRACE(quantity ? "quantity" : "rebar");
+        ScriptedUser user;
+        user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR_COMTYPE,
+                          [&](DialogDriver& d)
+                          {
+                              EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), (Texts{L"首层"}));
+                              EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_COMTYPE),
+                                        quantity ? everyQuantityType : everyRebarType);
+                              d.PressOK();
+                          });
+        Args a;
+        const int answer = quantity
+                               ? SL_UIFunction::Get_Choose_Floor_ComType(a.title, a.floors, a.types, 1)
+                               : SL_UIFunction::Get_GJ_Choose_Floor_ComType(a.title, a.floors, a.types, 1);
+        EXPECT_EQ(answer, 1);
+        EXPECT_EQ(ToIds(a.floors), (Ids{1}));
+        EXPECT_EQ(ToIds(a.types), quantity ? (Ids{201, 202, 302, 303, 501, 502, 701, 702, 703})
+                                           : (Ids{201, 302, 501, 1201, 1206}));
+    }
+}
+
 TEST_F(ChooseFloorComType, TheFloorButtonsActOnTheFloorListOnly)
 {
     ScriptedUser user;
@@ -482,4 +512,27 @@ TEST_F(ChooseFloorComType, AnExceptionFromTheTreeUnwindsThroughTheCleanUpToTheCa
         EXPECT_EQ(ToIds(a.types), (Ids{98, 97}));
         EXPECT_TRUE(user.Shown().empty());
     }
+}
+
+// A project without floors: the list is empty, there is no current floor (so every type
+// starts checked), and OK hands back no floor, emptying what the caller held.
+TEST(ChooseFloorComTypeEmptyProject, AnEmptyFloorTableGivesAnEmptyFloorList)
+{
+    HostSession host;
+    TestProject project;
+    project.Create();
+    WriteStandardTypeTrees(host.SysDataFolder());
+    ScriptedUser user;
+    user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR_COMTYPE,
+                      [&](DialogDriver& d)
+                      {
+                          EXPECT_TRUE(d.TreeTexts(IDC_TREE_FLOOR).empty());
+                          d.Click(IDC_BUTTON_SELALL);
+                          EXPECT_TRUE(d.TreeTexts(IDC_TREE_FLOOR).empty());
+                          d.PressOK();
+                      });
+    Args a;
+    EXPECT_EQ(SL_UIFunction::Get_Choose_Floor_ComType(a.title, a.floors, a.types, 1), 1);
+    EXPECT_TRUE(a.floors.IsEmpty());
+    EXPECT_EQ(ToIds(a.types), (Ids{201, 202, 302, 303, 501, 502, 701, 702, 703}));
 }
