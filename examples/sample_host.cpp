@@ -390,7 +390,8 @@ bool MakeTypeTree(const fs::path& sysData)
 }
 
 // The user at the screen, scripted: in the floor/component-type chooser they check the
-// floor "2层" and the type "房间" and press OK; every message box gets its default button.
+// floor "2层" and the type "房间", in the floor chooser they uncheck "3层", in the component
+// chooser the beams, and press OK; every message box gets its default button.
 class SampleUser : public Win32::IUserAgent
 {
 public:
@@ -400,8 +401,17 @@ public:
     }
     bool OnModalDialog(HWND dialog) override
     {
-        ClickCheckBox(::GetDlgItem(dialog, 351), {L"2层"});
-        ClickCheckBox(::GetDlgItem(dialog, 352), {L"所有构件", L"装饰", L"房间"});
+        if (HWND components = ::GetDlgItem(dialog, 345))
+            // the component chooser: every component starts checked; they leave out the beams
+            ClickCheckBox(components, {L"所有构件", L"梁"});
+        else if (!::GetDlgItem(dialog, 352))
+            // the floor chooser: every floor starts checked; they leave out "3层"
+            ClickCheckBox(::GetDlgItem(dialog, 351), {L"3层"});
+        else
+        {
+            ClickCheckBox(::GetDlgItem(dialog, 351), {L"2层"});
+            ClickCheckBox(::GetDlgItem(dialog, 352), {L"所有构件", L"装饰", L"房间"});
+        }
         Click(::GetDlgItem(dialog, IDOK), POINT{10, 10});
         return true;
     }
@@ -478,6 +488,28 @@ void ChooseFloorsAndTypes(int currentFloor)
     for (UINT t : types)
         std::printf(" %u", t);
     std::printf("\n");
+}
+
+void PrintIds(const char* what, int answer, const CUIntArray& ids)
+{
+    std::printf("%s answered %d:", what, answer);
+    for (UINT id : ids)
+        std::printf(" %u", id);
+    std::printf("\n");
+}
+
+// Asks for floors, and for components under their types, as the application's other
+// modules do, and prints the ids handed back.
+void ChooseFloorsAndComponents()
+{
+    SampleUser user;
+    Win32::SetUserAgent(&user);
+    CUIntArray floors, components;
+    const int floorAnswer = SL_UIFunction::Get_Choose_Floor(_T("选择楼层"), floors);
+    const int componentAnswer = SL_UIFunction::GetChooseGJDlg(_T("选择构件"), 1, 0, components);
+    Win32::SetUserAgent(nullptr);
+    PrintIds("the floor chooser", floorAnswer, floors);
+    PrintIds("the component chooser", componentAnswer, components);
 }
 
 // The column's rebar schematic as a picture in the project folder.
@@ -570,6 +602,7 @@ int main(int argc, char** argv)
 
     if (ids.GetSize())
         ChooseFloorsAndTypes((int)ids[0]);
+    ChooseFloorsAndComponents();
 
     if (SL_UIFunction::PrintProjectLog(_T("示例宿主: 会话开始")))
         std::printf("wrote a line to %s\n", (projectFolder / "prject.log").c_str());

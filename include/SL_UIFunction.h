@@ -137,4 +137,45 @@ int Get_Choose_Floor_ComType(CString title, CUIntArray& removedTypes, CUIntArray
                              int showApplyToPrivate);
 int Get_GJ_Choose_Floor_ComTypeV2(CString title, CUIntArray& floors, CUIntArray& types, int preselect);
 int Get_GJ_Choose_Floor_ComType(CString title, CUIntArray& floors, CUIntArray& types, int preselect);
+
+// ---- the floor choosers ----
+// Each asks the user for floors of the project, listed in display order. On OK the
+// output is emptied and receives the checked floors in list order, the host is refreshed
+// and the result is 1; on cancel the result is 0 and no argument is touched. Ids that
+// name no floor play no part; without a project every list is empty.
+// floors: in, the floors that start unchecked (every other one starts checked); out, the
+// checked floors.
+int Get_Choose_Floor(CString title, CUIntArray& floors);
+// hiddenFloors are left out of the list; selectedFloors: in, the floors that start
+// checked (every other one starts unchecked); out, the checked floors.
+int Get_Choose_Floor_Check(CString title, CUIntArray& hiddenFloors, CUIntArray& selectedFloors);
+// As Get_Choose_Floor_Check, with the check box "是否覆盖属性": on OK overwrite is 1 when it
+// was checked, else 0.
+int Get_Choose_Floor_QUICKCheck(CString title, CUIntArray& hiddenFloors, CUIntArray& selectedFloors,
+                                int& overwrite);
+
+// ---- the component-type chooser ----
+// Each asks the user for component types (every type starts checked). On OK types is
+// emptied and receives the real component types that the checked type codes stand for,
+// in tree order (repeats kept), the host is refreshed and the result is 1; on cancel the
+// result is 0 and types is untouched. The slab group (500) is shown only while the
+// current floor lies under the base floor.
+int GetChooseGJ_ComTypeDlg(CString title, CUIntArray& types); // the rebar run's type tree
+int GetChooseComTypeDlg_ComTypeArray(CString title, CUIntArray& types);
+// removedTypes are taken out of the tree (a group with its types), uncheckedTypes start
+// unchecked (a group with its types); mode has no effect.
+int GetChooseComTypeDlg_ComTypeArray(CString title, CUIntArray& removedTypes, CUIntArray& uncheckedTypes,
+                                     CUIntArray& types, CGJTypeRuleManager::TreeMode mode);
+
+// ---- the component choosers ----
+// Each asks the user for components (every one starts checked). On OK ids is emptied and
+// receives the ids of the checked components in display order and the result is 1; on
+// cancel the result is 0 and ids is untouched. The host is not refreshed.
+// The components of a table under their types: treeMode nonzero, the quantity run's type
+// tree; 0, the rebar run's; source 0, the project's components (treeMode 0: its rebar
+// components); 1, the public components. Any other source gives 0 and shows nothing.
+int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids);
+// The components of the floor of one type (comType 0: of every type of the run's type
+// groups), as a flat list.
+int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids);
 } // namespace SL_UIFunction

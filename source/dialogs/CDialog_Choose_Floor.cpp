@@ -1,18 +1,6 @@
 #include "CDialog_Choose_Floor.h"
+#include "FloorList.h"
 #include "resource.h"
-
-#include "ProjectDataService/CAccessProject_FloorTable.h"
-
-namespace
-{
-bool Contains(const CUIntArray& list, UINT id)
-{
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        if (list[i] == id)
-            return true;
-    return false;
-}
-} // namespace
 
 BEGIN_MESSAGE_MAP(CDialog_Choose_Floor, CDialog)
 ON_BN_CLICKED(IDC_BUTTON_SELALL, OnSelectAll)
@@ -29,49 +17,30 @@ void CDialog_Choose_Floor::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_TREE_FLOOR, m_treeFloor);
 }
 
+// Every listed floor starts checked unless m_arrFloors names it: there is no
+// preselection of the current floor.
 BOOL CDialog_Choose_Floor::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(m_strTitle);
-    CProject_FloorTable* floors = CAccessProject_FloorTable().GetDataSet();
-    if (floors)
-    {
-        floors->ResetSortField();
-        floors->AddSortField(CProject_FloorTable::CFieldInfo::showid, 1);
-        floors->Sort();
-        for (int row = 1; row <= floors->GetRowCount(); ++row)
-        {
-            UINT id = (UINT)floors->GetAsInteger(CProject_FloorTable::CFieldInfo::id, row);
-            if (Contains(m_arrHiddenFloors, id))
-                continue;
-            HTREEITEM item =
-                m_treeFloor.InsertItem(floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, row));
-            m_treeFloor.SetItemData(item, id);
-            m_treeFloor.SetCheck(item, Contains(m_arrFloors, id) ? FALSE : TRUE);
-        }
-        delete floors;
-    }
+    FloorList::Fill(m_treeFloor, m_arrHiddenFloors, m_arrFloors);
     return TRUE;
 }
 
 void CDialog_Choose_Floor::OnSelectAll()
 {
-    for (HTREEITEM h = m_treeFloor.GetRootItem(); h; h = m_treeFloor.GetNextSiblingItem(h))
-        m_treeFloor.SetCheck(h, TRUE);
+    m_treeFloor.SetAllItemSelected();
 }
 
 void CDialog_Choose_Floor::OnSelectNone()
 {
-    for (HTREEITEM h = m_treeFloor.GetRootItem(); h; h = m_treeFloor.GetNextSiblingItem(h))
-        m_treeFloor.SetCheck(h, FALSE);
+    m_treeFloor.SetAllItemNotSelected();
 }
 
+// An empty choice is accepted.
 void CDialog_Choose_Floor::OnOK()
 {
-    m_arrFloors.RemoveAll();
-    for (HTREEITEM h = m_treeFloor.GetRootItem(); h; h = m_treeFloor.GetNextSiblingItem(h))
-        if (m_treeFloor.GetCheck(h))
-            m_arrFloors.Add((UINT)m_treeFloor.GetItemData(h));
+    FloorList::Checked(m_treeFloor, m_arrFloors);
     CDialog::OnOK();
 }
 

@@ -1,12 +1,10 @@
 #include "CDialog_Choose_Floor_ComType.h"
+#include "FloorList.h"
 #include "resource.h"
 
 #include "CalcProcessLib/CCalProcessManager.h"
-#include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "ProjectDataService/ProjectDataServiceDef.h"
-
-#include <memory>
 
 namespace
 {
@@ -69,26 +67,7 @@ void CDialog_Choose_Floor_ComType::ShowCheckBoxes()
 int CDialog_Choose_Floor_ComType::FillFloorList()
 {
     const int curFloor = CSLComponentManager::Instance()->GetCurFloorID();
-    CStringArray names, ids;
-    CDWordArray states;
-    std::unique_ptr<CProject_FloorTable> floors(CAccessProject_FloorTable().GetDataSet());
-    if (floors)
-    {
-        floors->ResetSortField();
-        floors->AddSortField(CProject_FloorTable::CFieldInfo::showid, 1);
-        floors->Sort();
-        for (int row = 1; row <= floors->GetRowCount(); ++row)
-        {
-            const int id = floors->GetAsInteger(CProject_FloorTable::CFieldInfo::id, row);
-            CString text;
-            text.Format(_T("%d"), id);
-            names.Add(floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, row));
-            ids.Add(text);
-            states.Add(id == curFloor && m_bPreselect ? 1 : 0);
-        }
-    }
-    floors.reset();
-    m_treeFloor.InitTree(names, ids, states);
+    FloorList::Fill(m_treeFloor, [&](UINT id) { return (int)id == curFloor && m_bPreselect ? 1 : 0; });
     return curFloor;
 }
 

@@ -5,13 +5,13 @@
 #include "CGJType_TreeCtrl.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
+#include "SmallStack.h"
 #include "TestLogs.h"
 #include "TestTypeTrees.h"
 
 #include "Win32/Platform.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 using namespace zvtest;
 
@@ -447,32 +447,6 @@ TEST_F(TypeTree, OnlyADoubleClickOnAnItemOpensOrClosesIt)
 }
 
 // ---- long lists ----
-
-namespace
-{
-struct SmallStackRun
-{
-    std::function<void()> work;
-    static void* Run(void* self)
-    {
-        static_cast<SmallStackRun*>(self)->work();
-        return nullptr;
-    }
-};
-
-// Runs work on a thread whose stack holds a few hundred frames at most.
-void OnSmallStack(std::function<void()> work)
-{
-    SmallStackRun run{std::move(work)};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 512 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, &SmallStackRun::Run, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-} // namespace
 
 TEST_F(TypeTree, ALongListIsWalkedWithoutAFramePerItem)
 {

@@ -5,6 +5,7 @@
 #include "HostSession.h"
 #include "SL_UIFunction.h"
 #include "ScriptedUser.h"
+#include "TestIds.h"
 #include "TestProject.h"
 #include "TestTypeTrees.h"
 #include "resource.h"
@@ -23,18 +24,6 @@ using namespace zvtest;
 namespace
 {
 using Texts = std::vector<std::wstring>;
-using Ids = std::vector<UINT>;
-
-Ids ToIds(const CUIntArray& a)
-{
-    return Ids(a.begin(), a.end());
-}
-void Fill(CUIntArray& a, const Ids& ids)
-{
-    a.RemoveAll();
-    for (UINT id : ids)
-        a.Add(id);
-}
 
 // What a caller hands a launcher, with outputs that hold something before the call.
 struct Args
@@ -122,10 +111,6 @@ Texts TreeTexts(const std::vector<TypeTreeNode>& nodes, int mode, const std::vec
     return out;
 }
 
-int FrameRepaints()
-{
-    return Win32::InvalidateCount(acedGetAcadFrame()->m_hWnd);
-}
 } // namespace
 
 class ChooseFloorComType : public ::testing::Test

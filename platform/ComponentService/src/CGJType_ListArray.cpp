@@ -59,3 +59,10 @@ void CGJType_ListArray::GetFamilyTypes(int comType, CUIntArray& types) const
         if (it->first % 100 != 0)
             types.Add((UINT)it->first);
 }
+
+void CGJType_ListArray::GetFamilies(CUIntArray& families) const
+{
+    for (const auto& [code, name] : m_mapName)
+        if (code % 100 == 0)
+            families.Add((UINT)code);
+}

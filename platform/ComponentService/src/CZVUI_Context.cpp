@@ -65,3 +65,33 @@ void CZVUI_Context::TransComType(CUIntArray& types)
                 types.Add(t);
     }
 }
+
+void CZVUI_Context::GetComTypeArray_ComType(int comType, CUIntArray& types) const
+{
+    types.RemoveAll();
+    if (comType % 100 == 0)
+        CGJType_ListArray::Instance()->GetFamilyTypes(comType, types);
+    if (types.IsEmpty())
+        types.Add((UINT)comType);
+}
+
+void CZVUI_Context::GetComType_Array(CArray<CStringArray>& groups) const
+{
+    groups.RemoveAll();
+    CUIntArray families;
+    CGJType_ListArray::Instance()->GetFamilies(families);
+    for (UINT family : families)
+    {
+        CUIntArray types;
+        CGJType_ListArray::Instance()->GetFamilyTypes((int)family, types);
+        CStringArray group;
+        for (UINT type : types)
+        {
+            CString code;
+            code.Format(_T("%u"), type);
+            group.Add(code);
+        }
+        if (!group.IsEmpty())
+            groups.Add(group);
+    }
+}

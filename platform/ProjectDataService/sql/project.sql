@@ -57,6 +57,24 @@ CREATE INDEX IF NOT EXISTS components_floor_type_name ON components (floorid, co
 INSERT INTO sqlite_sequence (name, seq)
     SELECT 'components', 101 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'components');
 
+-- The rebar run's components, kept apart from the quantity run's, with the same fields
+-- and the same numbering: new ones from 102 on, no id given out twice.
+CREATE TABLE IF NOT EXISTS components_gj (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    comtype     INTEGER,
+    comname     TEXT    DEFAULT '',
+    floorid     INTEGER,
+    volume      INTEGER DEFAULT 0,
+    comparms    BLOB,
+    qddedata    BLOB,
+    vectorparms BLOB,
+    showid      INTEGER DEFAULT 0,
+    bz          TEXT    DEFAULT '',
+    editmode    INTEGER DEFAULT 0
+);
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT 'components_gj', 101 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'components_gj');
+
 -- Components taken out of the project, kept so that a drawing entity that still carries
 -- the id can get its row back. The fields of components; several rows may carry one id.
 CREATE TABLE IF NOT EXISTS components_del (

@@ -1,4 +1,5 @@
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_Components_GJTable.h"
 #include "CommonBase/zvcommon.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CSLComponentManager.h"
@@ -19,6 +20,16 @@ int ResolveFloor(int floorId)
 CProject_ComponentsTable* CAccessProject_ComponentsTable::GetDataSet()
 {
     return OpenSet<CProject_ComponentsTable>(m_nDataBase);
+}
+
+int CAccessProject_ComponentsTable::GetAllRow_TableCtrl(CZVSQLTableCtrl*& cursor)
+{
+    return AllComponentRows(m_nDataBase, Field::table_name, cursor);
+}
+
+int CAccessProject_Components_GJTable::GetAllRow_TableCtrl(CZVSQLTableCtrl*& cursor)
+{
+    return AllComponentRows(m_nDataBase, TableName, cursor);
 }
 
 int CAccessProject_ComponentsTable::InsertGJ(int comType, int floorId, const CString& name, int& comId)

@@ -69,6 +69,18 @@ int CAccessProject_FloorTable::GetFloorIdAry(CUIntArray& ids)
     return GetFloorInfo_FloorID_LCMC(ids, names);
 }
 
+int CAccessProject_FloorTable::IsUnderBaseFloor(int floorId)
+{
+    if (floorId == FLOOR_ID_NONE)
+        floorId = CSLComponentManager::Instance()->GetCurFloorID();
+    if (floorId == FLOOR_ID_NONE)
+        return 0;
+    int under = 0;
+    QueryValue(Connection(m_nDataBase), _T("SELECT ldmbg < 0 AS under FROM floor WHERE id = ?1"), {floorId},
+               _T("under"), under);
+    return under ? 1 : 0;
+}
+
 int CAccessProject_FloorTable::CheckIsAllFloorDWG(const CString& fileName)
 {
     return FileNameOf(fileName).CompareNoCase(CProjectFolder::AllFloorDwgName) == 0 ? 1 : 0;

@@ -40,6 +40,17 @@ inline std::unique_ptr<CZVSQLTableCtrl> Query(CConnect_sqlite* connection, LPCTS
     return std::unique_ptr<CZVSQLTableCtrl>(cursor);
 }
 
+// A new cursor over every row of a components table (the project's, its rebar run's, a
+// public-component file's), in id order, with the fields the choosers read: 1 and the
+// cursor, 0 and null when the table cannot be read.
+inline int AllComponentRows(int dataBase, LPCTSTR table, CZVSQLTableCtrl*& cursor)
+{
+    CString sql;
+    sql.Format(_T("SELECT id, comtype, comname, floorid FROM \"%s\" ORDER BY id"), table);
+    cursor = Query(Connection(dataBase), sql).release();
+    return cursor ? 1 : 0;
+}
+
 // The first row's value of the field: 1 and value, 0 (value untouched) without a row.
 template <class T>
 int QueryValue(CConnect_sqlite* connection, LPCTSTR sql, const std::vector<CZVSqlValue>& params,

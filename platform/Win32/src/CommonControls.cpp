@@ -592,11 +592,53 @@ LRESULT InsertNode(HWND hwnd, TreeView& tv, LPARAM info)
     return Answer(id);
 }
 
-LRESULT DeleteNodes(TreeView& tv, LPARAM item)
+// The parent hears of every item that goes, an item's children before it, while the
+// items are still there: an owner frees what it hung on them (TVN_DELETEITEM).
+void TellDeleted(HWND hwnd, TreeView& tv, const std::vector<uintptr_t>& tops)
+{
+    std::vector<uintptr_t> order; // children before their parents
+    std::vector<std::pair<uintptr_t, bool>> pending;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        pending.push_back({*it, false});
+    while (!pending.empty())
+    {
+        auto [id, childrenDone] = pending.back();
+        pending.pop_back();
+        auto node = tv.nodes.find(id);
+        if (node == tv.nodes.end())
+            continue;
+        if (childrenDone)
+        {
+            order.push_back(id);
+            continue;
+        }
+        pending.push_back({id, true});
+        const auto& children = node->second.children;
+        for (auto c = children.rbegin(); c != children.rend(); ++c)
+            pending.push_back({*c, false});
+    }
+    for (uintptr_t id : order)
+    {
+        auto node = tv.nodes.find(id);
+        if (node == tv.nodes.end())
+            continue;
+        NMTREEVIEWW nm{};
+        nm.action = TVC_UNKNOWN;
+        nm.itemOld.mask = TVIF_HANDLE | TVIF_PARAM;
+        nm.itemOld.hItem = H(id);
+        nm.itemOld.lParam = node->second.param;
+        nm.hdr.code = (INT)TVN_DELETEITEMW;
+        NotifyParent(hwnd, nm.hdr);
+    }
+}
+
+LRESULT DeleteNodes(HWND hwnd, TreeView& tv, LPARAM item)
 {
     HTREEITEM h = reinterpret_cast<HTREEITEM>(item);
     if (IsRootHandle(h))
     {
+        const std::vector<uintptr_t> roots = tv.roots;
+        TellDeleted(hwnd, tv, roots);
         tv.nodes.clear();
         tv.roots.clear();
         tv.caret = 0;
@@ -604,6 +646,7 @@ LRESULT DeleteNodes(TreeView& tv, LPARAM item)
     }
     if (!NodeOf(tv, h))
         return FALSE;
+    TellDeleted(hwnd, tv, {Id(h)});
     DeleteNode(tv, Id(h));
     return TRUE;
 }
@@ -847,7 +890,10 @@ LRESULT TreeMessage(HWND hwnd, TreeView& tv, UINT msg, WPARAM wParam, LPARAM lPa
     case TVM_INSERTITEMW:
         return InsertNode(hwnd, tv, lParam);
     case TVM_DELETEITEM:
-        return DeleteNodes(tv, lParam);
+        return DeleteNodes(hwnd, tv, lParam);
+    case WM_DESTROY: // a tree that goes deletes its items first, as told above
+        DeleteNodes(hwnd, tv, reinterpret_cast<LPARAM>(TVI_ROOT));
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
     case TVM_GETCOUNT:
         return (LRESULT)tv.nodes.size();
     case TVM_GETINDENT:

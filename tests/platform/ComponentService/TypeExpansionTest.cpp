@@ -66,3 +66,42 @@ TEST_F(TypeExpansion, TheShortFormsFollowTheApplicationsRunAndAListKeepsEachType
     context->TransComType(list);
     EXPECT_EQ(Ids(list.begin(), list.end()), (Ids{501, 1201, 1206, 302}));
 }
+
+TEST_F(TypeExpansion, ATypesListAndTheTypeGroupsComeFromTheTypeList)
+{
+    CZVUI_Context* context = CZVUI_Context::Instance();
+    struct Case
+    {
+        int code;
+        Ids types;
+    };
+    const Case cases[] = {
+        {302, {302}},
+        {300, {301, 302, 303, 304, 305, 306, 313, 317}}, // a heading: its family
+        {900, {900}},                                    // a family the list does not hold
+        {701, {701}},                                    // the finishes are the expansion's, not the list's
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        CUIntArray types;
+        types.Add(1); // emptied first
+        context->GetComTypeArray_ComType(c.code, types);
+        EXPECT_EQ(Ids(types.begin(), types.end()), c.types);
+    }
+
+    CArray<CStringArray> groups;
+    groups.Add(CStringArray());
+    context->GetComType_Array(groups);
+    std::vector<std::vector<std::wstring>> texts;
+    for (const CStringArray& group : groups)
+    {
+        texts.emplace_back();
+        for (const CString& code : group)
+            texts.back().emplace_back(code.GetString());
+    }
+    ASSERT_EQ(texts.size(), 10u); // one group per family, in ascending order
+    EXPECT_EQ(texts[0], (std::vector<std::wstring>{L"101", L"102", L"103", L"104"}));
+    EXPECT_EQ(texts[4], (std::vector<std::wstring>{L"501", L"502", L"503"}));
+    EXPECT_EQ(texts[9], (std::vector<std::wstring>{L"1301", L"1302"}));
+}

@@ -5,11 +5,17 @@
 // - deleting a component takes its rows of the other tables along, and nothing else;
 // - a name from outside is stored and read back as it is and never changes what the SQL
 //   does;
-// - the component manager's current floor and component belong to one open project.
+// - the component manager's current floor and component belong to one open project;
+// - each components table (the project's, its rebar run's, a public-component file's)
+//   hands out a cursor over all its rows, or none when it cannot be read.
 #include "ProjectFixture.h"
 
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_Components_GJTable.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
+#include "ProjectDataService/CAccessPublicGj_ComponentsTable.h"
+#include "ProjectDataService/CProjectSchema.h"
+#include "SysDataService/ZvDataBaseFile.h"
 
 #include <memory>
 
@@ -258,4 +264,95 @@ TEST_F(ComponentsTable, TheManagerLooksComponentsUpById)
     EXPECT_EQ(std::wstring(name), L"untouched");
     EXPECT_EQ(manager->GetComName(kz1, name), 1);
     EXPECT_EQ(std::wstring(name), L"异形柱1");
+}
+
+// ---- the cursors of the component choosers ----
+
+namespace
+{
+// id, comtype, comname, floorid of every row the cursor gives, and whether it was handed out.
+struct CursorRows
+{
+    int result = -1;
+    bool handed = false;
+    Rows rows;
+};
+template <class TTable> CursorRows ReadAllRows(TTable&& table)
+{
+    CursorRows out;
+    CZVSQLTableCtrl* cursor = reinterpret_cast<CZVSQLTableCtrl*>(1); // set by the call
+    out.result = table.GetAllRow_TableCtrl(cursor);
+    out.handed = cursor != nullptr;
+    std::unique_ptr<CZVSQLTableCtrl> owned(cursor);
+    while (owned && owned->TableNextRow())
+    {
+        int id = 0, type = 0, floor = 0;
+        CString name;
+        owned->GetAsInterger(_T("id"), id);
+        owned->GetAsInterger(_T("comtype"), type);
+        owned->GetAsString(_T("comname"), name);
+        owned->GetAsInterger(_T("floorid"), floor);
+        out.rows.push_back({std::to_string(id), std::to_string(type), Win32::ToUtf8(name.GetString()),
+                            std::to_string(floor)});
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(ComponentsTable, EachComponentsTableHandsOutACursorOverAllItsRows)
+{
+    const int kl = Insert(302, 2, L"KL1");
+    const int kz = Insert(201, 1, L"KZ1");
+    Execute(L"INSERT INTO components_gj (id, comtype, comname, floorid) VALUES (?1, ?2, ?3, ?4)",
+            {300, 501, CString(L"B1"), 1});
+    Execute(L"INSERT INTO components_gj (comtype, comname, floorid) VALUES (?1, ?2, ?3)",
+            {302, CString(L"KL1"), 2});
+
+    CursorRows project = ReadAllRows(CAccessProject_ComponentsTable());
+    EXPECT_EQ(project.result, 1);
+    EXPECT_EQ(project.rows,
+              (Rows{{std::to_string(kl), "302", "KL1", "2"}, {std::to_string(kz), "201", "KZ1", "1"}}));
+    // the rebar run's table is apart, numbered as the other from 102 on
+    CursorRows rebar = ReadAllRows(CAccessProject_Components_GJTable());
+    EXPECT_EQ(rebar.result, 1);
+    EXPECT_EQ(rebar.rows, (Rows{{"300", "501", "B1", "1"}, {"301", "302", "KL1", "2"}}));
+
+    // the public-component file is a project database on connection 10
+    const std::wstring publicFile = dir.wpath() + L"\\公共构件.zvdb";
+    EXPECT_EQ(ReadAllRows(CAccessPublicGj_ComponentsTable()).result, 0);
+    ASSERT_EQ(ZvDataBaseFile::Create(publicFile.c_str(), CProjectSchema::GetSQL()), 1);
+    ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent, publicFile.c_str()),
+              1);
+    ASSERT_EQ(
+        CConnectManager::Instance()
+            ->GetConnectCtrl(CZvDataBase::PublicComponent)
+            ->ExecuteSQL(
+                _T("INSERT INTO components (id, comtype, comname, floorid) VALUES (500, 201, 'GZ', 0)")),
+        1);
+    CursorRows shared = ReadAllRows(CAccessPublicGj_ComponentsTable());
+    EXPECT_EQ(shared.result, 1);
+    EXPECT_EQ(shared.rows, (Rows{{"500", "201", "GZ", "0"}}));
+    CConnectManager::Instance()->DisConnectDataBase(CZvDataBase::PublicComponent);
+}
+
+TEST_F(ComponentsTable, ATableThatCannotBeReadHandsOutNoCursor)
+{
+    // a file on connection 10 that has no components table
+    const std::filesystem::path other = dir.path() / "other.db";
+    ASSERT_TRUE(zvtest::MakeDataBase(other, "CREATE TABLE t (x INTEGER);"));
+    ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent,
+                                                           Win32::FromUtf8(other.string()).c_str()),
+              1);
+    CursorRows shared = ReadAllRows(CAccessPublicGj_ComponentsTable());
+    EXPECT_EQ(shared.result, 0);
+    EXPECT_FALSE(shared.handed);
+    CConnectManager::Instance()->DisConnectDataBase(CZvDataBase::PublicComponent);
+
+    CProjectFolder::CloseProject();
+    for (CursorRows rows :
+         {ReadAllRows(CAccessProject_ComponentsTable()), ReadAllRows(CAccessProject_Components_GJTable())})
+    {
+        EXPECT_EQ(rows.result, 0);
+        EXPECT_FALSE(rows.handed);
+    }
 }

@@ -179,6 +179,35 @@ TEST_F(FloorTable, AddingAFloorNumbersItOrKeepsItsIdFree)
               (Rows{{"2层", "2F.DWG", "1"}, {"6层", "6F.dwg", "6"}}));
 }
 
+TEST_F(FloorTable, AFloorLiesUnderTheBaseFloorWhenItsBottomIsBelowZero)
+{
+    auto setBottom = [](int floorId, double elevation)
+    {
+        ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(0)->ExecuteSQL(
+                      _T("UPDATE floor SET ldmbg = ?2 WHERE id = ?1"), {floorId, elevation}),
+                  1);
+    };
+    setBottom(1, -4500);
+    setBottom(2, -0.5);
+    setBottom(3, 0);
+    struct Case
+    {
+        int floorId;
+        int under;
+    };
+    const Case cases[] = {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {99, 0}, {FLOOR_ID_NONE, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.floorId);
+        EXPECT_EQ(CAccessProject_FloorTable().IsUnderBaseFloor(c.floorId), c.under);
+    }
+    // no floor given: the current one
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(2), 1);
+    EXPECT_EQ(CAccessProject_FloorTable().IsUnderBaseFloor(FLOOR_ID_NONE), 1);
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(3), 1);
+    EXPECT_EQ(CAccessProject_FloorTable().IsUnderBaseFloor(FLOOR_ID_NONE), 0);
+}
+
 TEST_F(FloorTable, WithoutAProjectEveryCallFails)
 {
     CProjectFolder::CloseProject();
@@ -193,6 +222,7 @@ TEST_F(FloorTable, WithoutAProjectEveryCallFails)
     EXPECT_EQ(floors.GetFloorInfo_FloorID_LCMC(ids, names), 0);
     EXPECT_EQ(floors.GetFloorIdByFloorDwg(floorId, _T("1F.dwg")), 0);
     EXPECT_EQ(floors.AddFloor(floorId, _T("x"), _T("x.dwg"), 1), 0);
+    EXPECT_EQ(floors.IsUnderBaseFloor(1), 0);
     EXPECT_EQ(std::wstring(name), L"untouched");
     EXPECT_EQ(Query("SELECT count(*) FROM floor"), (Rows{{"4"}}));
 }

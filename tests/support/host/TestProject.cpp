@@ -2,7 +2,10 @@
 
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CAccessProject_Components_GJTable.h"
 #include "ProjectDataService/CProjectFolder.h"
+#include "ProjectDataService/CProjectSchema.h"
+#include "SysDataService/ZvDataBaseFile.h"
 #include "SysDataService/CConnectManager.h"
 #include "Win32/Platform.h"
 
@@ -47,6 +50,69 @@ TestProject& TestProject::AddComponent(int id, int type, int floorId, const std:
     return *this;
 }
 
+namespace
+{
+// A row with the given id in a components table of a connection.
+void InsertComponentRow(int dataBase, LPCTSTR table, const TestProject::Component& c)
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(dataBase);
+    ASSERT_NE(connection, nullptr) << dataBase;
+    CString sql;
+    sql.Format(_T("INSERT INTO \"%s\" (id, comtype, comname, floorid) VALUES (?1, ?2, ?3, ?4)"), table);
+    EXPECT_EQ(connection->ExecuteSQL(sql, {c.id, c.type, CString(c.name.c_str()), c.floorId}), 1)
+        << Win32::ToUtf8(c.name);
+}
+
+void SetBottom(int floorId, double elevation)
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->ExecuteSQL(_T("UPDATE floor SET ldmbg = ?2 WHERE id = ?1"), {floorId, elevation}),
+              1);
+}
+
+const wchar_t* const kPublicFile = L"公共构件.zvdb";
+} // namespace
+
+TestProject& TestProject::SetFloorBottom(int floorId, double elevation)
+{
+    m_floorBottoms.push_back({floorId, elevation});
+    if (m_created)
+        SetBottom(floorId, elevation);
+    return *this;
+}
+
+TestProject& TestProject::AddRebarComponent(int id, int type, int floorId, const std::wstring& name)
+{
+    m_rebarComponents.push_back(Component{id, type, floorId, name});
+    if (m_created)
+        InsertComponentRow(CZvDataBase::Project, CAccessProject_Components_GJTable::TableName,
+                           m_rebarComponents.back());
+    return *this;
+}
+
+TestProject& TestProject::AddPublicComponent(int id, int type, int floorId, const std::wstring& name)
+{
+    m_publicComponents.push_back(Component{id, type, floorId, name});
+    if (m_created)
+    {
+        OpenPublicFile();
+        InsertComponentRow(CZvDataBase::PublicComponent, CProject_ComponentsTable::CFieldInfo::table_name,
+                           m_publicComponents.back());
+    }
+    return *this;
+}
+
+void TestProject::OpenPublicFile()
+{
+    if (CConnectManager::Instance()->IsConnected(CZvDataBase::PublicComponent))
+        return;
+    const CString path = (WFolder() + L"\\" + kPublicFile).c_str();
+    if (!std::filesystem::exists(File(kPublicFile)))
+        ASSERT_EQ(ZvDataBaseFile::Create(path, CProjectSchema::GetSQL()), 1);
+    ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent, path), 1);
+}
+
 TestProject& TestProject::SetIni(const std::wstring& section, const std::wstring& key,
                                  const std::wstring& value)
 {
@@ -74,6 +140,14 @@ void TestProject::Create()
     for (const auto& i : m_ini)
         ::WritePrivateProfileStringW(i[0].c_str(), i[1].c_str(), i[2].c_str(),
                                      CConnectManager::Instance()->GetIniPath(0));
+    for (const auto& [floorId, elevation] : m_floorBottoms)
+        SetBottom(floorId, elevation);
+    for (const auto& c : m_rebarComponents)
+        InsertComponentRow(CZvDataBase::Project, CAccessProject_Components_GJTable::TableName, c);
+    if (!m_publicComponents.empty())
+        OpenPublicFile();
+    for (const auto& c : m_publicComponents)
+        InsertComponentRow(CZvDataBase::PublicComponent, CProject_ComponentsTable::CFieldInfo::table_name, c);
 }
 
 void TestProject::Open()
@@ -84,6 +158,7 @@ void TestProject::Open()
 
 void TestProject::Close()
 {
+    CConnectManager::Instance()->DisConnectDataBase(CZvDataBase::PublicComponent);
     CProjectFolder::CloseProject();
     m_created = false;
 }

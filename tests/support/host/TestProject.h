@@ -42,6 +42,13 @@ public:
     // and used only where a test needs one).
     TestProject& AddComponent(int id, int type, int floorId, const std::wstring& name);
     TestProject& SetIni(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    // The floor's bottom elevation ("ldmbg", mm; a floor below 0 lies under the base floor).
+    TestProject& SetFloorBottom(int floorId, double elevation);
+    // A row of the rebar run's components table.
+    TestProject& AddRebarComponent(int id, int type, int floorId, const std::wstring& name);
+    // A row of the public-component file "公共构件.zvdb" beside the project, made and
+    // connected (connection 10) when the project is created, disconnected at its close.
+    TestProject& AddPublicComponent(int id, int type, int floorId, const std::wstring& name);
 
     // Makes the folder and the database with what was added, and opens the project.
     void Create();
@@ -55,10 +62,14 @@ public:
     const std::vector<Component>& Components() const { return m_components; }
 
 private:
+    void OpenPublicFile();
     TempDir m_dir;
     std::vector<Floor> m_floors;
     std::vector<Component> m_components;
     std::vector<std::vector<std::wstring>> m_ini;
+    std::vector<std::pair<int, double>> m_floorBottoms;
+    std::vector<Component> m_rebarComponents;
+    std::vector<Component> m_publicComponents;
     bool m_created = false;
 };
 } // namespace zvtest

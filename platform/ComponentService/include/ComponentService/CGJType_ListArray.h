@@ -17,6 +17,8 @@ public:
     // Appends the types of the code's family (its hundreds), headings left out, in
     // ascending order; nothing for a family the list does not hold.
     void GetFamilyTypes(int comType, CUIntArray& types) const;
+    // Appends the family headings of the list (multiples of 100), ascending.
+    void GetFamilies(CUIntArray& families) const;
 
 private:
     CGJType_ListArray();

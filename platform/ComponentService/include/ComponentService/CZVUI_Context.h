@@ -42,6 +42,14 @@ public:
     // order of their first appearance.
     void TransComType(CUIntArray& types);
 
+    // The component types whose components a list of the type shows, the list emptied
+    // first: for a family heading (a multiple of 100) the types of its family in the type
+    // list (the heading itself when the list holds none), for any other code the type.
+    void GetComTypeArray_ComType(int comType, CUIntArray& types) const;
+    // The type groups of the type list, groups emptied first: one group per family, in
+    // ascending order, each the codes of the family's types as decimal texts, ascending.
+    void GetComType_Array(CArray<CStringArray>& groups) const;
+
 private:
     CZVUI_Context() = default;
     ~CZVUI_Context() = default;

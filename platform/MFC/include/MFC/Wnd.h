@@ -250,7 +250,7 @@ protected:                                                                      
     }                                                                                                        \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                                          \
     {                                                                                                        \
-        typedef theClass ThisClass;                                                                          \
+        using ThisClass [[maybe_unused]] = theClass; /* a map may have no entry */                           \
         typedef baseClass TheBaseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 

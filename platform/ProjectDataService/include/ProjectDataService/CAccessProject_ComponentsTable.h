@@ -8,6 +8,7 @@
 #include "SysDataService/CZvDataBase.h"
 
 class CProject_VectorParmsTable;
+class CZVSQLTableCtrl;
 
 class CAccessProject_ComponentsTable
 {
@@ -16,6 +17,10 @@ public:
 
     // Every component, in table order (by id).
     CProject_ComponentsTable* GetDataSet();
+    // A new cursor, which the caller deletes, over every component in table order (by
+    // id), with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and null
+    // when the table cannot be read.
+    int GetAllRow_TableCtrl(CZVSQLTableCtrl*& cursor);
 
     // Adds a component of the type and name on the floor (which must exist) with the
     // next free id above COMPONENT_ID_RESERVED: 1 and comId; 0 (comId untouched) failed.

@@ -27,6 +27,10 @@ public:
     int GetFloorInfo_FloorID_LCMC(CUIntArray& ids, CStringArray& names);
     // The ids of every floor in "showid" order, the array emptied first.
     int GetFloorIdAry(CUIntArray& ids);
+    // 1 when the floor (FLOOR_ID_NONE: the current floor) lies under the base floor, the
+    // floor at the building's ±0.000 level: its floor-bottom elevation ("ldmbg") is below
+    // 0. 0 for any other floor, a floor the table lacks, or no current floor.
+    int IsUnderBaseFloor(int floorId);
     // 1 when the file, a name or a path, is the project's all-floors drawing
     // "AllFloor.Dwg" (its name compared without regard to case).
     static int CheckIsAllFloorDWG(const CString& fileName);
