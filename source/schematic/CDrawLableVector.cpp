@@ -14,8 +14,10 @@
 
 namespace
 {
-// More repetitions than this describe no section that can be drawn.
+// More repetitions, or more repeated vertices, than this describe no section that can be
+// drawn: a stored text asking for more is cut there.
 const double kMaxRepeat = 10000;
+const INT_PTR kMaxRepeatedVertices = 10000;
 
 AcGePoint2d P2(const AcGePoint3d& p)
 {
@@ -143,7 +145,11 @@ int CDrawLableVector::GetSectionInfo(CArray<CZVVectorEntityInfo_Bian*>* edges, u
             const int first = points.length();
             CString nText;
             nText.Format(_T("%d"), (int)N);
-            for (unsigned int j = 0; j < N; ++j)
+            const unsigned int repeats =
+                groupPoints.IsEmpty()
+                    ? 0
+                    : (unsigned int)std::min<INT_PTR>(N, kMaxRepeatedVertices / groupPoints.GetSize());
+            for (unsigned int j = 0; j < repeats; ++j)
             {
                 CString up, down;
                 up.Format(_T("%d"), (int)(j + 1));

@@ -245,6 +245,13 @@ TEST_F(LabelledSection, BuildPlyFollowsTheEdgesOfTheSection)
     }
 }
 
+TEST_F(LabelledSection, AStoredCountBeyondAnyDrawableSectionIsCut)
+{
+    // Ten thousand repeated vertices at most, however large the count or the group.
+    EXPECT_EQ(Rebuilt(Info(L"XHN|>N,0,0;|", L"1e9")).size(), 10000u);
+    EXPECT_EQ(Rebuilt(Info(L"XHN|>N,0,0;>N,1,0;>N,2,0;|", L"1e9")).size(), 3u * 3333u);
+}
+
 namespace
 {
 // An edge of a kind the conversion does not know.
