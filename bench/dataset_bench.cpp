@@ -249,7 +249,7 @@ void SqlAgainstPrepared(benchmark::State& state)
 BENCHMARK(XmlAgainstPugixml)
     ->Name("XmlRoundTrip")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(9)
+    ->Iterations(31)
     ->UseManualTime();
 BENCHMARK(SqlAgainstPrepared)
     ->Name("SqlInsert")
