@@ -16,10 +16,17 @@
 // insertion point, numbers, and in repeated groups the placeholders "<N" (N - j), ">N"
 // (j + 1) and "N" of repetition j.
 //
-// Byte image (WriteToBuffer), little-endian, texts as u32 byte count and UTF-8:
-//   "ZVVE" u32 version (1) | u32 n, n dimension texts | u32 n, n edge names
+// The description of a catalogue schematic may carry instead, or besides, a special-text
+// template (GetVectorSpecInfo): the quantities whose values are small tables computed from
+// the schematic's parameters ("display&name&value&columns$values|...").
+//
+// Byte image (WriteToBuffer, ReadFromBuffer), little-endian, texts as u32 byte count and UTF-8:
+//   "ZVVE" u32 version | u32 n, n dimension texts | u32 n, n edge names
 //   | u32 n items { i32 id, kind, u32 n edges { kind, u32 n points { x, y, z },
 //     CIRCLE: radius | XHN: u32 n bulges f64 } }
+//   | version 2 only: the special-text template
+// A description without a template is written as version 1, so that images written before
+// templates existed and images written now read the same.
 #include "MFC/Afx.h"
 
 #include <map>
@@ -58,6 +65,9 @@ public:
     int ReadFromDataSet(const CString& info);
     // The byte image in a new[] array that the caller frees with delete[]. Returns 1.
     int WriteToBuffer(unsigned char*& buffer, long& length) const;
+    // Reads a byte image: 1; 0 for bytes that are no image of a version it knows (short,
+    // damaged, counts beyond the bytes, bytes left over), and the description is then empty.
+    int ReadFromBuffer(const unsigned char* buffer, long length);
     void Clear();
     // Puts the parameter values into the description: every name of the map that stands
     // as a name in an expression (a dimension text, a coordinate, a radius) is replaced by
@@ -67,6 +77,9 @@ public:
     // for a section), owned by the description and valid until it changes; null when it
     // has none.
     CArray<CZVVectorEntityInfo_SimEnt*>* GetVectorDrawInfo();
+
+    const CString& GetVectorSpecInfo() const { return m_strSpecInfo; }
+    void SetVectorSpecInfo(const CString& spec) { m_strSpecInfo = spec; }
 
     const CStringArray& GetDimTexts() const { return m_dims; }
     const CStringArray& GetEdgeNames() const { return m_names; }
@@ -79,6 +92,7 @@ private:
     CStringArray m_dims;
     CStringArray m_names;
     CArray<CBuildItem> m_items;
+    CString m_strSpecInfo;
     CArray<CZVVectorEntityInfo_SimEnt*> m_entities; // built from m_items when asked for
     bool m_bEntitiesBuilt = false;
 };
