@@ -147,6 +147,8 @@ void HostState::ResetDocumentState()
     throwAutomationClose.reset();
     failAutomationSave.reset();
     saveFault.reset();
+    failWblock.reset();
+    failInsert.reset();
     heldFiles.clear();
     dwgReads.clear();
 }
@@ -255,6 +257,14 @@ void ThrowOnNextAutomationClose(const std::wstring& description)
 void FailNextAutomationSave(HRESULT hr)
 {
     State().failAutomationSave = hr;
+}
+void FailNextWblock(Acad::ErrorStatus status)
+{
+    State().failWblock = status;
+}
+void FailNextInsert(Acad::ErrorStatus status)
+{
+    State().failInsert = status;
 }
 
 void HoldFile(const std::wstring& path, bool held)
@@ -572,6 +582,14 @@ int acutPrintf(const ACHAR* format, ...)
     text.FormatV(format ? format : L"", args);
     va_end(args);
     State().printed += text.GetString();
+    return RTNORM;
+}
+
+int acedAlert(const ACHAR* message)
+{
+    auto& st = State();
+    ::MessageBoxW(st.frame ? st.frame->m_hWnd : nullptr, message ? message : L"", st.options.appName,
+                  MB_OK | MB_ICONEXCLAMATION);
     return RTNORM;
 }
 

@@ -17,5 +17,7 @@ Acad::ErrorStatus Erase(AcDbObjectId id, bool erasing = true);
 // along the entity. 1 done; 0 when it is no line or arc or cannot be opened for write, or
 // a piece cannot be added (then nothing changed).
 int BreakLineOrArcByOther(AcDbObjectId id, const AcDbObjectIdArray& others, AcDbObjectIdArray& pieces);
+// true when the id names a live object: not null, its database alive, not erased.
+bool IsObjectValid(AcDbObjectId id);
 } // namespace ent
 } // namespace ZvFun
