@@ -15,6 +15,7 @@
 #include "MFC/Afx.h"
 
 #include "GDIPlus/GdiPlus.h"
+#include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcGe.h"
 #include "VectorViewLib/CGeVector2d.h"
 
@@ -78,6 +79,12 @@ public:
     // 0 when the drawing answered 0 or the store handed back no id (outId untouched).
     int CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
                             int checkArg, CString name, int& outId);
+    // Captures the outline of a stored own schematic anew: the user picks ("Y", the
+    // default) or draws ("N") it and its insertion point, the section is redrawn into the
+    // view under the schematic's stored name and the view's document written into out.
+    // Nothing is stored in the project. 1 done, with info its VectorInfo; 0 when cancelled
+    // or rejected (out then untouched).
+    int ReCoverVector(int vectorId, CMemFile* out, CString& info);
 
     // An own rebar schematic: the rebar's polyline scaled into a frame of 1000 by 450 view
     // units (shrunk to fit, never enlarged), dark blue, each non-empty segment text in
@@ -122,6 +129,13 @@ protected:
     // outline made counter-clockwise in place.
     int ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
 
+    // What a drawing does once the outline is validated and counter-clockwise: the chains
+    // measured from insertPt, the centre point (when drawCentre is nonzero), the outline and
+    // its labels drawn into the view, info set to the VectorInfo. 0 when a chain stays empty
+    // (nothing drawn, info untouched).
+    int DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                           AcGePoint3d insertPt, int drawCentre, CString& info);
+
     // The dimension chains from the level points (and their view points), and the H names
     // above and below the insertion point.
     void ReListXYArray(const AcArray<AcGePoint3d>& points, const AcArray<AcGePoint3d>& viewPoints,
@@ -143,6 +157,30 @@ protected:
     void DrawYLabel(AcGePoint3d p1, AcGePoint3d p2, CString name, CString value);
     // The edge option list of the component type ("" for a type without one).
     CString GetVectorBianInfo();
+
+    // Helpers over drawing entities and point lists, for subclasses and other modules.
+    // The vertices of a line, arc, circle (two half circles) or polyline with their bulges;
+    // both arrays are emptied first. 1; 0 when the entity cannot be opened, an arc's bulge
+    // cannot be read, or it is of another kind (with a message).
+    int GetLineInfo(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+    // A copy of every entity that can be opened for write, in model space, each broken at the
+    // other given entities; pieces holds what the breaks left. 1; 0 when a break fails, and
+    // then the copies and pieces are erased and pieces emptied: the drawing is as before.
+    int BreakLineOrArcByOther(AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& pieces);
+    // Shows the edge text of an outline of lines and arcs (closed back to its first point
+    // when it is open). 1; 0 when an arc's mid-point cannot be found. Nothing is stored.
+    int CreateVectorInfo(AcArray<AcDbObjectId> ids);
+    // The point as a text over the level texts m_arrXText and m_arrYText, measured from
+    // m_ptInsert: "x,y,0;".
+    void GetPointValue_Center(AcGePoint3d pt, CString& out);
+    // Reads the ends of every pair of entities and removes nothing. 1.
+    int DelNoInterLine_Arc(AcArray<AcDbObjectId>& ids);
+    // The points scaled down by ratio, the larger of their extents over 400 (1 when both
+    // extents are 0); z stays.
+    AcArray<AcGePoint3d> RarVectorPointArray(AcArray<AcGePoint3d>& points, double& ratio);
+    // Moves the points, and pt with them, so that the points' extent is centred on the
+    // origin (in x and y). 1.
+    int TransForPoint(AcArray<AcGePoint3d>& points, AcGePoint3d& pt);
 
     int m_bIsCADReg;
     int m_iComType;

@@ -212,6 +212,12 @@ int COwnDrawVector::DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& b
         return 0;
     if (!ChangePolyDir(points, bulges))
         return 0;
+    return DrawCheckedSection(points, bulges, insertPt, 1, info);
+}
+
+int COwnDrawVector::DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                                       AcGePoint3d insertPt, int drawCentre, CString& info)
+{
     // Drawn at scale 1: the view points are the section's points.
     AcArray<AcGePoint3d> levels;
     BuildLevelPoints(points, bulges, levels);
@@ -226,9 +232,11 @@ int COwnDrawVector::DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& b
     CString edgeNames;
     const CString edgeText = BuildEdgeText(points, bulges, insertPt, viewBulges, names, options, edgeNames);
 
-    m_pView->AddCenterPoint(CGePoint2d(insertPt.x, insertPt.y), _T("CenterPoint"), _T("CenterPoint"),
-                            Gdiplus::Color(0xFFFFFF00), 0);
-    DrawPLine(points, viewBulges, names, options, Gdiplus::Color(0xFFFFFF00));
+    if (drawCentre)
+        m_pView->AddCenterPoint(CGePoint2d(insertPt.x, insertPt.y), _T("CenterPoint"), _T("CenterPoint"),
+                                Gdiplus::Color(0xFFFFFF00), 0);
+    AcArray<AcGePoint3d> drawn = points;
+    DrawPLine(drawn, viewBulges, names, options, Gdiplus::Color(0xFFFFFF00));
     DoDrawLabel();
     steps.OnLabelsDrawn(insertPt);
 

@@ -7,6 +7,7 @@
 #include "CRegGJ_GJInfo.h"
 #include "CRepairComId.h"
 #include "CRepareProject.h"
+#include "CVectorChangeWithBz.h"
 #include "DialogGlobals.h"
 #include "ModuleGlobals.h"
 #include "SL_UIFunction.h"
@@ -84,6 +85,7 @@ void UnloadApplication()
     CGJ_UIControl::Release();
     CRegGJ_GJInfo::Release();
     CRepareProject::Release();
+    CVectorChangeWithBz::Release();
 
     if (g_pChangeGjColorDlg)
         delete g_pChangeGjColorDlg; // its window goes with it

@@ -196,7 +196,8 @@ private:
         if (Get(&h, &ByteReader::U64) != Acad::eOk)
             return filerStatus();
         AcDbHandle handle(h);
-        *id = handle.isNull() ? AcDbObjectId() : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
+        *id = handle.isNull() || !m_db ? AcDbObjectId()
+                                       : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
         return Acad::eOk;
     }
 
@@ -714,4 +715,23 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     m_pImpl->version = version;
     m_pImpl->dbmod = 0;
     return Acad::eOk;
+}
+
+// ---- copies of objects ----
+
+AcRxObject* AcDbObject::clone() const
+{
+    std::unique_ptr<AcRxObject> made(isA()->create());
+    AcDbObject* copy = AcDbObject::cast(made.get());
+    if (!copy)
+        return nullptr;
+    // The fields travel as a save writes them; references stay ids of the same database.
+    ByteWriter out;
+    MemoryFiler writer(database(), out);
+    if (dwgOutFields(&writer) != Acad::eOk)
+        return nullptr;
+    MemoryFiler reader(database(), out.Data(), out.Size());
+    if (copy->dwgInFields(&reader) != Acad::eOk)
+        return nullptr;
+    return made.release();
 }

@@ -252,6 +252,15 @@ CREATE TABLE IF NOT EXISTS graphmap (
 );
 CREATE INDEX IF NOT EXISTS graphmap_graphicsid ON graphmap (graphicsid);
 
+-- Rebar shape diagrams customised in the project: a diagram document image (VectorViewLib)
+-- with its dimension texts, ids above 100000 (iLogIdBase) so that they never meet the ids
+-- of the system's diagram library.
+CREATE TABLE IF NOT EXISTS customize_steeldiagram (
+    id      INTEGER PRIMARY KEY,
+    name    TEXT    DEFAULT '',
+    diagram BLOB
+);
+
 -- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
 -- a bar of a diameter range gets.
 CREATE TABLE IF NOT EXISTS floor_djxs (

@@ -240,6 +240,16 @@ int CComponentsContainer::ReSumGJBz_VectorInfo(int comId, CString& note)
     return 1;
 }
 
+int CComponentsContainer::GetComParms_VectorID(int comId)
+{
+    NDataModelDataSet* raw = nullptr;
+    if (!CSLComponentManager::Instance()->GetComParmDataSet(comId, raw) || !raw)
+        return 0;
+    std::unique_ptr<NDataModelDataSet> set(raw);
+    const int row = set->Locate(ParmField::parmname, _T("VectorID"));
+    return row > 0 ? _wtoi(set->GetAsString(ParmField::parmvalue, row)) : 0;
+}
+
 namespace
 {
 // Clears the references to missing components; true when a row changed.

@@ -2,6 +2,7 @@
 // types those columns have.
 #include "ProjectDataService/CProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CProject_ComponentsTable.h"
+#include "ProjectDataService/CProject_CustomizeSteelDiagramTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
@@ -146,4 +147,11 @@ void CProject_QddeCustomizeTable::InitFieldStr()
     AddText(*this, CFieldInfo::qdde_name);
     AddText(*this, CFieldInfo::qdde_unit);
     AddText(*this, CFieldInfo::qdde_att_content);
+}
+
+void CProject_CustomizeSteelDiagramTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::name);
+    AddBlob(*this, CFieldInfo::diagram);
 }

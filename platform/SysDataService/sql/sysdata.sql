@@ -78,6 +78,14 @@ CREATE TABLE IF NOT EXISTS csfvectordiagram (
 );
 CREATE INDEX IF NOT EXISTS csfvectordiagram_key ON csfvectordiagram (comtype, valuevectorid);
 
+-- The library of rebar shape diagrams: the drawing of a bent bar with its dimension texts
+-- (a VectorViewLib document image), by diagram id.
+CREATE TABLE IF NOT EXISTS steeldiagram (
+    id      INTEGER PRIMARY KEY,
+    name    TEXT    DEFAULT '',
+    diagram BLOB
+);
+
 -- Bill and quota rules. The rows of a type form one block from id type*100+1 on.
 CREATE TABLE IF NOT EXISTS SysDefRule (
     id        INTEGER PRIMARY KEY,

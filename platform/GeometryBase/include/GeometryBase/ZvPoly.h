@@ -19,4 +19,7 @@ int ReservePlStartPt(AcDbPolyline* polyline);
 // is a measured one and need not come out whole. 1 with dir set; 0 (dir untouched) for a
 // null polyline or one without a segment of nonzero length.
 int GetPolyDirc(const AcDbPolyline* polyline, AcGeVector3d& dir);
+// The polyline's vertices (in world coordinates) and their bulges, in order; both arrays are
+// emptied first. 1; 0 (both empty) for a null polyline.
+int GetPlPtAndBugle(const AcDbPolyline* polyline, AcGePoint3dArray& points, AcGeDoubleArray& bulges);
 } // namespace ZvPoly

@@ -25,6 +25,9 @@ public:
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
     // untouched) when there is no such component or its rows cannot be read.
     static int ReSumGJBz_VectorInfo(int comId, CString& note);
+    // The component's schematic id: its parameter "VectorID" read as a number; 0 when
+    // there is no such component or the row is missing.
+    static int GetComParms_VectorID(int comId);
 
     // Whether the component's section is special-shaped (异形): its quantity schematic (the
     // parameter "VectorID") is an own-drawn one (from OWN_VECTOR_ID_BASE on). 1 and mode 0

@@ -21,6 +21,12 @@ public:
     static int GetSLVectorData(int vectorId, void*& image, long& length);
     static int GetGJVectorData(int vectorId, void*& image, long& length);
 
+    // The name of the quantity (SL) or rebar (GJ) schematic: own ones from the project,
+    // catalogue ones from the system data. 1 with name; 0 (name untouched) when the store
+    // has no such schematic.
+    static int GetSLVectorName(int vectorId, CString& name);
+    static int GetGJVectorName(int vectorId, CString& name);
+
     // Stores a new own schematic pair from the document image in the file (its whole
     // content; the file's position is kept) and the entity description (length bytes):
     // 1 with idA the quantity id and idB its rebar twin (idA + 1); 0 (ids untouched)

@@ -22,4 +22,6 @@ public:
     // 1 when the text is written in the notation that the sample stands for; 0 when it is
     // not, and for a sample that is not a valid expression.
     static int CheckValue_Face(const CString& sample, const CString& text);
+    // The same check for a pattern of the same kind: "$500*500$" passes the size "600*400".
+    static int CheckValue(const CString& pattern, const CString& text);
 };

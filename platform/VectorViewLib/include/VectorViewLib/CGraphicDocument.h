@@ -18,6 +18,8 @@
 #include "MFC/Afx.h"
 #include "VectorViewLib/CDrawable.h"
 
+class CVectorViewCoordTran;
+
 class CGraphicDocument
 {
 public:
@@ -38,10 +40,17 @@ public:
     // Replaces the content by the document of the image. 1 opened; 0 for an image that is
     // not a schematic document (null, too short, damaged), and then the content stays.
     int OpenDocument(const void* image, long length);
+    // The same from the whole content of a memory file (its position is kept). 0 for a
+    // null file.
+    int OpenDocument(CMemFile* file);
     // Writes the byte image at the file's position. 1 written, 0 for a null file.
     int StoreToMemFile(CMemFile* file) const;
     // The byte image in a new[] array that the caller frees with delete[]. Returns 1.
     int StoreToBuffer(BYTE*& image, long& length) const;
+
+    // The transform of the view that shows the document; the document does not own it.
+    void SetVectorViewCoordTran(CVectorViewCoordTran* coordTran) { m_pCoordTran = coordTran; }
+    CVectorViewCoordTran* GetVectorViewCoordTran() const { return m_pCoordTran; }
 
     void SetBKColor(unsigned long argb) { m_nBKColor = argb; }
     unsigned long GetBKColor() const { return m_nBKColor; }
@@ -57,4 +66,5 @@ public:
 private:
     CArray<CDrawable*> m_drawables;
     unsigned long m_nBKColor = DefaultBKColor;
+    CVectorViewCoordTran* m_pCoordTran = nullptr;
 };
