@@ -10,6 +10,7 @@
 #include "LogicData/CQDDE_JSGZManager.h"
 #include "LogicData/CQDDE_SWLManager.h"
 
+class CProject_VectorParmsTable;
 class CVectorViewParm_SLParms;
 class NDataModelDataSet;
 
@@ -126,6 +127,32 @@ public:
     int ReFreshRuleInfo(const CString& parmId, const CString& defValue, const CString& listData,
                         CString& rule);
 
+    // ---- component names, parameter write-in, room contents ----
+    // The next free name of the type on the floor: the type's naming abbreviation of the
+    // current run followed by one above the largest number that names of the type on the
+    // floor carry after it ("KZ4" after "KZ1" and "KZ3"), with "1" appended while any
+    // component of the floor has that name.
+    CString GetNewComponentName(int floorId, int comType);
+    // The component of the name and type on the floor, inserted when it is missing (comId
+    // its id), takes the given rows' values and messages (fields subcomtype, parmname,
+    // parmvalue, invalidmsg): each into the first of its rows of the same name and
+    // sub-type; rows without a partner are passed over. 1 stored; 0 when the insertion
+    // gave 0, parms is null or the component has no parameter set.
+    int SetLiangJZBZ_DataSet(int& comId, int floorId, int comType, CString name, NDataModelDataSet* parms);
+    // Appends the component ids that the rooms (701) of the floor refer to (their rows of
+    // DataType 7), in component-id and row order, repeats kept. 1; 0 at the first room
+    // without a parameter set (what was appended stays).
+    int GetZSComID_FangJian(int floorId, CUIntArray& ids);
+
+    // ---- schematic parameters from the schematic store ----
+    // The component's schematic parameters again from the schematic of the current run
+    // (in the quantity run its rebar twin's image when it has one): 1 (stored when the
+    // component has a schematic parameter set); 0, nothing stored, when no image loads.
+    int UpdataVectorParms(int comId, int vectorId);
+    // A new schematic parameter set of the schematic, which the caller deletes; without
+    // rows when no image loads.
+    CProject_VectorParmsTable* GetVectorParmsTable(int vectorId);
+
 protected:
     CGJ_UIControl();
     virtual ~CGJ_UIControl();
@@ -151,6 +178,9 @@ private:
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
+    // Loads the schematic of the current run into the view: 1 loaded; 0 when there is no
+    // image, and then the view is empty.
+    int LoadVectorOfRun(int vectorId);
 
     // The calculation items of the type appended to the set (the item operations' common
     // walk): 1; 0 for a type without items; -1 when the rules have no block for the type.

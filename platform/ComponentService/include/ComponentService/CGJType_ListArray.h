@@ -14,6 +14,10 @@ public:
 
     // 1 and the type's display name; 0 and name untouched for a code that names no type.
     int GetComTypeName(int comType, CString& name) const;
+    // 1 and the name that new components of the type are numbered after (the drawing's
+    // abbreviation, "KZ" for the frame column; the display name for a type without one);
+    // 0 and name untouched for a code that names no type.
+    int GetComponentName(int comType, CString& name) const;
     // Appends the types of the code's family (its hundreds), headings left out, in
     // ascending order; nothing for a family the list does not hold.
     void GetFamilyTypes(int comType, CUIntArray& types) const;
