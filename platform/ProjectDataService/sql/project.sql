@@ -282,3 +282,9 @@ CREATE TABLE IF NOT EXISTS qdde_customize (
     qdde_att_content TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS qdde_customize_nodeid ON qdde_customize (nodeid);
+
+-- Own rebar schematics (自定义钢筋) of components: one document image per component.
+CREATE TABLE IF NOT EXISTS owngangjinvector (
+    comid INTEGER PRIMARY KEY, -- components.id
+    image BLOB
+);
