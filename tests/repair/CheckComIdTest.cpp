@@ -244,6 +244,32 @@ TEST_F(ComIdCheck, TheRepairCommandChecksTheChosenFloorsAndChangesNoDrawingYet)
     EXPECT_EQ(rows[0][3], L"找不到comid=901()");
 }
 
+TEST_F(ComIdCheck, TheFloorChoiceListsEveryFloorCheckedInDisplayOrderAndTheRunFollowsIt)
+{
+    // a floor added after the others, shown first
+    project.AddFloor(4, L"基础层", L"JC.dwg", 0);
+    for (int repair : {0, 1})
+    {
+        SCOPED_TRACE(repair);
+        CProgressDlg_Control::ClearHistory();
+        user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR,
+                          [](DialogDriver& d)
+                          {
+                              EXPECT_EQ(d.Caption(), L"");
+                              const std::vector<std::wstring> floors{L"基础层", L"首层", L"2层", L"3层"};
+                              EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), floors);
+                              EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), floors);
+                              d.PressOK();
+                          });
+        CRepairComId check;
+        repair ? check.DoCmd() : check.CheckComId();
+        EXPECT_EQ(ProgressTexts(),
+                  (std::vector<std::wstring>{L"正在检测第基础层层的comid", L"正在检测第首层层的comid",
+                                             L"正在检测第2层层的comid", L"正在检测第3层层的comid"}));
+        CRepairComId::ReleaseDlg();
+    }
+}
+
 TEST_F(ComIdCheck, ACancelledChoiceChecksNothing)
 {
     for (int repair : {0, 1})
