@@ -110,8 +110,10 @@ int PartnerRow(NDataModelDataSet* src, int i, NDataModelDataSet* dst)
 {
     const CString name = src->GetAsString(ParmField::parmname, i);
     const int sub = src->GetAsInteger(ParmField::SubComType, i);
-    auto same = [&](int row) {
-        return dst->GetAsInteger(ParmField::SubComType, row) == sub && dst->GetAsString(ParmField::parmname, row) == name;
+    auto same = [&](int row)
+    {
+        return dst->GetAsInteger(ParmField::SubComType, row) == sub &&
+               dst->GetAsString(ParmField::parmname, row) == name;
     };
     if (i <= dst->GetRowCount() && same(i))
         return i;
@@ -148,7 +150,8 @@ void ShowOwnGangJinFailure(int dst)
     CModuleResourceScope resources;
     CDialog_MsgInfo dlg(nullptr);
     CString text;
-    text.Format(_T("构件:%s,套用自定义钢筋失败！"), (LPCTSTR)CSLComponentManager::Instance()->GetComName(dst));
+    text.Format(_T("构件:%s,套用自定义钢筋失败！"),
+                (LPCTSTR)CSLComponentManager::Instance()->GetComName(dst));
     dlg.SetTitleAndText(_T("自定义钢筋复制错误"), text);
     dlg.DoModal();
     if (dlg.m_bShowAgain == 0)

@@ -5,9 +5,7 @@ BEGIN_MESSAGE_MAP(CDialog_MsgInfo, CDialog)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CDialog_MsgInfo::CDialog_MsgInfo(CWnd* parent) : CDialog(IDD_DIALOG_MSGINFO, parent)
-{
-}
+CDialog_MsgInfo::CDialog_MsgInfo(CWnd* parent) : CDialog(IDD_DIALOG_MSGINFO, parent) {}
 
 CDialog_MsgInfo::~CDialog_MsgInfo() = default;
 
@@ -17,9 +15,7 @@ void CDialog_MsgInfo::SetTitleAndText(CString caption, CString text)
     m_strText = text;
 }
 
-void CDialog_MsgInfo::DoDataExchange(CDataExchange*)
-{
-}
+void CDialog_MsgInfo::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog_MsgInfo::OnInitDialog()
 {

@@ -57,6 +57,10 @@ struct NameCase
     std::vector<std::pair<int, const wchar_t*>> typedNames; // (type, name) on floor 1
     const wchar_t* expected;
 };
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class NewComponentName : public ComName, public ::testing::WithParamInterface<NameCase>
 {
@@ -172,6 +176,10 @@ struct StoreCase
     int result;
     std::vector<std::string> names; // the rows' names afterwards; empty: kept as they were
 };
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class VectorParmsFromStore : public ComName, public ::testing::WithParamInterface<StoreCase>
 {

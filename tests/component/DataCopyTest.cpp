@@ -15,6 +15,7 @@
 
 #include "CadBase/CErrLog.h"
 #include "ProjectDataService/CAccessProject_OwnGangjinVectorTable.h"
+#include "Win32/Platform.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +34,15 @@ struct ParmRow
 
 // The parameters of both components, in their order.
 const std::vector<ParmRow> kParms = {
-    {L"VectorID", 1, L"20101", L"20102"}, {L"VectorID_Gj", 2, L"20101", L"20102"}, {L"a", 1, L"a1", L"a2"},
-    {L"b", 2, L"b1", L"b2"},              {L"c", 3, L"c1", L"c2"},                 {L"d", 4, L"d1", L"d2"},
-    {L"e", 5, L"e1", L"e2"},              {L"qh", 4, L"q1", L"q2"},                {L"dingbg", 1, L"", L""},
+    {L"VectorID", 1, L"20101", L"20102"},
+    {L"VectorID_Gj", 2, L"20101", L"20102"},
+    {L"a", 1, L"a1", L"a2"},
+    {L"b", 2, L"b1", L"b2"},
+    {L"c", 3, L"c1", L"c2"},
+    {L"d", 4, L"d1", L"d2"},
+    {L"e", 5, L"e1", L"e2"},
+    {L"qh", 4, L"q1", L"q2"},
+    {L"dingbg", 1, L"", L""},
 };
 
 constexpr int kSrc = 500;
@@ -64,24 +71,28 @@ protected:
     void MakeComponent(int id, int type, const wchar_t* name, bool src, bool extraRow)
     {
         CString sql;
-        sql.Format(_T("INSERT INTO components (id, comtype, floorid, comname, bz) VALUES (%d, %d, 1, '%s', '%s')"),
-                   id, type, name, src ? _T("SRC-NOTE") : _T("DST-NOTE"));
+        sql.Format(
+            _T("INSERT INTO components (id, comtype, floorid, comname, bz) VALUES (%d, %d, 1, '%s', '%s')"),
+            id, type, name, src ? _T("SRC-NOTE") : _T("DST-NOTE"));
         Exec(sql);
         for (const ParmRow& p : kParms)
         {
-            sql.Format(_T("INSERT INTO comparmsset_comid (comid, comtype, parmname, parmvalue, parmtype, InvalidMsg) ")
+            sql.Format(_T("INSERT INTO comparmsset_comid (comid, comtype, parmname, parmvalue, parmtype, ")
+                       _T("InvalidMsg) ")
                        _T("VALUES (%d, %d, '%s', '%s', %d, '%s')"),
                        id, type, p.name, src ? p.src : p.dst, p.kind, src ? _T("m-src") : _T("m-dst"));
             Exec(sql);
         }
         if (extraRow)
         {
-            sql.Format(_T("INSERT INTO comparmsset_comid (comid, parmname, parmvalue, parmtype) VALUES (%d, 'x', '', 1)"),
+            sql.Format(_T("INSERT INTO comparmsset_comid (comid, parmname, parmvalue, parmtype) VALUES (%d, ")
+                       _T("'x', '', 1)"),
                        id);
             Exec(sql);
         }
         const wchar_t* v = src ? L"20101" : L"20102";
-        sql.Format(_T("INSERT INTO vectorparms_comid (comid, vectorid, parmname, parmvalue) VALUES (%d, %s, 'B', '%s'), ")
+        sql.Format(_T("INSERT INTO vectorparms_comid (comid, vectorid, parmname, parmvalue) VALUES (%d, %s, ")
+                   _T("'B', '%s'), ")
                    _T("(%d, %s, 'H', '%s')"),
                    id, v, src ? _T("400") : _T("500"), id, v, src ? _T("600") : _T("500"));
         Exec(sql);
@@ -98,13 +109,15 @@ protected:
         CString sql;
         sql.Format(_T("INSERT INTO component_qdde_comid (comid, rowtype, sortid) VALUES (%d, 2, 1)"), comId);
         Exec(sql);
-        sql.Format(_T("INSERT INTO component_qdde_info (id, itemid, name) VALUES (last_insert_rowid(), '01', '%s')"),
-                   name);
+        sql.Format(
+            _T("INSERT INTO component_qdde_info (id, itemid, name) VALUES (last_insert_rowid(), '01', '%s')"),
+            name);
         Exec(sql);
     }
     Rows Items(int comId) const
     {
-        return Query("SELECT i.name FROM component_qdde_comid c JOIN component_qdde_info i ON i.id = c.id WHERE c.comid = " +
+        return Query("SELECT i.name FROM component_qdde_comid c JOIN component_qdde_info i ON i.id = c.id "
+                     "WHERE c.comid = " +
                      std::to_string(comId) + " ORDER BY c.sortid");
     }
     std::string OwnImage(int comId) const
@@ -115,7 +128,8 @@ protected:
     void SetOwnImage(int comId, const std::string& bytes)
     {
         std::vector<BYTE> b = Bytes(bytes);
-        ASSERT_EQ(CAccessProject_OwnGangjinVectorTable().SetOwnGangJinVector(comId, b.data(), (long)b.size()), 1);
+        ASSERT_EQ(CAccessProject_OwnGangjinVectorTable().SetOwnGangJinVector(comId, b.data(), (long)b.size()),
+                  1);
     }
 };
 
@@ -128,6 +142,10 @@ struct MaskCase
     const char* vectorOf;            // whose schematic rows the destination has: "src" or "dst"
     const char* note;
 };
+void PrintTo(const MaskCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class DataCopyMask : public DataCopy, public ::testing::WithParamInterface<MaskCase>
 {
@@ -149,29 +167,60 @@ TEST_P(DataCopyMask, CopiesWhatTheFlagsName)
     // the source is never changed
     std::vector<std::string> src;
     for (const ParmRow& p : kParms)
-        src.push_back(std::string(CW2A(p.src)));
+        src.push_back(Win32::ToUtf8(p.src));
     EXPECT_EQ(Values(kSrc), src);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, DataCopyMask,
-    ::testing::Values(
-        MaskCase{"0x20 alone: the items only", 201, 0x20,
-                 {"20102", "20102", "a2", "b2", "c2", "d2", "e2", "q2", ""}, "dst", "DST-NOTE"},
-        MaskCase{"0x1F: the whole set, no elevations", 201, 0x1F,
-                 {"20101", "20101", "a1", "b1", "c1", "d1", "e1", "q1", ""}, "src", "SRC-NOTE"},
-        MaskCase{"0x01: kind 1 but never VectorID", 201, 0x01,
-                 {"20102", "20102", "a1", "b2", "c2", "d2", "e2", "q2", "3000"}, "dst", "B$500;H$500"},
-        MaskCase{"0x02: kinds 2 and 5, never VectorID_Gj", 201, 0x02,
-                 {"20102", "20102", "a2", "b1", "c2", "d2", "e1", "q2", "3000"}, "dst", "B$500;H$500"},
-        MaskCase{"0x11: kind 1 with the schematic", 201, 0x11,
-                 {"20101", "20101", "a1", "b2", "c2", "d2", "e2", "q2", "3000"}, "src", "B$400;H$600"},
-        MaskCase{"0x08 of 201: kind 4 (qh is one)", 201, 0x08,
-                 {"20102", "20102", "a2", "b2", "c2", "d1", "e2", "q1", "3000"}, "dst", "B$500;H$500"},
-        MaskCase{"0x10 of 305: the wall thickness whatever its kind", 305, 0x10,
-                 {"20101", "20101", "a2", "b2", "c2", "d2", "e2", "q1", "3000"}, "src", "B$400;H$600"},
-        MaskCase{"0x3F: everything", 201, 0x3F,
-                 {"20101", "20101", "a1", "b1", "c1", "d1", "e1", "q1", ""}, "src", "SRC-NOTE"}),
+    ::testing::Values(MaskCase{"0x20 alone: the items only",
+                               201,
+                               0x20,
+                               {"20102", "20102", "a2", "b2", "c2", "d2", "e2", "q2", ""},
+                               "dst",
+                               "DST-NOTE"},
+                      MaskCase{"0x1F: the whole set, no elevations",
+                               201,
+                               0x1F,
+                               {"20101", "20101", "a1", "b1", "c1", "d1", "e1", "q1", ""},
+                               "src",
+                               "SRC-NOTE"},
+                      MaskCase{"0x01: kind 1 but never VectorID",
+                               201,
+                               0x01,
+                               {"20102", "20102", "a1", "b2", "c2", "d2", "e2", "q2", "3000"},
+                               "dst",
+                               "B$500;H$500"},
+                      MaskCase{"0x02: kinds 2 and 5, never VectorID_Gj",
+                               201,
+                               0x02,
+                               {"20102", "20102", "a2", "b1", "c2", "d2", "e1", "q2", "3000"},
+                               "dst",
+                               "B$500;H$500"},
+                      MaskCase{"0x11: kind 1 with the schematic",
+                               201,
+                               0x11,
+                               {"20101", "20101", "a1", "b2", "c2", "d2", "e2", "q2", "3000"},
+                               "src",
+                               "B$400;H$600"},
+                      MaskCase{"0x08 of 201: kind 4 (qh is one)",
+                               201,
+                               0x08,
+                               {"20102", "20102", "a2", "b2", "c2", "d1", "e2", "q1", "3000"},
+                               "dst",
+                               "B$500;H$500"},
+                      MaskCase{"0x10 of 305: the wall thickness whatever its kind",
+                               305,
+                               0x10,
+                               {"20101", "20101", "a2", "b2", "c2", "d2", "e2", "q1", "3000"},
+                               "src",
+                               "B$400;H$600"},
+                      MaskCase{"0x3F: everything",
+                               201,
+                               0x3F,
+                               {"20101", "20101", "a1", "b1", "c1", "d1", "e1", "q1", ""},
+                               "src",
+                               "SRC-NOTE"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DataCopy, RowsThatDoNotLineUpStoreNothing)
@@ -209,7 +258,9 @@ TEST_F(DataCopy, TheWholeCopyCarriesTheOwnRebarSchematicOrRemovesTheDestinations
     EXPECT_EQ(OwnImage(kDst), "<none>");
 
     const zvtest::Image image = zvtest::RectSchematic(10, 10, {});
-    ASSERT_EQ(CAccessProject_OwnGangjinVectorTable().SetOwnGangJinVector(kSrc, image.data(), (long)image.size()), 1);
+    ASSERT_EQ(
+        CAccessProject_OwnGangjinVectorTable().SetOwnGangJinVector(kSrc, image.data(), (long)image.size()),
+        1);
     EXPECT_EQ(SL_UIFunction::CopyMComParms_Vector2Component(kSrc, 0x1F, kDst), 1);
     void* read = nullptr;
     long length = 0;
@@ -233,21 +284,25 @@ TEST_F(DataCopy, AFailedOwnRebarIsShownUntilTheUserAsksNotToSeeItAgain)
     SetOwnImage(kSrc, "not a schematic");
     {
         zvtest::ScriptedUser user;
-        user.ExpectDialog(IDD_DIALOG_MSGINFO, [](zvtest::DialogDriver& d) {
-            EXPECT_EQ(d.Caption(), L"自定义钢筋复制错误");
-            EXPECT_EQ(d.Text(IDC_STATIC_MSGINFO), L"构件:KZ2,套用自定义钢筋失败！");
-            d.PressOK(); // the box left unticked
-        });
+        user.ExpectDialog(IDD_DIALOG_MSGINFO,
+                          [](zvtest::DialogDriver& d)
+                          {
+                              EXPECT_EQ(d.Caption(), L"自定义钢筋复制错误");
+                              EXPECT_EQ(d.Text(IDC_STATIC_MSGINFO), L"构件:KZ2,套用自定义钢筋失败！");
+                              d.PressOK(); // the box left unticked
+                          });
         EXPECT_EQ(SL_UIFunction::CopyMComParms_Vector2Component(kSrc, 0x04, kDst), 1);
         EXPECT_EQ(g_bShowOwnGangJinCopyMsg, 1);
         EXPECT_EQ(OwnImage(kDst), "not a schematic");
     }
     {
         zvtest::ScriptedUser user;
-        user.ExpectDialog(IDD_DIALOG_MSGINFO, [](zvtest::DialogDriver& d) {
-            d.SetCheck(IDC_CHECK_DONTSHOW, true);
-            d.Close();
-        });
+        user.ExpectDialog(IDD_DIALOG_MSGINFO,
+                          [](zvtest::DialogDriver& d)
+                          {
+                              d.SetCheck(IDC_CHECK_DONTSHOW, true);
+                              d.Close();
+                          });
         EXPECT_EQ(SL_UIFunction::CopyMComParms_Vector2Component(kSrc, 0x04, kDst), 1);
         EXPECT_EQ(g_bShowOwnGangJinCopyMsg, 0);
     }
