@@ -256,6 +256,19 @@ CREATE TABLE IF NOT EXISTS floor_djxs (
 );
 CREATE INDEX IF NOT EXISTS floor_djxs_type ON floor_djxs (floorid, comtype);
 
+-- Rebar settings (钢筋信息) of each floor: the values of the global parameters (anchorage
+-- and lap lengths "MG1", "DJ1", ...) that a floor gives the components of a type family,
+-- filed under the family's heading type, one value per code edition ("03G", "11G").
+CREATE TABLE IF NOT EXISTS floor_gjxxinfo (
+    id        INTEGER PRIMARY KEY,
+    floorid   INTEGER,
+    comtype   INTEGER,
+    edition   TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    parmvalue TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS floor_gjxxinfo_key ON floor_gjxxinfo (floorid, comtype, parmname);
+
 -- The bill result table: the bills the project uses, each as a block of rows in table
 -- order (rowid): the bill's row, whose id has 4 characters ("0001" up), then the rows of
 -- its items, whose ids begin with the bill's id. deid is a bill's code: the library's
