@@ -18,6 +18,9 @@ public:
     // abbreviation, "KZ" for the frame column; the display name for a type without one);
     // 0 and name untouched for a code that names no type.
     int GetComponentName(int comType, CString& name) const;
+    // Every entry of the list, family headings included, in list order, as the type code
+    // and the display name joined by "|" ("201|框架柱"); the array is emptied first.
+    void GetAllComTypeArray(CStringArray& types) const;
     // Appends the types of the code's family (its hundreds), headings left out, in
     // ascending order; nothing for a family the list does not hold.
     void GetFamilyTypes(int comType, CUIntArray& types) const;
