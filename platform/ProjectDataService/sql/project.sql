@@ -304,6 +304,15 @@ CREATE TABLE IF NOT EXISTS qdde_customize (
 );
 CREATE INDEX IF NOT EXISTS qdde_customize_nodeid ON qdde_customize (nodeid);
 
+-- The private attributes of components: values a component keeps for itself, by name,
+-- apart from its parameters (a copied floor's components take those of their sources).
+CREATE TABLE IF NOT EXISTS component_private (
+    comid INTEGER NOT NULL,
+    name  TEXT    NOT NULL,
+    value TEXT    DEFAULT '',
+    PRIMARY KEY (comid, name)
+);
+
 -- Own rebar schematics (自定义钢筋) of components: one document image per component.
 CREATE TABLE IF NOT EXISTS owngangjinvector (
     comid INTEGER PRIMARY KEY, -- components.id
