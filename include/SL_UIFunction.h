@@ -216,6 +216,11 @@ int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids);
 // groups), as a flat list.
 int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids);
 
+// ---- shared components ----
+// Carries one kind of the component's data to the other members of its shared group:
+// kind 2 the bill/quota items, 3 the schematic parameters, any other the parameters.
+int Updata_PublicGJ(int comId, int kind);
+
 // ---- component data copy ----
 // Copies parts of the source component's data to the destination by the flags: 0x01,
 // 0x02, 0x04, 0x08 parameter rows of kind 1, kinds 2 and 5, kind 3 (with the own rebar
