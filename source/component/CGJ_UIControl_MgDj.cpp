@@ -77,8 +77,9 @@ void RunPass(bool lap, int comId, NDataModelDataSet* parms, CStringArray& names,
         if (row <= 0)
             continue;
         CString anchorage, lapLength;
-        CSysData_InitMgOpr::GetMgDj(in.kzdj, in.gjlx, entry.k, in.concrete, in.bfl, entry.flag, in.coefficient1,
-                                    in.coefficient2, anchorage, lapLength, b4 ? -1 : in.comType);
+        CSysData_InitMgOpr::GetMgDj(in.kzdj, in.gjlx, entry.k, in.concrete, in.bfl, entry.flag,
+                                    in.coefficient1, in.coefficient2, anchorage, lapLength,
+                                    b4 ? -1 : in.comType);
         const CString& length = lap ? lapLength : anchorage;
         parms->SetAsString(ParmField::parmvalue, row, length);
         names.Add(name);
@@ -132,14 +133,14 @@ int CGJ_UIControl::RefreshMGDJ(CUIntArray& comIds)
     return 1;
 }
 
-void CGJ_UIControl::SetMgz(ProjectInfoMacro::GangJinMode, int comId, NDataModelDataSet* parms, CStringArray& names,
-                           CStringArray& values, CUIntArray& subComTypes)
+void CGJ_UIControl::SetMgz(ProjectInfoMacro::GangJinMode, int comId, NDataModelDataSet* parms,
+                           CStringArray& names, CStringArray& values, CUIntArray& subComTypes)
 {
     RunPass(false, comId, parms, names, values, subComTypes);
 }
 
-void CGJ_UIControl::SetDjz(ProjectInfoMacro::GangJinMode, int comId, NDataModelDataSet* parms, CStringArray& names,
-                           CStringArray& values, CUIntArray& subComTypes)
+void CGJ_UIControl::SetDjz(ProjectInfoMacro::GangJinMode, int comId, NDataModelDataSet* parms,
+                           CStringArray& names, CStringArray& values, CUIntArray& subComTypes)
 {
     RunPass(true, comId, parms, names, values, subComTypes);
 }
@@ -171,7 +172,8 @@ int CGJ_UIControl::Updatecomponents_DefaultInfo(CString folder)
     else
     {
         auto* connection = new CConnect_Project;
-        if (!connections->ConnectDataBase(CZvDataBase::Project, connection, folder + _T("\\") + _T("project.zvdb")))
+        if (!connections->ConnectDataBase(CZvDataBase::Project, connection,
+                                          folder + _T("\\") + _T("project.zvdb")))
         {
             delete connection;
             return 0;

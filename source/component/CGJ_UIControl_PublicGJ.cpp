@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace
@@ -46,8 +47,8 @@ bool IsFinish(int comType)
 
 bool IsFinishChoice(const CString& parmName)
 {
-    for (LPCTSTR name : {GjParam::Zs::strTnqm, GjParam::Zs::strZnqm, GjParam::Zs::strQnqm, GjParam::Zs::strLdm,
-                         GjParam::Zs::strTp, GjParam::Zs::strQq, GjParam::Zs::strTjx})
+    for (LPCTSTR name : {GjParam::Zs::strTnqm, GjParam::Zs::strZnqm, GjParam::Zs::strQnqm,
+                         GjParam::Zs::strLdm, GjParam::Zs::strTp, GjParam::Zs::strQq, GjParam::Zs::strTjx})
         if (parmName == name)
             return true;
     return false;
@@ -107,8 +108,9 @@ int CGJ_UIControl::Updata_GJSXByComIDArr(int srcComId, CUIntArray& targets)
         CSLComponentManager::Instance()->GetFloorId(target, floorId);
         for (int row = 1; row <= copy->GetRowCount(); ++row)
             if (copy->GetAsInteger(ParmField::DataType, row) == 7)
-                copy->SetAsString(ParmField::parmvalue, row,
-                                  IdText(IdOnFloor(_wtoi(parms->GetAsString(ParmField::parmvalue, row)), floorId)));
+                copy->SetAsString(
+                    ParmField::parmvalue, row,
+                    IdText(IdOnFloor(_wtoi(parms->GetAsString(ParmField::parmvalue, row)), floorId)));
         CSLComponentManager::Instance()->SetComParmDataSet(target, copy.get());
     }
     return 1;
@@ -146,9 +148,11 @@ int CGJ_UIControl::Updata_VectorByComIDArr(int srcComId, CUIntArray& targets)
     return 1;
 }
 
-int CGJ_UIControl::Updata_GJSXParmByComIDArr(int srcComId, CUIntArray& targets, CString parmName, CString value)
+int CGJ_UIControl::Updata_GJSXParmByComIDArr(int srcComId, CUIntArray& targets, CString parmName,
+                                             CString value)
 {
-    const bool remap = IsFinish(CSLComponentManager::Instance()->GetComType(srcComId)) && IsFinishChoice(parmName);
+    const bool remap =
+        IsFinish(CSLComponentManager::Instance()->GetComType(srcComId)) && IsFinishChoice(parmName);
     for (INT_PTR i = 0; i < targets.GetSize(); ++i)
     {
         const int target = (int)targets.GetAt(i);
@@ -221,7 +225,8 @@ int CGJ_UIControl::Updata_PublicGJ(int comId, UpdataMode mode)
     return result ? 1 : 0;
 }
 
-int CGJ_UIControl::ReSetSysVectorGraphInfo(int, void* parms, long length, void*& out, unsigned long& outLength)
+int CGJ_UIControl::ReSetSysVectorGraphInfo(int, void* parms, long length, void*& out,
+                                           unsigned long& outLength)
 {
     using Field = CProject_ParmValueTable::CFieldInfo;
     auto table = std::make_unique<CProject_ParmValueTable>();
@@ -285,7 +290,7 @@ int CGJ_UIControl::InsertPubilcGJDataBase(const CString& path)
     CZvConnectTransaction transaction(CZvDataBase::PublicComponent);
     if (!transaction.IsActive())
         return 0;
-    std::set<std::pair<int, CString>> added; // the names this run gave, by type
+    std::set<std::pair<int, std::wstring>> added; // the names this run gave, by type
     CAccessPublicGj_Component_QDDETable publicItems;
     for (int row = 1; row <= source->GetRowCount(); ++row)
     {
@@ -294,7 +299,8 @@ int CGJ_UIControl::InsertPubilcGJDataBase(const CString& path)
             continue;
         CString name = source->GetAsString(ComField::comname, row);
         bool skipped = false;
-        while (publicTable.CheckHasSameName(comType, name) || added.count({comType, name}))
+        while (publicTable.CheckHasSameName(comType, name) ||
+               added.count({comType, std::wstring(name.GetString())}))
             if (UIFunction::GetSimTextDlg(name, _T("名称重复，重新指定构件名称")) != IDOK)
             {
                 skipped = true;
@@ -347,7 +353,7 @@ int CGJ_UIControl::InsertPubilcGJDataBase(const CString& path)
             if (!stored)
                 return transaction.Rollback(), 0;
         }
-        added.insert({comType, name});
+        added.insert({comType, std::wstring(name.GetString())});
         ++next;
     }
     if (!target->DoSqlUpdate())

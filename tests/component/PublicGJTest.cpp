@@ -64,8 +64,8 @@ protected:
     void AddRow(int id, int type, int floor, const wchar_t* name)
     {
         CString sql;
-        sql.Format(_T("INSERT INTO components (id, comtype, floorid, comname) VALUES (%d, %d, %d, '%s')"), id, type,
-                   floor, name);
+        sql.Format(_T("INSERT INTO components (id, comtype, floorid, comname) VALUES (%d, %d, %d, '%s')"), id,
+                   type, floor, name);
         Exec(sql);
     }
     void SetParm(int comId, const char* name, const std::string& value)
@@ -76,22 +76,27 @@ protected:
     }
     std::string Parm(int comId, const char* name) const
     {
-        Rows rows = Query("SELECT parmvalue FROM comparmsset_comid WHERE comid = " + S(comId) + " AND parmname = '" +
-                          name + "' ORDER BY id LIMIT 1");
+        Rows rows = Query("SELECT parmvalue FROM comparmsset_comid WHERE comid = " + S(comId) +
+                          " AND parmname = '" + name + "' ORDER BY id LIMIT 1");
         return rows.empty() ? "<none>" : rows[0][0];
     }
     void AddItem(int comId, const char* name)
     {
-        Exec(CString(("INSERT INTO component_qdde_comid (comid, rowtype, sortid) VALUES (" + S(comId) + ", 2, 1)").c_str()));
-        Exec(CString((std::string("INSERT INTO component_qdde_info (id, itemid, name) VALUES (last_insert_rowid(), '01', '") +
-                      name + "')")
-                         .c_str()));
+        Exec(CString(
+            ("INSERT INTO component_qdde_comid (comid, rowtype, sortid) VALUES (" + S(comId) + ", 2, 1)")
+                .c_str()));
+        Exec(CString(
+            (std::string(
+                 "INSERT INTO component_qdde_info (id, itemid, name) VALUES (last_insert_rowid(), '01', '") +
+             name + "')")
+                .c_str()));
     }
     Rows Items(int comId) const
     {
-        return Query("SELECT i.name FROM component_qdde_comid c JOIN component_qdde_info i ON i.id = c.id WHERE "
-                     "c.comid = " +
-                     S(comId));
+        return Query(
+            "SELECT i.name FROM component_qdde_comid c JOIN component_qdde_info i ON i.id = c.id WHERE "
+            "c.comid = " +
+            S(comId));
     }
 };
 
@@ -161,7 +166,8 @@ TEST_P(PublicGJKind, EachKindReachesTheOtherMembersAlone)
     ASSERT_EQ(CGJ_UIControl::Instance()->SetPublicGJ(b), 1);
     SetParm(a, "hntdj", "C40");
     AddItem(a, "new-bill");
-    Exec(CString(("UPDATE vectorparms_comid SET parmvalue = '999' WHERE parmname = 'B' AND comid = " + S(a)).c_str()));
+    Exec(CString(
+        ("UPDATE vectorparms_comid SET parmvalue = '999' WHERE parmname = 'B' AND comid = " + S(a)).c_str()));
 
     EXPECT_EQ(SL_UIFunction::Updata_PublicGJ(a, c.kind), 1) << c.what;
     for (int id : {b, d})
@@ -243,7 +249,8 @@ protected:
     }
     static zvtest::ScriptedUser::DialogAction Rename(const std::wstring& name)
     {
-        return [name](zvtest::DialogDriver& d) {
+        return [name](zvtest::DialogDriver& d)
+        {
             EXPECT_EQ(d.Caption(), L"名称重复，重新指定构件名称");
             d.Type(IDC_EDIT_SIMTEXT, name);
             d.PressOK();
@@ -260,8 +267,8 @@ TEST_F(PublicImport, ClashesAreRenamedOrSkippedAndIdsContinueAboveTheLargest)
     const zvtest::Image image = zvtest::RectSchematic(100, 100, {});
     document.Write(image.data(), (UINT)image.size());
     int own = 0, ownGj = 0;
-    ASSERT_EQ(CProject_ManageVectorGraph::InsertVector2Project(201, _T("own"), &document, nullptr, 0, _T(""), own,
-                                                               ownGj),
+    ASSERT_EQ(CProject_ManageVectorGraph::InsertVector2Project(201, _T("own"), &document, nullptr, 0, _T(""),
+                                                               own, ownGj),
               1);
     {
         CProject_ParmValueTable parms;
@@ -270,7 +277,8 @@ TEST_F(PublicImport, ClashesAreRenamedOrSkippedAndIdsContinueAboveTheLargest)
         {
             const int row = parms.InsertRow(0);
             parms.SetAsString(CProject_ParmValueTable::CFieldInfo::ParmName, row, name);
-            parms.SetAsString(CProject_ParmValueTable::CFieldInfo::ParmValue, row, CString(std::to_wstring(value).c_str()));
+            parms.SetAsString(CProject_ParmValueTable::CFieldInfo::ParmValue, row,
+                              CString(std::to_wstring(value).c_str()));
         }
         BYTE* blob = nullptr;
         int length = 0;
@@ -285,13 +293,16 @@ TEST_F(PublicImport, ClashesAreRenamedOrSkippedAndIdsContinueAboveTheLargest)
     }
 
     zvtest::ScriptedUser user;
-    user.ExpectDialog(IDD_DIALOG_CHOOSEGJCOMTYPE, [](zvtest::DialogDriver& d) {
-            EXPECT_EQ(d.Caption(), L"选择要导入的构件");
-            d.PressOK();
-        })
+    user.ExpectDialog(IDD_DIALOG_CHOOSEGJCOMTYPE,
+                      [](zvtest::DialogDriver& d)
+                      {
+                          EXPECT_EQ(d.Caption(), L"选择要导入的构件");
+                          d.PressOK();
+                      })
         .ExpectDialog(IDD_SIMTEXT, Rename(L"KZ5")) // KZ1 is the file's
-        .ExpectDialog(IDD_SIMTEXT, [](zvtest::DialogDriver& d) { d.PressCancel(); }) // KL9 is the file's: skipped
-        .ExpectDialog(IDD_SIMTEXT, Rename(L"KZ6")); // KZ5 was given by this import
+        .ExpectDialog(IDD_SIMTEXT,
+                      [](zvtest::DialogDriver& d) { d.PressCancel(); }) // KL9 is the file's: skipped
+        .ExpectDialog(IDD_SIMTEXT, Rename(L"KZ6"));                     // KZ5 was given by this import
     ASSERT_EQ(CGJ_UIControl::Instance()->InsertPubilcGJDataBase(filePath), 1);
     ExpectSlotsFree();
 
@@ -302,7 +313,7 @@ TEST_F(PublicImport, ClashesAreRenamedOrSkippedAndIdsContinueAboveTheLargest)
                     {"42", "201", "KZ2", "n2"},
                     {"43", "201", "KZ6", "n4"}})); // 1101 was not chosen
     EXPECT_EQ(FileRows("SELECT comid, qddetext FROM public_component_qdde ORDER BY comid"),
-              (Rows{{"41", "q1"}, {"42", "q2"}, {"43", ""}}));
+              (Rows{{"41", "q1"}, {"42", "q2"}, {"43", "q4"}}));
     EXPECT_EQ(FileRows("SELECT comid, length(image) FROM owngangjinvector"), (Rows{{"42", "5"}}));
 
     // the own-drawn schematic went into the file under the file's ids
@@ -333,7 +344,9 @@ TEST_F(PublicImport, EveryWayOutLeavesBothSlotsFreeAndTheFileAsItWas)
         zvtest::ScriptedUser user;
         user.ExpectDialog(IDD_DIALOG_CHOOSEGJCOMTYPE, [](zvtest::DialogDriver& d) { d.PressOK(); })
             .ExpectMessageBox(L"您选择的公共构件数据库无法打开!");
-        EXPECT_EQ(CGJ_UIControl::Instance()->InsertPubilcGJDataBase((project.WFolder() + L"\\bad.zvdb").c_str()), 0);
+        EXPECT_EQ(
+            CGJ_UIControl::Instance()->InsertPubilcGJDataBase((project.WFolder() + L"\\bad.zvdb").c_str()),
+            0);
         ExpectSlotsFree();
     }
     {

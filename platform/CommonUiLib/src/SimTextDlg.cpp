@@ -40,7 +40,8 @@ class CLibraryResources
 public:
     CLibraryResources() : m_previous(AfxGetResourceHandle())
     {
-        AfxSetResourceHandle(Win32::ModuleFromAddress(reinterpret_cast<const void*>(&UIFunction::GetSimTextDlg)));
+        AfxSetResourceHandle(
+            Win32::ModuleFromAddress(reinterpret_cast<const void*>(&UIFunction::GetSimTextDlg)));
     }
     ~CLibraryResources() { AfxSetResourceHandle(m_previous); }
 

@@ -37,7 +37,8 @@ int CPublicGJManager::InsertPublicGJ(int comType, CString name, CUIntArray& comI
         return 0;
     CProjectConnectTransaction transaction;
     if (!transaction.IsActive() ||
-        !connection->ExecuteSQL(_T("DELETE FROM public_gj WHERE comtype = ?1 AND comname = ?2"), {comType, name}))
+        !connection->ExecuteSQL(_T("DELETE FROM public_gj WHERE comtype = ?1 AND comname = ?2"),
+                                {comType, name}))
         return 0;
     for (INT_PTR i = 0; i < comIds.GetSize(); ++i)
         if (!connection->ExecuteSQL(_T("INSERT INTO public_gj (comtype, comname, comid) VALUES (?1, ?2, ?3)"),
@@ -54,9 +55,9 @@ int CPublicGJManager::GetRelation_ComID(int comId, int comType, CString name, CU
     comIds.RemoveAll();
     CConnect_sqlite* connection = Project();
     CZVSQLTableCtrl* raw = nullptr;
-    if (!connection ||
-        !connection->GetSQLTableCtrl(_T("SELECT comid FROM public_gj WHERE comtype = ?1 AND comname = ?2 ORDER BY id"),
-                                     {comType, name}, raw))
+    if (!connection || !connection->GetSQLTableCtrl(
+                           _T("SELECT comid FROM public_gj WHERE comtype = ?1 AND comname = ?2 ORDER BY id"),
+                           {comType, name}, raw))
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
     bool member = false;

@@ -18,9 +18,10 @@ CString Length(double value, const CString& flag)
 }
 } // namespace
 
-void CSysData_InitMgOpr::GetMgDj(const CString& kzdj, const CString& gjlx, const CString& k, const CString& concrete,
-                                 const CString& bfl, const CString& flag, double coefficient1, double coefficient2,
-                                 CString& anchorage, CString& lap, int comType)
+void CSysData_InitMgOpr::GetMgDj(const CString& kzdj, const CString& gjlx, const CString& k,
+                                 const CString& concrete, const CString& bfl, const CString& flag,
+                                 double coefficient1, double coefficient2, CString& anchorage, CString& lap,
+                                 int comType)
 {
     double la = 0;
     if (!CAccessSysData_InitMgTable::GetLa(kzdj, gjlx, k, concrete, comType, la))

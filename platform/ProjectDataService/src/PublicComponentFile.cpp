@@ -58,16 +58,16 @@ int CExternSysComponent_QDDETable::GetQDDE_ComID(int comId, CString& text)
 
 int CExternComponentsTable::GetComponentOwnGanJinVector(int comId, void*& image, long& length)
 {
-    return ReadImage(CZvDataBase::Extern, _T("SELECT image FROM sys_owngangjinvector WHERE comid = ?1"), comId,
-                     image, length);
+    return ReadImage(CZvDataBase::Extern, _T("SELECT image FROM sys_owngangjinvector WHERE comid = ?1"),
+                     comId, image, length);
 }
 
 int CAccessPublicGj_ComponentsTable::CheckHasSameName(int comType, const CString& name)
 {
     int id = 0;
     return QueryValue(Connection(CZvDataBase::PublicComponent),
-                      _T("SELECT id FROM components WHERE comtype = ?1 AND comname = ?2 LIMIT 1"), {comType, name},
-                      _T("id"), id);
+                      _T("SELECT id FROM components WHERE comtype = ?1 AND comname = ?2 LIMIT 1"),
+                      {comType, name}, _T("id"), id);
 }
 
 int CAccessPublicGj_ComponentsTable::SetComponentOwnGanJinVector(int comId, const void* image, long length)
@@ -79,9 +79,10 @@ int CAccessPublicGj_ComponentsTable::SetComponentOwnGanJinVector(int comId, cons
 int CAccessPublicGj_Component_QDDETable::InsertCom_QDDE(int comId, const CString& text)
 {
     CConnect_sqlite* connection = Connection(CZvDataBase::PublicComponent);
-    return connection && connection->ExecuteSQL(
-                             _T("INSERT OR REPLACE INTO public_component_qdde (comid, qddetext) VALUES (?1, ?2)"),
-                             {comId, text})
+    return connection &&
+                   connection->ExecuteSQL(
+                       _T("INSERT OR REPLACE INTO public_component_qdde (comid, qddetext) VALUES (?1, ?2)"),
+                       {comId, text})
                ? 1
                : 0;
 }

@@ -30,9 +30,10 @@ std::vector<BYTE> Blob(CZVSQLTableCtrl& cursor, LPCTSTR field)
 
 bool ReadPair(CConnect_sqlite* connection, int vectorId, int twinId, CStoredPair& pair)
 {
-    std::unique_ptr<CZVSQLTableCtrl> sl = Query(
-        connection, _T("SELECT comtype, name, VectorGraph, vectorinfo, extra FROM vectorgraph WHERE vectorid = ?1"),
-        {vectorId});
+    std::unique_ptr<CZVSQLTableCtrl> sl =
+        Query(connection,
+              _T("SELECT comtype, name, VectorGraph, vectorinfo, extra FROM vectorgraph WHERE vectorid = ?1"),
+              {vectorId});
     if (!sl || !sl->TableNextRow())
         return false;
     sl->GetAsInterger(_T("comtype"), pair.comType);
@@ -54,8 +55,8 @@ int CProject_ManageVectorGraph::OperatePublicComponent(int& vectorId, int& vecto
     if (!file)
         return 0;
     int held = 0;
-    if (QueryValue(file, _T("SELECT vectorid FROM vectorgraph WHERE vectorid = ?1"), {vectorId}, _T("vectorid"),
-                   held))
+    if (QueryValue(file, _T("SELECT vectorid FROM vectorgraph WHERE vectorid = ?1"), {vectorId},
+                   _T("vectorid"), held))
         return 1;
     CStoredPair pair;
     if (!ReadPair(Connection(CZvDataBase::Project), vectorId, vectorIdGj, pair))
@@ -73,10 +74,11 @@ int CProject_ManageVectorGraph::OperatePublicComponent(int& vectorId, int& vecto
     if ((sl - OWN_VECTOR_ID_BASE) % 2)
         ++sl;
     const int gj = sl + 1;
-    if (!file->ExecuteSQL(_T("INSERT INTO vectorgraph (vectorid, comtype, name, VectorGraph, vectorinfo, extra) ")
-                          _T("VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-                          {sl, pair.comType, pair.name, CZVSqlValue::Bytes(pair.image.begin(), pair.image.end()),
-                           CZVSqlValue::Bytes(pair.info.begin(), pair.info.end()), pair.extra}) ||
+    if (!file->ExecuteSQL(
+            _T("INSERT INTO vectorgraph (vectorid, comtype, name, VectorGraph, vectorinfo, extra) ")
+            _T("VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+            {sl, pair.comType, pair.name, CZVSqlValue::Bytes(pair.image.begin(), pair.image.end()),
+             CZVSqlValue::Bytes(pair.info.begin(), pair.info.end()), pair.extra}) ||
         !file->ExecuteSQL(_T("INSERT INTO vectorgraph_graphics (vectorid, comtype, name, VectorGraph) ")
                           _T("VALUES (?1, ?2, ?3, ?4)"),
                           {gj, pair.comType, pair.name,

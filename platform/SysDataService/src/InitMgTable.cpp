@@ -28,8 +28,8 @@ std::vector<CAccessSysData_InitMgTable::Row> CAccessSysData_InitMgTable::ReadRow
     std::vector<Row> rows;
     CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Application);
     CZVSQLTableCtrl* raw = nullptr;
-    if (!connection || !connection->GetSQLTableCtrl(_T("SELECT kzdj, gjlx, k, tqd, comtype, la FROM initmg ORDER BY id"),
-                                                    {}, raw))
+    if (!connection || !connection->GetSQLTableCtrl(
+                           _T("SELECT kzdj, gjlx, k, tqd, comtype, la FROM initmg ORDER BY id"), {}, raw))
         return rows;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
     while (cursor->TableNextRow())
@@ -46,8 +46,8 @@ std::vector<CAccessSysData_InitMgTable::Row> CAccessSysData_InitMgTable::ReadRow
     return rows;
 }
 
-int CAccessSysData_InitMgTable::GetLa(const CString& kzdj, const CString& gjlx, const CString& k, const CString& tqd,
-                                      int comType, double& la)
+int CAccessSysData_InitMgTable::GetLa(const CString& kzdj, const CString& gjlx, const CString& k,
+                                      const CString& tqd, int comType, double& la)
 {
     const std::vector<Row> read = s_pRows ? std::vector<Row>() : ReadRows();
     const std::vector<Row>& rows = s_pRows ? *s_pRows : read;

@@ -30,5 +30,8 @@ public:
 
 protected:
     // A table of the same fields under another name.
-    CProject_ComponentsTable(CConnect_sqlite* connect, LPCTSTR tableName) : CZV_StorageDataSet(connect, tableName) {}
+    CProject_ComponentsTable(CConnect_sqlite* connect, LPCTSTR tableName)
+        : CZV_StorageDataSet(connect, tableName)
+    {
+    }
 };

@@ -23,8 +23,8 @@ public:
 
     // The basic anchorage of the keys: the row of comType first, then one of type 0 (a
     // comType of -1 takes only that): 1 and la; 0 and la untouched without a row.
-    static int GetLa(const CString& kzdj, const CString& gjlx, const CString& k, const CString& tqd, int comType,
-                     double& la);
+    static int GetLa(const CString& kzdj, const CString& gjlx, const CString& k, const CString& tqd,
+                     int comType, double& la);
 
 private:
     static std::vector<Row> ReadRows();
