@@ -5,11 +5,13 @@
 // its schematic view is shared by all its members, which are therefore not reentrant.
 #include "TZvSingleton.h"
 #include "MFC/Afx.h"
+#include "ProjectDataService/ProjectInfoMacro.h"
 
 #include "LogicData/CQDDE_FJCCManager.h"
 #include "LogicData/CQDDE_JSGZManager.h"
 #include "LogicData/CQDDE_SWLManager.h"
 
+class CProject_VectorParmsTable;
 class CVectorViewParm_SLParms;
 class NDataModelDataSet;
 
@@ -212,6 +214,90 @@ public:
     int ReFreshRuleInfo(const CString& parmId, const CString& defValue, const CString& listData,
                         CString& rule);
 
+    // ---- component names, parameter write-in, room contents ----
+    // The next free name of the type on the floor: the type's naming abbreviation of the
+    // current run followed by one above the largest number that names of the type on the
+    // floor carry after it ("KZ4" after "KZ1" and "KZ3"), with "1" appended while any
+    // component of the floor has that name.
+    CString GetNewComponentName(int floorId, int comType);
+    // The component of the name and type on the floor, inserted when it is missing (comId
+    // its id), takes the given rows' values and messages (fields subcomtype, parmname,
+    // parmvalue, invalidmsg): each into the first of its rows of the same name and
+    // sub-type; rows without a partner are passed over. 1 stored; 0 when the insertion
+    // gave 0, parms is null or the component has no parameter set.
+    int SetLiangJZBZ_DataSet(int& comId, int floorId, int comType, CString name, NDataModelDataSet* parms);
+    // Appends the component ids that the rooms (701) of the floor refer to (their rows of
+    // DataType 7), in component-id and row order, repeats kept. 1; 0 at the first room
+    // without a parameter set (what was appended stays).
+    int GetZSComID_FangJian(int floorId, CUIntArray& ids);
+
+    // ---- shared components ----
+    // The kinds of data a shared component carries to the others of its group.
+    enum UpdataMode
+    {
+        UpdataMode_GJSX = 0,  // parameters
+        UpdataMode_QDDE = 1,  // bill/quota items
+        UpdataMode_Vector = 2 // schematic parameters
+    };
+    // The copy steps, from the source to each target in order. The parameters (0 when the
+    // source has none); a room's or finish's (7xx) references to other components (its
+    // rows of DataType 7) become, on each target's floor, the component of the same name
+    // and type there, -1 when the floor has none.
+    int Updata_GJSXByComIDArr(int srcComId, CUIntArray& targets);
+    // The bill/quota items; without a set of the source the targets keep theirs. 1.
+    int Updata_QDDEByComIDArr(int srcComId, CUIntArray& targets);
+    // The schematic parameters and the "VectorID" of their schematic: 1; 0 when the
+    // source has no schematic parameter rows.
+    int Updata_VectorByComIDArr(int srcComId, CUIntArray& targets);
+    // One parameter's value, carried to each target's floor when the source is a room or
+    // finish and the parameter one of its seven finish choices. 1.
+    int Updata_GJSXParmByComIDArr(int srcComId, CUIntArray& targets, CString parmName, CString value);
+    // Makes the component and those of its name and type on the other floors one shared
+    // group (the component last) and copies its parameters, items and schematic
+    // parameters onto all of them. 1.
+    int SetPublicGJ(int comId);
+    // Copies the kind of data to the other members of the component's group: 1 (also
+    // when it is in none, or for another mode); 0 when the copy step gave 0.
+    int Updata_PublicGJ(int comId, UpdataMode mode);
+    // Imports the offered components of the types the user picks into the public
+    // components of the file: new ids above the largest there, a name the file has (or
+    // this import gave) renamed by the user or the component skipped, the items as text,
+    // the columns' own rebar schematics under the new ids. All of it or nothing: 1 done;
+    // 0 cancelled, the file unreadable (with a message when it does not open) or a failed
+    // write, and then the file is as it was. The file is disconnected afterwards.
+    int InsertPubilcGJDataBase(const CString& path);
+
+    // ---- anchorage and lap lengths ----
+    // RefreshMGDJ of every component of the project.
+    int RefreshMGDJ();
+    // For each component above id 100 whose parameters ask for them ("ZDCMG" "1": the
+    // anchorage lengths, "ZDCDJ" "1": the lap lengths), the lengths computed again and
+    // stored; a component that asks for neither is not stored. 1.
+    int RefreshMGDJ(CUIntArray& comIds);
+    // The anchorage (SetMgz) or lap (SetDjz) entries of the set that the set has, each
+    // written into its row and appended to the pass result (name, value, SubComType 0).
+    void SetMgz(ProjectInfoMacro::GangJinMode mode, int comId, NDataModelDataSet* parms, CStringArray& names,
+                CStringArray& values, CUIntArray& subComTypes);
+    void SetDjz(ProjectInfoMacro::GangJinMode mode, int comId, NDataModelDataSet* parms, CStringArray& names,
+                CStringArray& values, CUIntArray& subComTypes);
+    // Writes each pass-result value into every row of its name and SubComType (a later
+    // entry over an earlier). 1.
+    int Update_ComParmsMgDjComid(int comId, CStringArray& names, CStringArray& values,
+                                 const CUIntArray& subComTypes, NDataModelDataSet* parms);
+    // Every component's parameter set of the project in the folder, read and stored again
+    // through the component manager, then the project saved: 1; 0 when the folder's
+    // project cannot be connected, while another project is open, or when the save fails.
+    int Updatecomponents_DefaultInfo(CString folder);
+
+    // ---- schematic parameters from the schematic store ----
+    // The component's schematic parameters again from the schematic of the current run
+    // (in the quantity run its rebar twin's image when it has one): 1 (stored when the
+    // component has a schematic parameter set); 0, nothing stored, when no image loads.
+    int UpdataVectorParms(int comId, int vectorId);
+    // A new schematic parameter set of the schematic, which the caller deletes; without
+    // rows when no image loads.
+    CProject_VectorParmsTable* GetVectorParmsTable(int vectorId);
+
 protected:
     CGJ_UIControl();
     virtual ~CGJ_UIControl();
@@ -237,6 +323,9 @@ private:
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
+    // The stored parameter set blob with an own-drawn schematic (VectorID above 9999999)
+    // made one of the public-component file's, its ids rewritten; a new[] blob in out.
+    int ReSetSysVectorGraphInfo(int, void* parms, long length, void*& out, unsigned long& outLength);
     // Shows the image in the view and frees it; the view's document is emptied first, so
     // that a schematic shown before never passes for this one. 1 when the image loaded.
     int ShowVectorImage(void* image, long length);

@@ -68,6 +68,8 @@ void InitApplication(void* appId)
                         reinterpret_cast<HBRUSH>((INT_PTR)(COLOR_INFOBK + 1)));
 
     CComponentsContainer::RegistInsertGJAllParmCallBack(CGJ_UIControl::InsertGJ_Static);
+    // A new load shows the own rebar copy failures again.
+    g_bShowOwnGangJinCopyMsg = 1;
     UIFunction::ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(
         CRegGJ_GJInfo::BuildOwnGanJinVector_static);
 }

@@ -331,3 +331,60 @@ CREATE TABLE IF NOT EXISTS component_private (
     value TEXT    DEFAULT '',
     PRIMARY KEY (comid, name)
 );
+
+-- Own rebar schematics (自定义钢筋) of components: one document image per component.
+CREATE TABLE IF NOT EXISTS owngangjinvector (
+    comid INTEGER PRIMARY KEY, -- components.id
+    image BLOB
+);
+
+-- Groups of shared (public) components: the components under one name and type on
+-- several floors that carry the same data, each group in its order.
+CREATE TABLE IF NOT EXISTS public_gj (
+    id      INTEGER PRIMARY KEY,
+    comtype INTEGER,
+    comname TEXT DEFAULT '',
+    comid   INTEGER
+);
+CREATE INDEX IF NOT EXISTS public_gj_key ON public_gj (comtype, comname);
+
+-- A public-component file is a project database whose components are the public ones.
+-- It offers system components for import into them (the fields of components), with
+-- their bill/quota items as one text and their own rebar schematics; the public
+-- components keep their items as one text too.
+CREATE TABLE IF NOT EXISTS sys_components (
+    id          INTEGER PRIMARY KEY,
+    comtype     INTEGER,
+    comname     TEXT    DEFAULT '',
+    floorid     INTEGER,
+    volume      INTEGER DEFAULT 0,
+    comparms    BLOB,
+    qddedata    BLOB,
+    vectorparms BLOB,
+    showid      INTEGER DEFAULT 0,
+    bz          TEXT    DEFAULT '',
+    editmode    INTEGER DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS sys_component_qdde (
+    comid    INTEGER PRIMARY KEY, -- sys_components.id
+    qddetext TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS sys_owngangjinvector (
+    comid INTEGER PRIMARY KEY,    -- sys_components.id
+    image BLOB
+);
+CREATE TABLE IF NOT EXISTS public_component_qdde (
+    comid    INTEGER PRIMARY KEY, -- components.id
+    qddetext TEXT DEFAULT ''
+);
+
+-- Correction coefficients (修正系数) of the anchorage and lap lengths that a floor gives
+-- the components of a type; a row of a family heading (type / 100 * 100) serves the family.
+CREATE TABLE IF NOT EXISTS floor_xzxs (
+    id      INTEGER PRIMARY KEY,
+    floorid INTEGER,
+    comtype INTEGER,
+    mgxs    REAL DEFAULT 1, -- anchorage
+    djxs    REAL DEFAULT 1  -- lap
+);
+CREATE INDEX IF NOT EXISTS floor_xzxs_key ON floor_xzxs (floorid, comtype);

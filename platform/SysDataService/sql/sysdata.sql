@@ -173,3 +173,16 @@ CREATE TABLE IF NOT EXISTS component_qdde_xmtz (
     parmvalue TEXT    DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS component_qdde_xmtz_infoid ON component_qdde_xmtz (infoid);
+
+-- Basic anchorage lengths (基本锚固长度) of rebar, multiples of the diameter, by seismic
+-- grade, rebar type, rebar kind k ("1" to "7") and concrete strength; comtype 0 serves
+-- every component type, another value that type before the general row.
+CREATE TABLE IF NOT EXISTS initmg (
+    id      INTEGER PRIMARY KEY,
+    kzdj    TEXT    DEFAULT '',
+    gjlx    TEXT    DEFAULT '',
+    k       TEXT    DEFAULT '',
+    tqd     TEXT    DEFAULT '',
+    comtype INTEGER DEFAULT 0,
+    la      REAL    DEFAULT 0
+);

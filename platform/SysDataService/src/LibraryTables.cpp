@@ -157,6 +157,26 @@ int CAccessSysData_SpecialVariableTable::GetVariables(int comType, CStringArray&
                      {comType}, {{_T("varname"), &variables}});
 }
 
+int CZvSpecialDataSetOpr::CopyComParmsDataSet(const NDataModelDataSet* src, NDataModelDataSet* dst)
+{
+    if (!src || !dst || src->GetRowCount() != dst->GetRowCount())
+        return 0;
+    for (int row = 1; row <= src->GetRowCount(); ++row)
+        if (src->GetAsString(_T("parmname"), row) != dst->GetAsString(_T("parmname"), row) ||
+            src->GetAsInteger(_T("SubComType"), row) != dst->GetAsInteger(_T("SubComType"), row))
+            return 0;
+    for (int c = 0; c < src->GetFieldCount(); ++c)
+    {
+        const CString field = src->GetFieldName(c);
+        if (field.CompareNoCase(_T("id")) == 0 || field.CompareNoCase(_T("comtype")) == 0 ||
+            dst->GetColNum(field) < 0)
+            continue;
+        for (int row = 1; row <= src->GetRowCount(); ++row)
+            dst->SetAsString(field, row, src->GetAsString(c, row));
+    }
+    return 1;
+}
+
 CZV_StorageDataSet* CZvSpecialDataSetOpr::RowsCopy(const NDataModelDataSet* source)
 {
     if (!source)

@@ -21,6 +21,30 @@ public:
     // and the rebar components (family 12), which only the rebar run calculates.
     static int CheckComType_CanCalInSL(int comType);
 
+    // ---- single parameters ----
+    // The parmvalue of the set's first row named name (exactly); "" for a null set or
+    // without such a row.
+    static CString GetParmValue(NDataModelDataSet* set, const CString& name);
+    // The stored value of the component's parameter (its first row of that name, by the
+    // set's order): 1 and value; 0 and value untouched without the component or the row.
+    static int GetComAttribute(int comId, const CString& name, CString& value);
+    // The same among the rows of the kind (parmtype) first, then among all rows.
+    static int GetComAttribute(int comId, int parmType, const CString& name, CString& value);
+    // Stores the value into the component's parameter (its first row of that name): 1; 0
+    // without the component or the row, or when the write fails.
+    static int SetComAttribute(int comId, const CString& name, const CString& value);
+    // The value of the component's schematic parameter (its first row of that name): 1
+    // and value; 0 and value untouched without it.
+    static int GetVectorParm_ParmValue(int comId, const CString& name, CString& value);
+    // Recomputes the elevations of a parameter set as a component of comType on the
+    // component's floor: with mode 2 the top and bottom elevation rows ("dingbg",
+    // "dibg") that hold no value get the floor's top and bottom elevation (mm, as
+    // SimpleStr writes them); rows with a value keep it. 1; 0 for a null set, no such
+    // component or floor, or another mode.
+    static int ReCalComponentBG(int comId, int mode, int comType, NDataModelDataSet* parms);
+    static constexpr LPCTSTR TopBGParm = _T("dingbg");
+    static constexpr LPCTSTR BottomBGParm = _T("dibg");
+
     // Sums the component's rebar note from its schematic parameters: "name$value" of
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
     // untouched) when there is no such component or its rows cannot be read.

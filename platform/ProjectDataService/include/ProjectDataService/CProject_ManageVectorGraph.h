@@ -31,6 +31,13 @@ public:
     // content; the file's position is kept) and the entity description (length bytes):
     // 1 with idA the quantity id and idB its rebar twin (idA + 1); 0 (ids untouched)
     // without a project or a document.
+    // Makes the own schematic pair (vectorId and its rebar twin vectorIdGj) one of the
+    // public-component file's (connection 10): a pair the file holds already keeps its
+    // ids; a pair of the open project is copied into the file under the file's next pair
+    // of ids, which vectorId and vectorIdGj then hold. 1 done; 0 (ids untouched) when
+    // neither has the schematic, without the file, or on a failed write.
+    static int OperatePublicComponent(int& vectorId, int& vectorIdGj);
+
     static int InsertVector2Project(int comType, const CString& name, CMemFile* document, void* entityInfo,
                                     long length, const CString& extra, int& idA, int& idB);
 };
