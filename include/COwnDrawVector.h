@@ -132,9 +132,9 @@ protected:
     // What a drawing does once the outline is validated and counter-clockwise: the chains
     // measured from insertPt, the centre point (when drawCentre is nonzero), the outline and
     // its labels drawn into the view, info set to the VectorInfo. 0 when a chain stays empty
-    // (nothing drawn, info untouched).
+    // (nothing drawn, info untouched). steps adds a subclass's parts.
     int DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
-                           AcGePoint3d insertPt, int drawCentre, CString& info);
+                           AcGePoint3d insertPt, int drawCentre, CString& info, CDrawSteps& steps);
 
     // The dimension chains from the level points (and their view points), and the H names
     // above and below the insertion point.

@@ -39,7 +39,8 @@ int CDrawLableVector::DrawLable(CVectorViewParm* view, const AcDbPolyline& polyl
     if (!CheckVector(points, bulges, 1) || !ChangePolyDir(points, bulges))
         return 0;
     // Measured from the first vertex of the counter-clockwise outline.
-    return DrawCheckedSection(points, bulges, points[0], 0, info);
+    CDrawSteps plain;
+    return DrawCheckedSection(points, bulges, points[0], 0, info, plain);
 }
 
 int CDrawLableVector::GetParm(CVectorViewParm* view, std::map<CString, CString>& values)

@@ -212,11 +212,11 @@ int COwnDrawVector::DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& b
         return 0;
     if (!ChangePolyDir(points, bulges))
         return 0;
-    return DrawCheckedSection(points, bulges, insertPt, 1, info);
+    return DrawCheckedSection(points, bulges, insertPt, 1, info, steps);
 }
 
 int COwnDrawVector::DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
-                                       AcGePoint3d insertPt, int drawCentre, CString& info)
+                                       AcGePoint3d insertPt, int drawCentre, CString& info, CDrawSteps& steps)
 {
     // Drawn at scale 1: the view points are the section's points.
     AcArray<AcGePoint3d> levels;

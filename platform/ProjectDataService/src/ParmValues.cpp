@@ -136,14 +136,6 @@ double CComponentsContainer::CalCgExp(const CString& text, int floorHeight)
     return zvcommon::Calc(zvcommon::ReplaceParm(text, terms, values));
 }
 
-int CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)
-{
-    return QueryValue(Connection(CZvDataBase::Project),
-                      _T("SELECT parmvalue FROM comparmsset_comid WHERE comid = ?1 AND parmname = ?2 ")
-                      _T("ORDER BY id LIMIT 1"),
-                      {comId, name}, _T("parmvalue"), value);
-}
-
 CString CComponentsContainer::TransComParms_ParmValue(int comId, const CString& value)
 {
     if (value.GetLength() < 2 || value[0] != L'$')

@@ -65,10 +65,6 @@ public:
     // writes them; "" for any other value, or without the component or its floor. The
     // parameter's name is the one the value belongs to.
     static CString TransShowParmValue(int comId, const CString& parmName, const CString& value);
-    // The component's attribute: the stored parmvalue of its parameter row of that name
-    // (compared exactly; the first such row). 1 and value; 0 (value untouched) when there
-    // is no such component or row.
-    static int GetComAttribute(int comId, const CString& name, CString& value);
 
     // An entered elevation evaluated against the floor's height: the term "$cg" stands for
     // the height, and the rest is arithmetic only (zvcommon::Calc); 0 for a text that is
