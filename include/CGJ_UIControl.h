@@ -335,8 +335,8 @@ private:
     int LoadVectorByRunMode(int vectorId, const CString& valueId);
 
     // The steps of the special-schematic text. The template of the component's schematic:
-    // 1 and spec; 0 when it has no description. The int is not read.
-    int GetVectorParmInfo(int comId, int, CString& spec);
+    // 1 and its special-text description; 0 when it has no description. The int is not read.
+    int GetVectorParmInfo(int comId, int, CString& specInfo);
     // The one-row grid table of a grid text ("caption\name\formula;...$value;...").
     int SpecVector_CalChildTable(CString gridText, NDataModelDataSet* table);
     // The value of a formula over the view's parameters, three decimals; below 0.0001 is 0.

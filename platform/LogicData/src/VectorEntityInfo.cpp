@@ -434,15 +434,15 @@ int CZVVectorEntityInfo::ReadFromBuffer(const unsigned char* buffer, long length
         if (ok)
             read.Add(item);
     }
-    CString spec;
+    CString specInfo;
     if (ok && version == 2)
-        ok = ReadText(in, spec);
+        ok = ReadText(in, specInfo);
     if (!ok || !in.AtEnd())
         return 0;
     m_dims.Copy(dims);
     m_names.Copy(names);
     m_items.Copy(read);
-    m_strSpecInfo = spec;
+    m_strSpecInfo = specInfo;
     return 1;
 }
 

@@ -79,7 +79,7 @@ public:
     CArray<CZVVectorEntityInfo_SimEnt*>* GetVectorDrawInfo();
 
     const CString& GetVectorSpecInfo() const { return m_strSpecInfo; }
-    void SetVectorSpecInfo(const CString& spec) { m_strSpecInfo = spec; }
+    void SetVectorSpecInfo(const CString& specInfo) { m_strSpecInfo = specInfo; }
 
     const CStringArray& GetDimTexts() const { return m_dims; }
     const CStringArray& GetEdgeNames() const { return m_names; }
