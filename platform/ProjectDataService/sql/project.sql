@@ -246,6 +246,27 @@ CREATE INDEX IF NOT EXISTS graphmap_graphicsid ON graphmap (graphicsid);
 
 -- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
 -- a bar of a diameter range gets.
+-- The rebar information of each floor: cover, anchorage and seismic settings (pick-list
+-- values of floor_defaultlist).
+CREATE TABLE IF NOT EXISTS floor_gjxxinfo (
+    id      INTEGER PRIMARY KEY,
+    floorid INTEGER,
+    bhc     TEXT DEFAULT '', -- cover
+    bfl     TEXT DEFAULT '', -- cover class
+    kzdj    TEXT DEFAULT '', -- seismic grade
+    gjlx    TEXT DEFAULT '', -- rebar kind
+    jdff    TEXT DEFAULT ''  -- node method
+);
+CREATE INDEX IF NOT EXISTS floor_gjxxinfo_floor ON floor_gjxxinfo (floorid);
+
+-- The pick lists that the floor table offers for a floor field (parmname: the field):
+-- "display\value" pairs separated by ";".
+CREATE TABLE IF NOT EXISTS floor_defaultlist (
+    id       INTEGER PRIMARY KEY,
+    parmname TEXT UNIQUE,
+    listdata TEXT DEFAULT ''
+);
+
 CREATE TABLE IF NOT EXISTS floor_djxs (
     id      INTEGER PRIMARY KEY,
     floorid INTEGER,

@@ -2,6 +2,7 @@
 // types those columns have.
 #include "ProjectDataService/CProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CProject_ComponentsTable.h"
+#include "ProjectDataService/CProject_FloorGJXXInfoTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
@@ -46,6 +47,17 @@ void CProject_FloorTable::InitFieldStr()
     AddText(*this, CFieldInfo::zdj);
     AddText(*this, CFieldInfo::sjdj);
     AddText(*this, CFieldInfo::bz);
+}
+
+void CProject_FloorGJXXInfoTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::floorid);
+    AddText(*this, CFieldInfo::bhc);
+    AddText(*this, CFieldInfo::bfl);
+    AddText(*this, CFieldInfo::kzdj);
+    AddText(*this, CFieldInfo::gjlx);
+    AddText(*this, CFieldInfo::jdff);
 }
 
 void CProject_ComponentsTable::InitFieldStr()

@@ -14,4 +14,18 @@ public:
     static CString GetListData(int comType, const CString& parmName, const CString& subComType);
     // The check rule (a notation sample or a regular expression); "" as above.
     static CString GetCheckReg(int comType, const CString& parmName, const CString& subComType);
+
+    // The project's floor defaults: the list string ("display\value" pairs separated by
+    // ";") that the floor grid offers for a floor field, kept by the project (table
+    // floor_defaultlist, connection 0); "" when the project keeps none for the field.
+    static CString Getlcxz();
+    static CString GetCG();
+    static CString GetTQD();
+    static CString GetZDJ();
+    static CString GetSJDJ();
+    static CString Getbhc();
+    static CString Getbfl();
+    static CString GetKZDJ();
+    static CString GetGJLX();
+    static CString GetJDFF();
 };
