@@ -54,10 +54,10 @@ CString ListOf(const CString& field)
         CString (*get)();
     };
     static const Getter getters[] = {
-        {Floor::lcxz, &CZvComParamsOpr::Getlcxz}, {Floor::cg, &CZvComParamsOpr::GetCG},
-        {Floor::tqd, &CZvComParamsOpr::GetTQD},   {Floor::zdj, &CZvComParamsOpr::GetZDJ},
-        {Floor::sjdj, &CZvComParamsOpr::GetSJDJ}, {FloorGJ::bhc, &CZvComParamsOpr::Getbhc},
-        {FloorGJ::bfl, &CZvComParamsOpr::Getbfl}, {FloorGJ::kzdj, &CZvComParamsOpr::GetKZDJ},
+        {Floor::lcxz, &CZvComParamsOpr::Getlcxz},   {Floor::cg, &CZvComParamsOpr::GetCG},
+        {Floor::tqd, &CZvComParamsOpr::GetTQD},     {Floor::zdj, &CZvComParamsOpr::GetZDJ},
+        {Floor::sjdj, &CZvComParamsOpr::GetSJDJ},   {FloorGJ::bhc, &CZvComParamsOpr::Getbhc},
+        {FloorGJ::bfl, &CZvComParamsOpr::Getbfl},   {FloorGJ::kzdj, &CZvComParamsOpr::GetKZDJ},
         {FloorGJ::gjlx, &CZvComParamsOpr::GetGJLX}, {FloorGJ::jdff, &CZvComParamsOpr::GetJDFF},
     };
     for (const Getter& g : getters)

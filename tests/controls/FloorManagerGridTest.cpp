@@ -33,8 +33,8 @@ namespace
 {
 constexpr int kGridId = 320;
 // The columns in the host's order; the captions are the fields' names.
-const std::vector<std::wstring> kFields = {L"lcmc", L"lcxz", L"cs",       L"cg",  L"ldmbg", L"tqd", L"zdj", L"sjdj",
-                                           L"filename", L"bhc", L"bfl", L"kzdj", L"gjlx", L"jdff"};
+const std::vector<std::wstring> kFields = {L"lcmc", L"lcxz",     L"cs",  L"cg",  L"ldmbg", L"tqd",  L"zdj",
+                                           L"sjdj", L"filename", L"bhc", L"bfl", L"kzdj",  L"gjlx", L"jdff"};
 
 int ColOf(const std::wstring& field)
 {
@@ -55,18 +55,17 @@ CString Layout()
 }
 
 // Lists whose display texts differ from their values.
-const wchar_t* const kLists =
-    L"INSERT INTO floor_defaultlist (parmname, listdata) VALUES "
-    L"('lcxz', '普通层\\0;标准层\\1;顶层\\2'),"
-    L"('cg', '3000\\3000;层高3.6米\\3600'),"
-    L"('tqd', 'C30\\C30;C35\\C35'),"
-    L"('zdj', '一级\\1;二级\\2'),"
-    L"('sjdj', '甲\\A;乙\\B'),"
-    L"('bhc', '25毫米\\25;30毫米\\30'),"
-    L"('bfl', '一类\\a;二类\\b'),"
-    L"('kzdj', '一级抗震\\1;非抗震\\5'),"
-    L"('gjlx', '普通\\0;预应力\\1'),"
-    L"('jdff', '绑扎\\0;焊接\\1')";
+const wchar_t* const kLists = L"INSERT INTO floor_defaultlist (parmname, listdata) VALUES "
+                              L"('lcxz', '普通层\\0;标准层\\1;顶层\\2'),"
+                              L"('cg', '3000\\3000;层高3.6米\\3600'),"
+                              L"('tqd', 'C30\\C30;C35\\C35'),"
+                              L"('zdj', '一级\\1;二级\\2'),"
+                              L"('sjdj', '甲\\A;乙\\B'),"
+                              L"('bhc', '25毫米\\25;30毫米\\30'),"
+                              L"('bfl', '一类\\a;二类\\b'),"
+                              L"('kzdj', '一级抗震\\1;非抗震\\5'),"
+                              L"('gjlx', '普通\\0;预应力\\1'),"
+                              L"('jdff', '绑扎\\0;焊接\\1')";
 
 // Three floors: floor 1 first, each with every field.
 void Fill(NDataModelDataSet& set, int rows = 3)
@@ -144,30 +143,33 @@ struct EditCase
     std::wstring edit;
     std::wstring input;
     bool pick;
-    std::wstring result;  // what the field holds after the entry
-    std::wstring message; // the refusal, "" for none
-    std::wstring editorAfter;
+    std::wstring result;    // what the field holds after the entry
+    std::wstring message{}; // the refusal, "" for none
+    std::wstring editorAfter{};
 };
 
 TEST_F(FloorGrid, EachColumnShowsEditsStoresAndRefusesAsItsFieldSays)
 {
     const std::vector<EditCase> cases = {
-        {"a floor kind is picked by its display text", L"lcxz", L"1", L"标准层", L"标准层", L"顶层", true, L"2"},
-        {"a floor kind the list lacks shows as stored and stays", L"lcxz", L"9", L"9", L"9", L"9", false, L"9"},
+        {"a floor kind is picked by its display text", L"lcxz", L"1", L"标准层", L"标准层", L"顶层", true,
+         L"2"},
+        {"a floor kind the list lacks shows as stored and stays", L"lcxz", L"9", L"9", L"9", L"9", false,
+         L"9"},
         {"a floor kind no entry shows is refused", L"lcxz", L"1", L"标准层", L"标准层", L"别的", false, L"1",
          L"输入不符合输入规则", L"标准层"},
-        {"a value typed for a floor kind is no display text", L"lcxz", L"1", L"标准层", L"标准层", L"2", false, L"1",
-         L"输入不符合输入规则", L"标准层"},
+        {"a value typed for a floor kind is no display text", L"lcxz", L"1", L"标准层", L"标准层", L"2",
+         false, L"1", L"输入不符合输入规则", L"标准层"},
         {"the count of equal floors is stored as entered", L"cs", L"", L"1", L"1", L"4", false, L"4"},
         {"a listed height shows its display text and edits its value", L"cg", L"3600", L"层高3.6米", L"3600",
          L"3300", false, L"3300"},
-        {"a height the list lacks shows as stored", L"cg", L"2800", L"2800", L"2800", L"2900", false, L"2900"},
+        {"a height the list lacks shows as stored", L"cg", L"2800", L"2800", L"2800", L"2900", false,
+         L"2900"},
         {"a negative height is refused", L"cg", L"3600", L"层高3.6米", L"3600", L"-3000", false, L"3600",
          L"请输入正整数！", L"-3000"},
         {"a height with decimals is refused", L"cg", L"3600", L"层高3.6米", L"3600", L"3.5", false, L"3600",
          L"请输入正整数！", L"3.5"},
-        {"an empty height is refused", L"cg", L"3600", L"层高3.6米", L"3600", L"", false, L"3600", L"请输入正整数！",
-         L""},
+        {"an empty height is refused", L"cg", L"3600", L"层高3.6米", L"3600", L"", false, L"3600",
+         L"请输入正整数！", L""},
         {"a strength the rebar run knows", L"tqd", L"C30", L"C30", L"C30", L"C40", false, L"C40"},
         {"a strength the rebar run does not know", L"tqd", L"C30", L"C30", L"C30", L"C33", false, L"C30",
          L"砼强度输入不符合输入规则", L"C33"},
@@ -178,8 +180,10 @@ TEST_F(FloorGrid, EachColumnShowsEditsStoresAndRefusesAsItsFieldSays)
         {"a design grade is typed as its display text", L"sjdj", L"B", L"乙", L"乙", L"甲", false, L"A"},
         {"a design grade no entry shows is refused", L"sjdj", L"B", L"乙", L"乙", L"丙", false, L"B",
          L"输入不符合输入规则", L"乙"},
-        {"the drawing file is stored as entered", L"filename", L"", L"F.dwg", L"F.dwg", L"G.dwg", false, L"G.dwg"},
-        {"a cover is picked by its display text", L"bhc", L"25", L"25毫米", L"25毫米", L"30毫米", true, L"30"},
+        {"the drawing file is stored as entered", L"filename", L"", L"F.dwg", L"F.dwg", L"G.dwg", false,
+         L"G.dwg"},
+        {"a cover is picked by its display text", L"bhc", L"25", L"25毫米", L"25毫米", L"30毫米", true,
+         L"30"},
         {"a cover no entry shows is refused", L"bhc", L"25", L"25毫米", L"25毫米", L"40毫米", false, L"25",
          L"输入不符合输入规则", L"25毫米"},
         {"a cover class", L"bfl", L"a", L"一类", L"一类", L"二类", true, L"b"},
@@ -190,13 +194,15 @@ TEST_F(FloorGrid, EachColumnShowsEditsStoresAndRefusesAsItsFieldSays)
         {"a rebar kind", L"gjlx", L"0", L"普通", L"普通", L"预应力", true, L"1"},
         {"a node method passes its texts through", L"jdff", L"0", L"0", L"0", L"焊接", true, L"焊接"},
         {"a floor elevation in metres", L"ldmbg", L"", L"3.000", L"3.000", L"4.5", false, L"4500"},
-        {"an elevation is rounded to millimetres", L"ldmbg", L"", L"3.000", L"3.000", L"1.001", false, L"1001"},
+        {"an elevation is rounded to millimetres", L"ldmbg", L"", L"3.000", L"3.000", L"1.001", false,
+         L"1001"},
         {"a negative elevation", L"ldmbg", L"", L"3.000", L"3.000", L"-0.45", false, L"-450"},
-        {"an elevation that is no number", L"ldmbg", L"", L"3.000", L"3.000", L"abc", false, L"3000", L"请输入数字",
+        {"an elevation that is no number", L"ldmbg", L"", L"3.000", L"3.000", L"abc", false, L"3000",
+         L"请输入数字", L"3.000"},
+        {"an empty elevation", L"ldmbg", L"", L"3.000", L"3.000", L"", false, L"3000", L"请输入数字",
          L"3.000"},
-        {"an empty elevation", L"ldmbg", L"", L"3.000", L"3.000", L"", false, L"3000", L"请输入数字", L"3.000"},
-        {"an elevation beyond the project's limit", L"ldmbg", L"", L"3.000", L"3.000", L"1000.5", false, L"3000",
-         L"标高应在-1000.000米与1000.000米之间", L"1000.5"},
+        {"an elevation beyond the project's limit", L"ldmbg", L"", L"3.000", L"3.000", L"1000.5", false,
+         L"3000", L"标高应在-1000.000米与1000.000米之间", L"1000.5"},
     };
     for (const EditCase& c : cases)
     {
@@ -262,10 +268,11 @@ TEST_F(FloorGrid, TheProjectsElevationLimitDecidesAndNamesItself)
     GridDriver user = User();
     user.Edit(ColOf(L"ldmbg"), 1, L"-100");
     user.PressEnter();
-    EXPECT_EQ(Stored(L"ldmbg"), L"-100000");
+    EXPECT_EQ(set.GetAsDouble(Floor::ldmbg, 2), -100000.0);
     user.Edit(ColOf(L"ldmbg"), 1, L"150");
     user.PressEnter();
-    EXPECT_EQ(Stored(L"ldmbg"), L"-100000");
+    EXPECT_EQ(set.GetAsDouble(Floor::ldmbg, 2), -100000.0);
+    EXPECT_EQ(user.EditText(), L"150");
 }
 
 TEST_F(FloorGrid, FloorNamesListFloorNumbersAndNeverNameFloorZeroOrOneAlone)
@@ -273,9 +280,9 @@ TEST_F(FloorGrid, FloorNamesListFloorNumbersAndNeverNameFloorZeroOrOneAlone)
     struct NameCase
     {
         std::wstring input;
-        std::wstring stored;  // what the name is afterwards
-        std::wstring message; // "" accepted
-        std::wstring editorAfter;
+        std::wstring stored;    // what the name is afterwards
+        std::wstring message{}; // "" accepted
+        std::wstring editorAfter{};
     };
     const std::wstring kRule = L"输入不符合输入规则";
     const std::vector<NameCase> cases = {
@@ -352,7 +359,8 @@ TEST_F(FloorGrid, BindingRowsSetsTheListsAndTheButtonUpAndKeepsTheFocus)
     EXPECT_EQ(grid.GetEditText(CGridCell(0, 0)), CString());
 
     Bind();
-    for (const std::wstring& f : {L"lcxz", L"cg", L"tqd", L"zdj", L"sjdj", L"bhc", L"bfl", L"kzdj", L"gjlx", L"jdff"})
+    for (const wchar_t* f :
+         {L"lcxz", L"cg", L"tqd", L"zdj", L"sjdj", L"bhc", L"bfl", L"kzdj", L"gjlx", L"jdff"})
         EXPECT_EQ(grid.GetColumn(ColOf(f))->GetEditStyle(), gePickList) << Win32::ToUtf8(f);
     EXPECT_EQ(grid.GetColumn(ColOf(L"filename"))->GetEditStyle(), geEllipsis);
     EXPECT_EQ(grid.GetColumn(ColOf(L"lcmc"))->GetEditStyle(), geSimple);

@@ -24,7 +24,8 @@ CQDDE_FJCC_Controler* CQDDE_FJCC_Controler::Instance()
     return &instance;
 }
 
-int CQDDE_FJCC_Controler::GetFJCCInfo(const CString& key, const CString& ruleTable, CProject_QDDE_FJCCTable* table)
+int CQDDE_FJCC_Controler::GetFJCCInfo(const CString& key, const CString& ruleTable,
+                                      CProject_QDDE_FJCCTable* table)
 {
     if (!table)
         return 0;
@@ -67,7 +68,7 @@ int CQDDE_FJCC_Controler::GetFJCC_String(CProject_QDDE_FJCCTable* table, CString
     if (!table)
         return 0;
     for (int row = 1; row <= table->GetRowCount(); ++row)
-        text += table->GetAsString(Field::parmdisplayname, row) + _T("\\") + table->GetAsString(Field::parmvalue, row) +
-                _T(";");
+        text += table->GetAsString(Field::parmdisplayname, row) + _T("\\") +
+                table->GetAsString(Field::parmvalue, row) + _T(";");
     return 1;
 }
