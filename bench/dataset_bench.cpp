@@ -1,8 +1,9 @@
 // Data-set XML round trip and DoSqlUpdate of 20,000 rows, each measured against the
-// bare work it cannot avoid, with the ratio printed at the end:
+// bare work it cannot avoid in pairs (RatioReporter.h), with the ratios printed at the end:
 //   XML: pugixml building, writing and parsing the same document from ready-made
 //        UTF-8 cell texts;
 //   SQL: one prepared INSERT bound with the same values, in one transaction.
+#include "LibraryHeaps.h"
 #include "RatioReporter.h"
 
 #include "DataSetLib/CSQLDataSet.h"
@@ -76,59 +77,67 @@ struct StringWriter : pugi::xml_writer
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
-void DataSetXmlRoundTrip(benchmark::State& state)
+// The set and the ready-made texts both sides work from.
+struct XmlInput
 {
     NDataModelDataSet set;
-    AddFields(set);
-    Fill(set, true);
-    for (auto _ : state)
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> names;
+    XmlInput()
     {
-        CString xml;
-        set.SaveDataSetXMLBuf(xml);
-        NDataModelDataSet loaded;
-        loaded.LoadDataSetXMLBuf(xml, 0);
-        benchmark::DoNotOptimize(loaded.GetRowCount());
+        AddFields(set);
+        Fill(set, true);
+        cells = CellTexts(set);
+        for (int c = 0; c < kFieldCount; ++c)
+            names.push_back("c" + std::to_string(c));
     }
+};
+
+void DataSetXmlRoundTrip(const XmlInput& in)
+{
+    CString xml;
+    in.set.SaveDataSetXMLBuf(xml);
+    NDataModelDataSet loaded;
+    loaded.LoadDataSetXMLBuf(xml, 0);
+    benchmark::DoNotOptimize(loaded.GetRowCount());
 }
 
-void BarePugixmlRoundTrip(benchmark::State& state)
+void BarePugixmlRoundTrip(const XmlInput& in)
 {
-    NDataModelDataSet set;
-    AddFields(set);
-    Fill(set, true);
-    const auto cells = CellTexts(set);
-    std::vector<std::string> names;
-    for (int c = 0; c < kFieldCount; ++c)
-        names.push_back("c" + std::to_string(c));
-    for (auto _ : state)
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("DataSet");
+    pugi::xml_node fields = root.append_child("Fields");
+    for (const FieldDef& f : kFields)
     {
-        pugi::xml_document doc;
-        pugi::xml_node root = doc.append_child("DataSet");
-        pugi::xml_node fields = root.append_child("Fields");
-        for (const FieldDef& f : kFields)
-        {
-            pugi::xml_node n = fields.append_child("Field");
-            n.append_attribute("name").set_value(Win32::ToUtf8(f.name).c_str());
-            n.append_attribute("type").set_value(f.type);
-        }
-        pugi::xml_node rows = root.append_child("Rows");
-        for (const auto& row : cells)
-        {
-            pugi::xml_node n = rows.append_child("R");
-            for (size_t c = 0; c < row.size(); ++c)
-                n.append_attribute(names[c].c_str()).set_value(row[c].c_str(), row[c].size());
-        }
-        StringWriter w;
-        doc.save(w, "", pugi::format_raw, pugi::encoding_utf8);
-
-        pugi::xml_document parsed;
-        parsed.load_buffer_inplace(w.out.data(), w.out.size(), pugi::parse_default, pugi::encoding_utf8);
-        size_t total = 0;
-        for (pugi::xml_node r : parsed.child("DataSet").child("Rows").children("R"))
-            for (pugi::xml_attribute a : r.attributes())
-                total += a.value()[0];
-        benchmark::DoNotOptimize(total);
+        pugi::xml_node n = fields.append_child("Field");
+        n.append_attribute("name").set_value(Win32::ToUtf8(f.name).c_str());
+        n.append_attribute("type").set_value(f.type);
     }
+    pugi::xml_node rows = root.append_child("Rows");
+    for (const auto& row : in.cells)
+    {
+        pugi::xml_node n = rows.append_child("R");
+        for (size_t c = 0; c < row.size(); ++c)
+            n.append_attribute(in.names[c].c_str()).set_value(row[c].c_str(), row[c].size());
+    }
+    StringWriter w;
+    doc.save(w, "", pugi::format_raw, pugi::encoding_utf8);
+
+    pugi::xml_document parsed;
+    parsed.load_buffer_inplace(w.out.data(), w.out.size(), pugi::parse_default, pugi::encoding_utf8);
+    size_t total = 0;
+    for (pugi::xml_node r : parsed.child("DataSet").child("Rows").children("R"))
+        for (pugi::xml_attribute a : r.attributes())
+            total += a.value()[0];
+    benchmark::DoNotOptimize(total);
+}
+
+void XmlAgainstPugixml(benchmark::State& state)
+{
+    const XmlInput in;
+    zvbench::RunPairs(
+        state, "XmlRoundTrip", "data-set XML save+load / bare pugixml, 20000 rows x 8 fields",
+        [&] { DataSetXmlRoundTrip(in); }, [&] { BarePugixmlRoundTrip(in); });
 }
 
 // A database file in a folder of its own, removed at the end.
@@ -159,107 +168,104 @@ private:
     std::wstring m_path;
 };
 
-void DoSqlUpdateInsert(benchmark::State& state)
+// The set DoSqlUpdate writes, and the values the bare INSERT binds, over a fresh table.
+struct SqlInput
 {
     BenchDatabase file;
     CConnect_sqlite db;
-    db.OpenDataBase(file.Path().c_str());
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        db.ExecuteSQL(BenchDatabase::Schema());
-        auto set = std::make_unique<CSQLDataSet>(&db, L"components");
-        AddFields(*set);
-        Fill(*set, false); // ids come from SQLite
-        state.ResumeTiming();
-        if (!set->DoSqlUpdate())
-            state.SkipWithError("DoSqlUpdate failed");
-        state.PauseTiming();
-        set.reset(); // freeing the rows is not part of the update
-        state.ResumeTiming();
-    }
-}
-
-void BarePreparedInsert(benchmark::State& state)
-{
-    BenchDatabase file;
-    CConnect_sqlite db;
-    db.OpenDataBase(file.Path().c_str());
-    NDataModelDataSet set;
-    AddFields(set);
-    Fill(set, false);
-    const auto cells = CellTexts(set);
+    std::unique_ptr<CSQLDataSet> set;
+    std::vector<std::vector<std::string>> cells;
     std::vector<std::vector<double>> numbers;
-    for (int r = 1; r <= set.GetRowCount(); ++r)
-        numbers.push_back(
-            {set.GetAsDouble(1, r), set.GetAsDouble(4, r), set.GetAsDouble(5, r), set.GetAsDouble(6, r)});
-    sqlite3* raw = nullptr;
-    for (auto _ : state)
+    SqlInput()
     {
-        state.PauseTiming();
-        db.ExecuteSQL(BenchDatabase::Schema());
-        sqlite3_open(Win32::NativePath(file.Path()).c_str(), &raw);
-        state.ResumeTiming();
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO components (id, comtype, comname, layer, volume, area, showid, bz) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                           -1, &s, nullptr);
-        for (size_t i = 0; i < cells.size(); ++i)
-        {
-            sqlite3_bind_null(s, 1);
-            sqlite3_bind_int64(s, 2, (long long)numbers[i][0]);
-            sqlite3_bind_text(s, 3, cells[i][2].data(), (int)cells[i][2].size(), SQLITE_STATIC);
-            sqlite3_bind_text(s, 4, cells[i][3].data(), (int)cells[i][3].size(), SQLITE_STATIC);
-            sqlite3_bind_double(s, 5, numbers[i][1]);
-            sqlite3_bind_double(s, 6, numbers[i][2]);
-            sqlite3_bind_int64(s, 7, (long long)numbers[i][3]);
-            sqlite3_bind_text(s, 8, cells[i][7].data(), (int)cells[i][7].size(), SQLITE_STATIC);
-            if (sqlite3_step(s) != SQLITE_DONE)
-                state.SkipWithError("insert failed");
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_close(raw);
-        state.ResumeTiming();
+        db.OpenDataBase(file.Path().c_str());
+        NDataModelDataSet source;
+        AddFields(source);
+        Fill(source, false);
+        cells = CellTexts(source);
+        for (int r = 1; r <= source.GetRowCount(); ++r)
+            numbers.push_back({source.GetAsDouble(1, r), source.GetAsDouble(4, r), source.GetAsDouble(5, r),
+                               source.GetAsDouble(6, r)});
     }
+    // A fresh table, and for DoSqlUpdate a fresh set of rows to insert (ids come from SQLite).
+    void Reset(bool withSet)
+    {
+        set.reset();
+        db.ExecuteSQL(BenchDatabase::Schema());
+        if (!withSet)
+            return;
+        set = std::make_unique<CSQLDataSet>(&db, L"components");
+        AddFields(*set);
+        Fill(*set, false);
+    }
+};
+
+bool g_sqlFailed = false;
+
+void DoSqlUpdateInsert(SqlInput& in)
+{
+    g_sqlFailed |= !in.set->DoSqlUpdate();
 }
 
-BENCHMARK(DataSetXmlRoundTrip)
-    ->Name("XmlRoundTrip/DataSet")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BarePugixmlRoundTrip)
-    ->Name("XmlRoundTrip/BarePugixml")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(DoSqlUpdateInsert)
-    ->Name("SqlInsert/DoSqlUpdate")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BarePreparedInsert)
-    ->Name("SqlInsert/BarePrepared")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void BarePreparedInsert(SqlInput& in)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open(Win32::NativePath(in.file.Path()).c_str(), &raw);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO components (id, comtype, comname, layer, volume, area, showid, bz) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                       -1, &s, nullptr);
+    for (size_t i = 0; i < in.cells.size(); ++i)
+    {
+        sqlite3_bind_null(s, 1);
+        sqlite3_bind_int64(s, 2, (long long)in.numbers[i][0]);
+        sqlite3_bind_text(s, 3, in.cells[i][2].data(), (int)in.cells[i][2].size(), SQLITE_STATIC);
+        sqlite3_bind_text(s, 4, in.cells[i][3].data(), (int)in.cells[i][3].size(), SQLITE_STATIC);
+        sqlite3_bind_double(s, 5, in.numbers[i][1]);
+        sqlite3_bind_double(s, 6, in.numbers[i][2]);
+        sqlite3_bind_int64(s, 7, (long long)in.numbers[i][3]);
+        sqlite3_bind_text(s, 8, in.cells[i][7].data(), (int)in.cells[i][7].size(), SQLITE_STATIC);
+        g_sqlFailed |= sqlite3_step(s) != SQLITE_DONE;
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
 
+void SqlAgainstPrepared(benchmark::State& state)
+{
+    SqlInput in;
+    zvbench::RunPairs(
+        state, "SqlInsert", "DoSqlUpdate of 20000 inserts / one prepared INSERT in one transaction",
+        [&] { DoSqlUpdateInsert(in); }, [&] { BarePreparedInsert(in); }, [&] { in.Reset(true); },
+        [&] { in.Reset(false); });
+    if (g_sqlFailed)
+        state.SkipWithError("an insert failed");
+}
+
+BENCHMARK(XmlAgainstPugixml)
+    ->Name("XmlRoundTrip")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(31)
+    ->UseManualTime();
+BENCHMARK(SqlAgainstPrepared)
+    ->Name("SqlInsert")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9)
+    ->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zvbench::CountPugixmlHeap();
+    if (!zvbench::CountSqliteHeap())
+        std::printf("SQLite's own heap is not counted\n");
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("data-set XML save+load / bare pugixml, 20000 rows x 8 fields",
-                        "XmlRoundTrip/DataSet", "XmlRoundTrip/BarePugixml");
-    reporter.PrintRatio("DoSqlUpdate of 20000 inserts / one prepared INSERT in one transaction",
-                        "SqlInsert/DoSqlUpdate", "SqlInsert/BarePrepared");
+    benchmark::RunSpecifiedBenchmarks();
+    zvbench::PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

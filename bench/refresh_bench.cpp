@@ -8,11 +8,12 @@
 //   Check:   CRepairComId's interactive check over every floor (the floor choice made by
 //            a derived class, as another module would), which reads each floor's drawing
 //            into a side database, compares its entities with the table and shows them.
-// The two run in turns, a check and then a refresh, on drawings put back as they were
-// made before each pair. Printed at the end: the median of the per-pair time ratios.
+// The two run in pairs (RatioReporter.h), each on drawings put back as they were made.
+// Printed at the end: the median of the per-pair time ratios and the peaks of live heap.
 #include "BenchProject.h"
 #include "CFloorDwg_Control.h"
 #include "CRepairComId.h"
+#include "LibraryHeaps.h"
 #include "RatioReporter.h"
 
 #include "LogicData/ZvConfig.h"
@@ -23,13 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace
 {
 zvbench::CBenchProject g_project;
-PairedTimes g_times;
 
 // Every floor of the project, chosen without asking.
 class CAllFloorsCheck : public CRepairComId
@@ -68,35 +67,33 @@ bool PrepareHost()
     return true;
 }
 
-double Milliseconds(std::chrono::steady_clock::time_point since)
+bool g_restoreFailed = false, g_checkFailed = false;
+
+void Restore()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+    g_restoreFailed |= !g_project.RestoreDrawings();
 }
 
 void RefreshAgainstCheck(benchmark::State& state)
 {
     const int wrongPerFloor = g_project.Shape().perFloor / g_project.Shape().wrongIdEvery;
-    for (auto _ : state)
-    {
-        if (!g_project.RestoreDrawings())
-            state.SkipWithError("the drawings could not be put back");
-
-        auto start = std::chrono::steady_clock::now();
-        CAllFloorsCheck check;
-        check.CheckComId();
-        const double checkMs = Milliseconds(start);
-        if (check.ErrorCount() != wrongPerFloor * g_project.Shape().floors)
-            state.SkipWithError("the check did not find the wrong ids");
-
-        start = std::chrono::steady_clock::now();
-        CFloorDwg_Control::Instance()->ReFreshComIDAllFloor();
-        const double refreshMs = Milliseconds(start);
-
-        g_times.Add(refreshMs, checkMs);
-        state.SetIterationTime(refreshMs / 1000.0);
-        state.counters["check_ms"] = checkMs;
-        state.counters["ratio"] = refreshMs / checkMs;
-    }
+    zvbench::RunPairs(
+        state, "ComIdRefresh",
+        "refresh of " + std::to_string(g_project.Shape().floors) + " floors / check-only run over them",
+        [] { CFloorDwg_Control::Instance()->ReFreshComIDAllFloor(); },
+        [&]
+        {
+            CAllFloorsCheck check;
+            check.CheckComId();
+            g_checkFailed |= check.ErrorCount() != wrongPerFloor * g_project.Shape().floors;
+        },
+        Restore, Restore);
+    if (g_restoreFailed)
+        state.SkipWithError("the drawings could not be put back");
+    if (g_checkFailed)
+        state.SkipWithError("the check did not find the wrong ids");
+    Restore();
+    CFloorDwg_Control::Instance()->ReFreshComIDAllFloor();
     CAllFloorsCheck after;
     after.CheckComId();
     if (after.ErrorCount() != 0)
@@ -106,12 +103,15 @@ void RefreshAgainstCheck(benchmark::State& state)
 BENCHMARK(RefreshAgainstCheck)
     ->Name("ComIdRefresh/AllFloors")
     ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(7);
+    ->Iterations(7)
+    ->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zvbench::CountPugixmlHeap();
+    if (!zvbench::CountSqliteHeap())
+        std::printf("SQLite's own heap is not counted\n");
     benchmark::Initialize(&argc, argv);
     zvbench::ProjectShape shape;
     shape.firstNameWrong = false;
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    g_times.PrintRatio("refresh of " + std::to_string(shape.floors) + " floors / check-only run over them");
+    zvbench::PrintRatios();
     CRepairComId::ReleaseDlg();
     g_project.Remove();
     benchmark::Shutdown();

@@ -22,10 +22,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::wstring text = Win32::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     NDataModelDataSet set;
-    if (!set.LoadDataSetXMLBuf(CString(text.c_str()), DATASET_LOAD_REPLACE))
-        return 0;
+    const bool loaded = set.LoadDataSetXMLBuf(CString(text.c_str()), DATASET_LOAD_REPLACE) != 0;
+    // The set's own text is read by a reader of its own, any other by the general one: the
+    // same document with a comment after its declaration, which only the general one reads,
+    // gives the same answer and the same set.
+    const std::wstring declaration = L"<?xml version=\"1.0\"?>";
     CString saved;
-    set.SaveDataSetXMLBuf(saved);
+    if (loaded)
+        set.SaveDataSetXMLBuf(saved);
+    if (text.compare(0, declaration.size(), declaration) == 0)
+    {
+        const std::wstring otherwise = declaration + L"<!---->" + text.substr(declaration.size());
+        NDataModelDataSet other;
+        if ((other.LoadDataSetXMLBuf(CString(otherwise.c_str()), DATASET_LOAD_REPLACE) != 0) != loaded)
+            Fail("a text and the same document written otherwise were not both loaded or both refused");
+        CString otherSaved;
+        if (loaded)
+            other.SaveDataSetXMLBuf(otherSaved);
+        if (otherSaved != saved)
+            Fail("a text and the same document written otherwise loaded into different sets");
+    }
+    if (!loaded)
+        return 0;
     NDataModelDataSet again;
     if (!again.LoadDataSetXMLBuf(saved, DATASET_LOAD_REPLACE))
         Fail("a loaded set saved into a text that does not load");

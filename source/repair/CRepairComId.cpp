@@ -21,6 +21,8 @@
 #include "ProjectDataService/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -160,25 +162,43 @@ int CRepairComId::CheckComId(int floorId, AcDbDatabase* db)
 
 void CRepairComId::GetCheckEntities(AcDbDatabase* db, AcDbObjectIdArray& ids, AcDbObjectIdArray* supports)
 {
-    SLPubFun::GetObjsOfKey(db, CZvAcEntity::desc(), ids);
-    std::set<AcDbObjectId> excluded;
-    AcDbObjectIdArray found;
-    SLPubFun::GetObjsOfClass(db, CZvAcLiangZZ::desc(), found);
-    excluded.insert(found.begin(), found.end());
+    // One walk over every block's entities: the component entities, less the beam
+    // supports and the three kinds that are not checked, in drawing order.
+    ids.removeAll();
     if (supports)
-        *supports = found;
-    for (AcRxClass* cls : {CZvAcWQWBX::desc(), CZvAcManPu::desc(), CZvAcBanJinArea::desc()})
-    {
-        SLPubFun::GetObjsOfClass(db, cls, found);
-        excluded.insert(found.begin(), found.end());
-    }
-    if (excluded.empty())
+        supports->removeAll();
+    AcDbBlockTable* pBlocks = nullptr;
+    if (!db || db->getBlockTable(pBlocks, AcDb::kForRead) != Acad::eOk)
         return;
-    AcDbObjectIdArray kept;
-    for (const AcDbObjectId& id : ids)
-        if (!excluded.count(id))
-            kept.append(id);
-    ids = kept;
+    const AcDbObjectIdArray records = pBlocks->recordIds();
+    pBlocks->close();
+    AcRxClass* const excluded[] = {CZvAcLiangZZ::desc(), CZvAcWQWBX::desc(), CZvAcManPu::desc(),
+                                   CZvAcBanJinArea::desc()};
+    for (const AcDbObjectId& recordId : records)
+    {
+        AcDbBlockTableRecord* pRecord = nullptr;
+        if (acdbOpenObject(pRecord, recordId, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbBlockTableRecordIterator* pRaw = nullptr;
+        Acad::ErrorStatus es = pRecord->newIterator(pRaw);
+        pRecord->close();
+        if (es != Acad::eOk)
+            continue;
+        std::unique_ptr<AcDbBlockTableRecordIterator> pIter(pRaw);
+        for (; !pIter->done(); pIter->step())
+        {
+            AcDbObjectId id;
+            if (pIter->getEntityId(id) != Acad::eOk)
+                continue;
+            AcRxClass* cls = id.objectClass();
+            if (!cls || !cls->isDerivedFrom(CZvAcEntity::desc()))
+                continue;
+            if (cls == excluded[0] && supports)
+                supports->append(id);
+            if (std::find(std::begin(excluded), std::end(excluded), cls) == std::end(excluded))
+                ids.append(id);
+        }
+    }
 }
 
 void CRepairComId::DetectDrawing(int floorId, AcDbDatabase* db)
@@ -221,28 +241,18 @@ void CRepairComId::FillGjInfo()
     m_arrComponent.RemoveAll();
     m_mapFirstRow.clear();
     m_mapFirstRowNot301.clear();
-    std::unique_ptr<CProject_ComponentsTable> pSet(CAccessProject_ComponentsTable().GetDataSet());
-    if (!pSet)
-        return;
-    using Field = CProject_ComponentsTable::CFieldInfo;
-    const int colId = pSet->GetColNum(Field::id);
-    const int colFloor = pSet->GetColNum(Field::floorid);
-    const int colType = pSet->GetColNum(Field::comtype);
-    const int colName = pSet->GetColNum(Field::comname);
-    const int nRows = pSet->GetRowCount();
-    // Sized once: the table may hold a great many rows.
-    m_arrComponent.SetSize(nRows);
-    m_mapFirstRow.reserve((size_t)nRows);
-    m_mapFirstRowNot301.reserve((size_t)nRows);
-    for (int row = 1; row <= nRows; ++row)
-    {
-        GjInfo& info = m_arrComponent[row - 1];
-        info.comId = pSet->GetAsInteger(colId, row);
-        info.floorId = pSet->GetAsInteger(colFloor, row);
-        info.comType = pSet->GetAsInteger(colType, row);
-        info.name = pSet->GetAsString(colName, row);
-        IndexComponent(row - 1);
-    }
+    // The four fields of each row straight into the list: a set of every column of a great
+    // many rows would be read only to be copied.
+    CAccessProject_ComponentsTable().ForEachComponent(
+        [this](int comId, int comType, int floorId, const CString& name)
+        {
+            GjInfo info;
+            info.comId = comId;
+            info.comType = comType;
+            info.floorId = floorId;
+            info.name = name;
+            AddComponent(info);
+        });
 }
 
 void CRepairComId::AddComponent(const GjInfo& row)

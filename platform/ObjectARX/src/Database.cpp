@@ -11,16 +11,19 @@
 
 namespace
 {
-std::unordered_map<Adesk::UInt64, AcDbStub*>& Registry()
+// The chunks of stubs of every database, by chunk number; the last one found is kept,
+// since ids are looked up in runs.
+struct ChunkRegistry
 {
-    static std::unordered_map<Adesk::UInt64, AcDbStub*> reg;
+    std::unordered_map<Adesk::UInt64, AcDbStubTable::Chunk*> chunks;
+    Adesk::UInt64 lastNumber = 0;
+    AcDbStubTable::Chunk* last = nullptr;
+    Adesk::UInt64 nextNumber = 1; // serial 0 stays the null id
+};
+ChunkRegistry& Registry()
+{
+    static ChunkRegistry reg;
     return reg;
-}
-
-Adesk::UInt64 NextSerial()
-{
-    static Adesk::UInt64 serial = 0;
-    return ++serial;
 }
 
 constexpr int kMaxReaders = 256;
@@ -68,11 +71,7 @@ bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, size_t size) const
 
 AcDbStub* AcDbObjectId::stub() const
 {
-    if (!m_serial)
-        return nullptr;
-    auto& reg = Registry();
-    auto it = reg.find(m_serial);
-    return it == reg.end() ? nullptr : it->second;
+    return m_serial ? AcDbStubTable::BySerial(m_serial) : nullptr;
 }
 
 AcDbObjectId AcDbObjectId::fromStub(const AcDbStub* stub)
@@ -113,17 +112,109 @@ AcRxClass* AcDbObjectId::objectClass() const
     return s && s->object ? s->object->isA() : nullptr;
 }
 
-AcDbStub::AcDbStub() : serial(NextSerial())
-{
-    Registry()[serial] = this;
-}
-
 AcDbStub::~AcDbStub()
 {
     if (object)
         object->m_pStub = nullptr;
     object.reset();
-    Registry().erase(serial);
+}
+
+// ---- the stub table ------------------------------------------------------------------
+
+AcDbStub* AcDbStubTable::BySerial(Adesk::UInt64 serial)
+{
+    ChunkRegistry& reg = Registry();
+    const Adesk::UInt64 number = serial / kChunk;
+    Chunk* chunk = reg.last;
+    if (!chunk || reg.lastNumber != number)
+    {
+        auto it = reg.chunks.find(number);
+        if (it == reg.chunks.end())
+            return nullptr;
+        chunk = reg.last = it->second;
+        reg.lastNumber = number;
+    }
+    const size_t index = (size_t)(serial % kChunk);
+    return index < chunk->used ? &chunk->slots[index] : nullptr;
+}
+
+AcDbStub* AcDbStubTable::Make(AcDbDatabase* db, Adesk::UInt64 handle)
+{
+    if (m_chunks.empty() || m_chunks.back()->used == kChunk)
+    {
+        auto chunk = std::make_unique<Chunk>();
+        ChunkRegistry& reg = Registry();
+        chunk->number = reg.nextNumber++;
+        reg.chunks.emplace(chunk->number, chunk.get());
+        m_chunks.push_back(std::move(chunk));
+    }
+    Chunk& chunk = *m_chunks.back();
+    AcDbStub* s = &chunk.slots[chunk.used];
+    s->db = db;
+    s->handle = AcDbHandle(handle);
+    s->serial = chunk.number * kChunk + chunk.used;
+    ++chunk.used;
+    Index(handle, s);
+    ++m_count;
+    m_max = std::max(m_max, handle);
+    return s;
+}
+
+void AcDbStubTable::Index(Adesk::UInt64 handle, AcDbStub* stub)
+{
+    // The array grows to twice what is needed while that stays within a few times the
+    // number of stubs: a drawing's handles run from 1 with few gaps.
+    if (handle >= m_dense.size() && handle < 4 * (m_count + 256))
+    {
+        m_dense.resize((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)), nullptr);
+        for (auto it = m_sparse.begin(); it != m_sparse.end();)
+            if (it->first < m_dense.size())
+            {
+                m_dense[it->first] = it->second;
+                it = m_sparse.erase(it);
+            }
+            else
+                ++it;
+    }
+    if (handle < m_dense.size())
+        m_dense[handle] = stub;
+    else
+        m_sparse.emplace(handle, stub);
+}
+
+std::vector<AcDbStub*> AcDbStubTable::InHandleOrder() const
+{
+    std::vector<AcDbStub*> out;
+    out.reserve(m_count);
+    for (AcDbStub* s : m_dense)
+        if (s)
+            out.push_back(s);
+    const size_t dense = out.size();
+    for (const auto& [handle, s] : m_sparse)
+        out.push_back(s);
+    std::sort(out.begin() + (long)dense, out.end(),
+              [](const AcDbStub* a, const AcDbStub* b) { return a->handle < b->handle; });
+    return out;
+}
+
+void AcDbStubTable::Clear()
+{
+    ChunkRegistry& reg = Registry();
+    // Each chunk leaves the table of ids before its objects go, in the order they were made.
+    for (auto& chunk : m_chunks)
+    {
+        reg.chunks.erase(chunk->number);
+        if (reg.last == chunk.get())
+            reg.last = nullptr;
+        for (size_t i = 0; i < chunk->used; ++i)
+            chunk->slots[i].Adopt(nullptr);
+        chunk.reset();
+    }
+    m_chunks.clear();
+    m_dense.clear();
+    m_sparse.clear();
+    m_count = 0;
+    m_max = 0;
 }
 
 void AcDbStub::Adopt(std::unique_ptr<AcDbObject> obj)
@@ -790,18 +881,13 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
 
 AcDbStub* AcDbDatabase::Impl::StubFor(AcDbHandle handle, bool create)
 {
-    auto it = stubs.find((Adesk::UInt64)handle);
-    if (it != stubs.end())
-        return it->second.get();
+    const auto value = (Adesk::UInt64)handle;
+    if (AcDbStub* s = stubs.Find(value))
+        return s;
     if (!create || handle.isNull())
         return nullptr;
-    auto s = std::make_unique<AcDbStub>();
-    s->db = self;
-    s->handle = handle;
-    AcDbStub* p = s.get();
-    stubs.emplace((Adesk::UInt64)handle, std::move(s));
+    AcDbStub* p = stubs.Make(self, value);
     // The next handle follows every handle known; after the last one none is left.
-    const auto value = (Adesk::UInt64)handle;
     if (value >= handseed)
         handseed = value == ~Adesk::UInt64(0) ? value : value + 1;
     return p;
@@ -844,7 +930,7 @@ void AcDbDatabase::Impl::Clear()
     namedObjects.setNull();
     groupsOf.clear();
     groupsIndexed = false;
-    stubs.clear();
+    stubs.Clear();
     handseed = 1;
     blockTable.setNull();
     layerTable.setNull();
@@ -1001,17 +1087,18 @@ Acad::ErrorStatus AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) cons
 int AcDbDatabase::approxNumObjects() const
 {
     int n = 0;
-    for (auto& [h, s] : m_pImpl->stubs)
-        if (s->object)
-            ++n;
+    m_pImpl->stubs.ForEach([&](const AcDbStub& s) { n += s.object ? 1 : 0; });
     return n;
 }
 
 int AcDbDatabase::numProxies() const
 {
     int n = 0;
-    for (auto& [h, s] : m_pImpl->stubs)
-        if (s->object && (AcDbProxyEntity::cast(s->object.get()) || AcDbProxyObject::cast(s->object.get())))
-            ++n;
+    m_pImpl->stubs.ForEach(
+        [&](const AcDbStub& s)
+        {
+            if (s.object && (AcDbProxyEntity::cast(s.object.get()) || AcDbProxyObject::cast(s.object.get())))
+                ++n;
+        });
     return n;
 }

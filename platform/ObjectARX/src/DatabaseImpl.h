@@ -20,18 +20,75 @@ struct AcDbStub
     int readers = 0;
     bool writer = false;
 
-    AcDbStub();
+    AcDbStub() = default;
     ~AcDbStub();
     AcDbStub(const AcDbStub&) = delete;
     AcDbStub& operator=(const AcDbStub&) = delete;
     void Adopt(std::unique_ptr<AcDbObject> obj);
 };
 
+// The stubs of one database, by handle. They are made in chunks whose serials follow one
+// another, so that the process-wide table of ids holds one entry per chunk, and live until
+// the table is cleared. Handles up to a few times the number of stubs are found in a plain
+// array; others (a file may name any) in a hash map.
+class AcDbStubTable
+{
+public:
+    AcDbStubTable() = default;
+    ~AcDbStubTable() { Clear(); }
+    AcDbStubTable(const AcDbStubTable&) = delete;
+    AcDbStubTable& operator=(const AcDbStubTable&) = delete;
+
+    AcDbStub* Find(Adesk::UInt64 handle) const
+    {
+        if (handle < m_dense.size())
+            return m_dense[handle];
+        if (m_sparse.empty())
+            return nullptr;
+        auto it = m_sparse.find(handle);
+        return it == m_sparse.end() ? nullptr : it->second;
+    }
+    // A new empty stub of the database for a handle it does not have yet.
+    AcDbStub* Make(AcDbDatabase* db, Adesk::UInt64 handle);
+    size_t Size() const { return m_count; }
+    bool Empty() const { return m_count == 0; }
+    Adesk::UInt64 MaxHandle() const { return m_max; }
+    // Every stub, in the order of their handles.
+    std::vector<AcDbStub*> InHandleOrder() const;
+    // Calls f for every stub, in no particular order.
+    template <class F> void ForEach(F f) const
+    {
+        for (const auto& chunk : m_chunks)
+            for (size_t i = 0; i < chunk->used; ++i)
+                f(chunk->slots[i]);
+    }
+    void Clear();
+
+    static constexpr size_t kChunk = 128;
+    struct Chunk
+    {
+        Adesk::UInt64 number = 0; // serials number * kChunk + index
+        size_t used = 0;
+        AcDbStub slots[kChunk];
+    };
+    // The stub of an id's serial, through the process-wide table of chunks.
+    static AcDbStub* BySerial(Adesk::UInt64 serial);
+
+private:
+    void Index(Adesk::UInt64 handle, AcDbStub* stub);
+
+    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    std::vector<AcDbStub*> m_dense;                        // by handle, below its size
+    std::unordered_map<Adesk::UInt64, AcDbStub*> m_sparse; // the handles beyond it
+    size_t m_count = 0;
+    Adesk::UInt64 m_max = 0;
+};
+
 struct AcDbDatabase::Impl
 {
     explicit Impl(AcDbDatabase* db) : self(db) {}
     AcDbDatabase* self;
-    std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs; // by handle
+    AcDbStubTable stubs;
     Adesk::UInt64 handseed = 1;
     AcDbObjectId blockTable;
     AcDbObjectId layerTable;

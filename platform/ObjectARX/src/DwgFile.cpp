@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -43,7 +44,8 @@ using Win32::ByteReader;
 using Win32::ByteWriter;
 
 // The filer of one object's fields: appends to the record being written, or reads from a range.
-class MemoryFiler : public AcDbDwgFiler
+// Final, so that its own calls of filerStatus are not virtual.
+class MemoryFiler final : public AcDbDwgFiler
 {
 public:
     MemoryFiler(AcDbDatabase* db, ByteWriter& out) : m_db(db), m_out(&out), m_reader(nullptr, 0) {}
@@ -51,10 +53,9 @@ public:
 
     ByteReader& reader() { return m_reader; }
 
-    Acad::ErrorStatus filerStatus() const override
-    {
-        return (!m_out && !m_reader.Ok()) || m_failed ? Acad::eFilerError : Acad::eOk;
-    }
+    // Failed from the first read past its range, or the first read of a writing filer (or
+    // write of a reading one), on.
+    Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
     AcDbDatabase* database() const override { return m_db; }
 
@@ -85,10 +86,32 @@ public:
     }
     Acad::ErrorStatus readString(CString& v) override
     {
-        std::wstring t;
-        if (!In() || !m_reader.Str(t))
-            return Acad::eFilerError;
-        v = t.c_str();
+        const unsigned char* at = nullptr;
+        size_t n = 0;
+        if (!In() || !m_reader.Sized(at, n) || n > 0x7FFFFFFF)
+            return m_status = Acad::eFilerError;
+        // Most texts are ASCII without a NUL: each byte is its character.
+        size_t ascii = 0;
+        while (ascii < n && (unsigned char)(at[ascii] - 1) < 0x7F)
+            ++ascii;
+        if (ascii == n)
+        {
+            if (n <= 3)
+            {
+                // as short as a layer's name: within the string's own room
+                v.Empty();
+                for (size_t i = 0; i < n; ++i)
+                    v += (wchar_t)at[i];
+            }
+            else
+                v = CString(std::wstring(at, at + n));
+            return m_status;
+        }
+        // Decoded in place; a NUL ends the text, as a CString made from it would.
+        wchar_t* out = v.GetBufferSetLength((int)n);
+        const size_t length = Win32::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(at), n), out);
+        const wchar_t* nul = std::wmemchr(out, L'\0', length);
+        v.ReleaseBuffer(nul ? (int)(nul - out) : (int)length);
         return filerStatus();
     }
     Acad::ErrorStatus writeString(const ACHAR* v) override
@@ -97,9 +120,18 @@ public:
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
     {
-        readDouble(&p->x);
-        readDouble(&p->y);
-        return readDouble(&p->z);
+        // three doubles, their room checked once
+        const unsigned char* at = nullptr;
+        std::uint64_t bits[3] = {};
+        if (!In() || !m_reader.Take(sizeof bits, at))
+            m_status = Acad::eFilerError;
+        else
+            for (size_t i = 0; i < 3; ++i)
+                ByteReader(at + 8 * i, 8).U64(bits[i]);
+        std::memcpy(&p->x, &bits[0], 8);
+        std::memcpy(&p->y, &bits[1], 8);
+        std::memcpy(&p->z, &bits[2], 8);
+        return m_status;
     }
     Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) override
     {
@@ -114,8 +146,8 @@ public:
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) override
     {
         if (!In() || !m_reader.Raw(buffer, size))
-            return Acad::eFilerError;
-        return Acad::eOk;
+            return m_status = Acad::eFilerError;
+        return m_status;
     }
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) override
     {
@@ -127,25 +159,22 @@ private:
     bool In()
     {
         if (m_out)
-            m_failed = true;
+            m_status = Acad::eFilerError;
         return !m_out;
     }
     // Reads a value of the stored type U into *v (0 when the filer fails).
     template <class T, class U> Acad::ErrorStatus Get(T* v, bool (ByteReader::*read)(U&))
     {
         U u{};
-        if (In())
-            (m_reader.*read)(u);
+        if (!In() || !(m_reader.*read)(u))
+            m_status = Acad::eFilerError;
         *v = (T)u;
-        return filerStatus();
+        return m_status;
     }
     template <class F> Acad::ErrorStatus Put(F&& write)
     {
         if (!m_out)
-        {
-            m_failed = true;
-            return Acad::eFilerError;
-        }
+            return m_status = Acad::eFilerError;
         write(*m_out);
         return Acad::eOk;
     }
@@ -166,7 +195,7 @@ private:
     AcDbDatabase* m_db;
     ByteWriter* m_out = nullptr;
     ByteReader m_reader;
-    bool m_failed = false;
+    Acad::ErrorStatus m_status = Acad::eOk;
 };
 
 // The name a record carries: a proxy keeps the name of the class it stands for.
@@ -207,7 +236,7 @@ std::string Serialize(const AcDbDatabase& db, int version)
     const size_t countAt = out.Size();
     out.U32(0);
     std::uint32_t count = 0;
-    for (auto& [h, s] : impl.stubs)
+    for (AcDbStub* s : impl.stubs.InHandleOrder())
         if (s->object)
         {
             WriteRecord(out, impl.self, *s);
@@ -230,7 +259,7 @@ struct DwgRefusal
 class AcDbDwgReader
 {
 public:
-    AcDbDwgReader(AcDbDatabase::Impl& impl) : m_impl(impl) {}
+    AcDbDwgReader(AcDbDatabase::Impl& impl) : m_impl(impl) { m_classes.reserve(kKeptClasses); }
 
     DwgRefusal Read(const std::string& bytes)
     {
@@ -283,7 +312,7 @@ public:
         if (!lt || !AcDbLayerTable::cast(lt->object.get()))
             return Damaged(L"the layer table is missing");
         // The last handle is never given: the next handle after it would be the null one.
-        if (!m_impl.stubs.empty() && m_impl.stubs.rbegin()->first == kNoHandleLeft)
+        if (!m_impl.stubs.Empty() && m_impl.stubs.MaxHandle() == kNoHandleLeft)
             return Damaged(L"handle FFFFFFFFFFFFFFFF leaves no handle for a new object");
         m_impl.blockTable = AcDbObjectId::fromStub(bt);
         m_impl.layerTable = AcDbObjectId::fromStub(lt);
@@ -302,18 +331,20 @@ private:
     std::wstring ReadRecord(const unsigned char* data, size_t size)
     {
         ByteReader r(data, size);
-        std::wstring className;
+        const unsigned char* nameAt = nullptr;
+        size_t nameSize = 0;
         std::uint64_t handleValue = 0, ownerValue = 0;
         std::uint8_t flags = 0;
-        r.Str(className);
+        r.Sized(nameAt, nameSize);
         r.U64(handleValue);
         r.U64(ownerValue);
         r.U8(flags);
         const AcDbHandle handle(handleValue), owner(ownerValue);
         if (!r.Ok())
             return L"it ends before its header does";
-        // A name that a save could not write back as it stands is no class name.
-        if (className.empty() || className.find(L'\0') != std::wstring::npos)
+        const RecordClass& rc = ClassOf(std::string_view(reinterpret_cast<const char*>(nameAt), nameSize));
+        const std::wstring& className = rc.name;
+        if (!rc.usable)
             return L"no class name, or one holding a NUL";
         if (handle.isNull())
             return L"the null handle";
@@ -321,7 +352,7 @@ private:
         if (stub->object)
             return L"handle " + HandleText(handleValue) + L" given twice";
 
-        std::unique_ptr<AcDbObject> obj = Create(className);
+        std::unique_ptr<AcDbObject> obj = Create(rc);
         MemoryFiler filer(m_impl.self, r.Here(), r.Left());
         if (!obj)
         {
@@ -336,7 +367,15 @@ private:
         stub->Adopt(std::move(obj));
         stub->erased = (flags & kFlagErased) != 0;
         if (!owner.isNull())
-            raw->m_ownerId = AcDbObjectId::fromStub(m_impl.StubFor(owner, true));
+        {
+            // most records of a drawing have one owner, model space
+            if (owner != m_lastOwner || !m_lastOwnerStub)
+            {
+                m_lastOwner = owner;
+                m_lastOwnerStub = m_impl.StubFor(owner, true);
+            }
+            raw->m_ownerId = AcDbObjectId::fromStub(m_lastOwnerStub);
+        }
         return {};
     }
 
@@ -353,14 +392,79 @@ private:
         return proxy;
     }
 
-    // A new object of the class registered under the name; null when there is none.
-    static std::unique_ptr<AcDbObject> Create(const std::wstring& className)
+    // A name's length and bytes as two words: its first eight bytes and its last eight, with
+    // its length. They are the whole name up to 16 bytes, and tell most longer ones apart.
+    struct NameKey
     {
-        AcRxClass* cls = AcRxClass::find(className.c_str());
-        if (!cls)
+        std::uint64_t head = 0, tail = 0;
+        bool operator==(const NameKey&) const = default;
+    };
+    // A record's class: its name and the class registered under it (null when none is).
+    struct RecordClass
+    {
+        std::string utf8;
+        NameKey key;
+        std::wstring name;
+        AcRxClass* cls = nullptr;
+        // A name that a save could not write back as it stands is no class name.
+        bool usable = false;
+        bool dbObject = false; // cls makes database objects
+    };
+
+    static NameKey KeyOf(std::string_view utf8)
+    {
+        NameKey k;
+        const size_t n = utf8.size();
+        if (n >= 8)
+        {
+            std::memcpy(&k.head, utf8.data(), 8);
+            std::memcpy(&k.tail, utf8.data() + n - 8, 8);
+        }
+        else
+            for (size_t i = 0; i < n; ++i)
+                k.head |= (std::uint64_t)(unsigned char)utf8[i] << (8 * i);
+        k.tail ^= (std::uint64_t)n * 0x9E3779B97F4A7C15ull;
+        return k;
+    }
+    static bool Same(const RecordClass& c, const NameKey& k, std::string_view utf8)
+    {
+        return c.key == k && (utf8.size() <= 16 || c.utf8 == utf8);
+    }
+
+    // The class of a record's name. A drawing holds few classes and many records of each:
+    // the first names met are kept, so that most records find theirs without decoding it,
+    // most of them at the first look.
+    const RecordClass& ClassOf(std::string_view utf8)
+    {
+        const NameKey key = KeyOf(utf8);
+        const RecordClass*& recent = m_recent[(key.head ^ key.tail) * 0x9E3779B97F4A7C15ull >> 60];
+        if (recent && Same(*recent, key, utf8))
+            return *recent;
+        for (const RecordClass& c : m_classes)
+            if (Same(c, key, utf8))
+                return *(recent = &c);
+        RecordClass c{std::string(utf8), key, Win32::FromUtf8(utf8), nullptr, false, false};
+        c.usable = !c.name.empty() && c.name.find(L'\0') == std::wstring::npos;
+        c.cls = AcRxClass::find(c.name.c_str());
+        c.dbObject = c.cls && c.cls->isDerivedFrom(AcDbObject::desc());
+        if (m_classes.size() < kKeptClasses)
+        {
+            m_classes.push_back(std::move(c));
+            return *(recent = &m_classes.back());
+        }
+        m_other = std::move(c);
+        return m_other;
+    }
+
+    // A new object of the class; null when there is none.
+    static std::unique_ptr<AcDbObject> Create(const RecordClass& rc)
+    {
+        if (!rc.cls || !rc.dbObject)
             return nullptr;
-        std::unique_ptr<AcRxObject> made(cls->create());
-        AcDbObject* o = AcDbObject::cast(made.get());
+        std::unique_ptr<AcRxObject> made(rc.cls->create());
+        // what a class makes is of that class, known to be a database object
+        AcDbObject* o = made && made->isA() == rc.cls ? static_cast<AcDbObject*>(made.get())
+                                                      : AcDbObject::cast(made.get());
         if (!o)
             return nullptr;
         made.release();
@@ -374,7 +478,13 @@ private:
         return buf;
     }
 
+    static constexpr size_t kKeptClasses = 16;
     AcDbDatabase::Impl& m_impl;
+    std::vector<RecordClass> m_classes; // reserved: its entries are handed out by reference
+    RecordClass m_other;
+    const RecordClass* m_recent[16] = {}; // of m_classes, by their keys
+    AcDbHandle m_lastOwner;
+    AcDbStub* m_lastOwnerStub = nullptr;
 };
 
 namespace

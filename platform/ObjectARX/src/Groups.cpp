@@ -34,11 +34,11 @@ AcDbObjectId NamedObjectsId(AcDbDatabase::Impl& impl)
 {
     if (impl.namedObjects.isValid())
         return impl.namedObjects;
-    for (auto& [handle, stub] : impl.stubs)
+    for (AcDbStub* stub : impl.stubs.InHandleOrder())
     {
         AcDbObject* obj = stub->object.get();
         if (obj && AcDbDictionary::cast(obj) && obj->ownerId().isNull())
-            return impl.namedObjects = AcDbObjectId::fromStub(stub.get());
+            return impl.namedObjects = AcDbObjectId::fromStub(stub);
     }
     CKeepDbmod keep(impl);
     auto* dictionary = new AcDbDictionary;
@@ -294,10 +294,10 @@ Acad::ErrorStatus acdbGetEntityGroups(AcDbObjectId entity, AcDbObjectIdArray& id
     if (!impl.groupsIndexed)
     {
         impl.groupsOf.clear();
-        for (auto& [handle, s] : impl.stubs)
+        for (AcDbStub* s : impl.stubs.InHandleOrder())
             if (auto* group = AcDbGroup::cast(s->object.get()))
                 for (const AcDbObjectId& member : group->m_entities)
-                    impl.groupsOf[(Adesk::UInt64)member.handle()].push_back(AcDbObjectId::fromStub(s.get()));
+                    impl.groupsOf[(Adesk::UInt64)member.handle()].push_back(AcDbObjectId::fromStub(s));
         impl.groupsIndexed = true;
     }
     auto it = impl.groupsOf.find((Adesk::UInt64)stub->handle);

@@ -171,6 +171,28 @@ int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
     return cursor->HasError() ? 0 : 1;
 }
 
+int CAccessProject_ComponentsTable::ForEachComponent(
+    const std::function<void(int comId, int comType, int floorId, const CString& name)>& row)
+{
+    std::unique_ptr<CZVSQLTableCtrl> cursor = Query(
+        Connection(m_nDataBase), _T("SELECT id, comtype, floorid, comname FROM components ORDER BY id"));
+    if (!cursor)
+        return 0;
+    int comId = 0, comType = 0, floorId = 0;
+    CString name;
+    while (cursor->TableNextRow())
+    {
+        comId = comType = floorId = 0;
+        name.Empty();
+        cursor->GetAsInterger(0, comId);
+        cursor->GetAsInterger(1, comType);
+        cursor->GetAsInterger(2, floorId);
+        cursor->GetAsString(3, name);
+        row(comId, comType, floorId, name);
+    }
+    return cursor->HasError() ? 0 : 1;
+}
+
 int CAccessProject_ComponentsTable::GetComponentBz(int comId, CString& note)
 {
     return QueryValue(Connection(m_nDataBase), _T("SELECT bz FROM components WHERE id = ?1"), {comId},

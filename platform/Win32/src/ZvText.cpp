@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <iconv.h>
 #include <map>
@@ -42,6 +45,38 @@ std::uint32_t CharAt(const wchar_t* text, size_t i, size_t n, size_t& units)
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
         return 0xFFFD;
     return c;
+}
+
+// Whether the next kBlock characters (of the left that remain) are all ASCII.
+constexpr size_t kBlock = 8;
+static_assert(sizeof(wchar_t) == 4, "wchar_t holds a whole character");
+bool AsciiBlock(const wchar_t* text, size_t left)
+{
+    if (left < kBlock)
+        return false;
+#ifdef __SSE2__
+    const __m128i any = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 7), _mm_setzero_si128())) == 0xFFFF;
+#else
+    std::uint32_t any = 0;
+    for (size_t k = 0; k < kBlock; ++k)
+        any |= (std::uint32_t)text[k];
+    return any < 0x80;
+#endif
+}
+
+// The kBlock ASCII characters as bytes.
+void NarrowBlock(const wchar_t* text, char* out)
+{
+#ifdef __SSE2__
+    const __m128i words = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+#else
+    for (size_t k = 0; k < kBlock; ++k)
+        out[k] = (char)text[k];
+#endif
 }
 
 size_t Utf8Length(std::uint32_t c)
@@ -167,15 +202,33 @@ void AppendUtf8(std::string& out, std::wstring_view text)
     const wchar_t* in = text.data();
     const size_t n = text.size();
     size_t bytes = 0, units = 1;
-    for (size_t i = 0; i < n; i += units)
+    for (size_t i = 0; i < n;)
+    {
+        if (AsciiBlock(in + i, n - i))
+        {
+            bytes += kBlock, i += kBlock;
+            continue;
+        }
+        if ((std::uint32_t)in[i] < 0x80)
+        {
+            ++bytes, ++i;
+            continue;
+        }
         bytes += Utf8Length(CharAt(in, i, n, units));
+        i += units;
+    }
     const size_t start = out.size();
     out.resize(start + bytes);
     char* p = out.data() + start;
     size_t i = 0;
     while (i < n)
     {
-        // runs of ASCII go through without a branch per kind of character
+        // runs of ASCII go through without a branch per kind of character, a block at a time
+        while (AsciiBlock(in + i, n - i))
+        {
+            NarrowBlock(in + i, p);
+            p += kBlock, i += kBlock;
+        }
         while (i < n && (std::uint32_t)in[i] < 0x80)
             *p++ = (char)in[i++];
         if (i == n)

@@ -145,6 +145,83 @@ TEST_F(XmlFixture, XmlRoundTripKeepsEveryCell)
     EXPECT_EQ(again, xml) << "saving what was loaded gives the same text";
 }
 
+// The same document written otherwise than the set writes it (a comment, blanks between
+// elements, other escapes) loads into the same set: the set's own text and any other are
+// read alike.
+TEST_F(XmlFixture, TheSameDocumentWrittenOtherwiseLoadsAlike)
+{
+    CString xml;
+    source.SaveDataSetXMLBuf(xml);
+    const std::wstring own(xml.GetString());
+    auto replaced = [&](const std::wstring& from, const std::wstring& to)
+    {
+        std::wstring t = own;
+        for (size_t at = t.find(from); at != std::wstring::npos; at = t.find(from, at + to.size()))
+            t.replace(at, from.size(), to);
+        return t;
+    };
+    const std::pair<const char*, std::wstring> variants[] = {
+        {"a comment after the declaration", replaced(L"?>", L"?><!-- written by hand -->")},
+        {"blanks between the rows", replaced(L"<R ", L"\n  <R ")},
+        {"no declaration", own.substr(own.find(L"?>") + 2)},
+        {"quotes as a numeric escape", replaced(L"&quot;", L"&#34;")},
+        {"a control character in hexadecimal", replaced(L"&#01;", L"&#x1;")},
+        {"single quotes around the names", replaced(L"name=\"parmname\"", L"name='parmname'")},
+    };
+    for (const auto& [what, text] : variants)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_NE(text, own);
+        NDataModelDataSet loaded;
+        ASSERT_EQ(loaded.LoadDataSetXMLBuf(CString(text.c_str()), 0), 1);
+        ExpectSameCells(source, loaded);
+        CString again;
+        loaded.SaveDataSetXMLBuf(again);
+        EXPECT_EQ(again, xml);
+    }
+}
+
+// Texts close to the set's own that hold what its writer never gives: each cell reads as
+// XML means it.
+TEST(DataSetXml, WhatTheWriterNeverGivesReadsAsXmlMeansIt)
+{
+    const std::wstring head = L"<?xml version=\"1.0\"?><DataSet version=\"1\"><Fields><Field name=\"t\" "
+                              L"type=\"15\" size=\"0\"/><Field name=\"n\" type=\"3\" size=\"0\"/></Fields>";
+    const struct
+    {
+        const char* what;
+        const wchar_t* rows;
+        const wchar_t* text; // of the first row; null: no value
+        const wchar_t* number;
+    } cases[] = {
+        {"the writer's own", L"<Rows><R c0=\"a&amp;b&lt;c&quot;\" c1=\"7\"/></Rows>", L"a&b<c\"", L"7"},
+        {"&gt; and &apos;", L"<Rows><R c0=\"&gt;&apos;\" c1=\"1\"/></Rows>", L">'", L"1"},
+        {"a character by number", L"<Rows><R c0=\"&#20013;&#x41;\"/></Rows>", L"中A", nullptr},
+        {"a raw tab, which XML reads as a blank", L"<Rows><R c0=\"a\tb\"/></Rows>", L"a b", nullptr},
+        {"cells out of order", L"<Rows><R c1=\"5\" c0=\"x\"/></Rows>", L"x", L"5"},
+        {"a cell of no field", L"<Rows><R c0=\"x\" c9=\"y\" other=\"z\"/></Rows>", L"x", nullptr},
+        {"a number that is not one", L"<Rows><R c1=\"12abc\"/></Rows>", nullptr, L"12"},
+        {"a row written whole", L"<Rows><R c0=\"x\"></R></Rows>", L"x", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        NDataModelDataSet set;
+        ASSERT_EQ(set.LoadDataSetXMLBuf(CString((head + c.rows + L"</DataSet>").c_str()), 0), 1);
+        ASSERT_EQ(set.GetRowCount(), 1);
+        EXPECT_EQ(set.IsNull(L"t", 1), c.text == nullptr);
+        if (c.text)
+        {
+            EXPECT_EQ(set.GetAsString(L"t", 1), CString(c.text));
+        }
+        EXPECT_EQ(set.IsNull(L"n", 1), c.number == nullptr);
+        if (c.number)
+        {
+            EXPECT_EQ(set.GetAsString(L"n", 1), CString(c.number));
+        }
+    }
+}
+
 TEST_F(XmlFixture, ByteBufferRoundTripKeepsEveryCell)
 {
     BYTE* buffer = nullptr;

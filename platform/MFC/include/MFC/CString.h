@@ -21,6 +21,7 @@ public:
     CString(wchar_t ch, int repeat = 1) : m_s((size_t)(repeat < 0 ? 0 : repeat), ch) {}
     CString(const char* ansi); // from the 8-bit code page
     CString(const std::wstring& text) : m_s(text) {}
+    CString(std::wstring&& text) : m_s(std::move(text)) {}
 
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;

@@ -7,6 +7,8 @@
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "SysDataService/CZvDataBase.h"
 
+#include <functional>
+
 class CProject_VectorParmsTable;
 class CZVSQLTableCtrl;
 
@@ -45,6 +47,10 @@ public:
     int GetComsListData(int floorId, int comType, CUIntArray& ids, CStringArray& names);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
+    // The id, type, floor and name of every component, in id order, each handed to row as
+    // it is read (no set of all of them is made): 1, or 0 when the table cannot be read.
+    int ForEachComponent(
+        const std::function<void(int comId, int comType, int floorId, const CString& name)>& row);
     // The rebar note ("bz"): 1 done, 0 no such component.
     int GetComponentBz(int comId, CString& note);
     int SetComponentBz(int comId, const CString& note);

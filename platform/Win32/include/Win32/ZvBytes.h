@@ -4,6 +4,7 @@
 // u32 count and the bytes.
 #include "ZvText.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -133,7 +134,7 @@ public:
         return true;
     }
 
-private:
+    // The place of the next n bytes, passed over; false (and failed) when fewer are left.
     bool Take(size_t n, const unsigned char*& at)
     {
         if (!m_ok || n > Left())
@@ -145,12 +146,20 @@ private:
         m_p += n;
         return true;
     }
+
+private:
     template <class T> bool Get(T& v, int n)
     {
         const unsigned char* at;
         v = 0;
         if (!Take((size_t)n, at))
             return false;
+        if constexpr (std::endian::native == std::endian::little)
+            if ((size_t)n == sizeof v)
+            {
+                std::memcpy(&v, at, sizeof v);
+                return true;
+            }
         for (int i = n - 1; i >= 0; --i)
             v = (T)((v << 8) | at[i]);
         return true;
