@@ -83,6 +83,17 @@ void SplitCString(const CString& text, const CString& separator, CStringArray& o
     }
 }
 
+CString DoubleToString(double value, int digits)
+{
+    digits = digits < 0 ? 0 : digits > 15 ? 15 : digits;
+    CString text;
+    text.Format(_T("%.*f"), digits, value);
+    // "-0.000": the sign of a value too small to show is noise
+    if (text.GetLength() > 1 && text[0] == _T('-') && text.Mid(1).SpanIncluding(_T("0.")) == text.Mid(1))
+        text = text.Mid(1);
+    return text;
+}
+
 CString GetAppPath()
 {
     CString p(Win32::GetApplicationFolder());

@@ -246,19 +246,6 @@ CREATE INDEX IF NOT EXISTS graphmap_graphicsid ON graphmap (graphicsid);
 
 -- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
 -- a bar of a diameter range gets.
--- The rebar information of each floor: cover, anchorage and seismic settings (pick-list
--- values of floor_defaultlist).
-CREATE TABLE IF NOT EXISTS floor_gjxxinfo (
-    id      INTEGER PRIMARY KEY,
-    floorid INTEGER,
-    bhc     TEXT DEFAULT '', -- cover
-    bfl     TEXT DEFAULT '', -- cover class
-    kzdj    TEXT DEFAULT '', -- seismic grade
-    gjlx    TEXT DEFAULT '', -- rebar kind
-    jdff    TEXT DEFAULT ''  -- node method
-);
-CREATE INDEX IF NOT EXISTS floor_gjxxinfo_floor ON floor_gjxxinfo (floorid);
-
 -- The pick lists that the floor table offers for a floor field (parmname: the field):
 -- "display\value" pairs separated by ";".
 CREATE TABLE IF NOT EXISTS floor_defaultlist (
@@ -276,6 +263,19 @@ CREATE TABLE IF NOT EXISTS floor_djxs (
     djxs    TEXT    DEFAULT ''  -- the joint: "绑扎", "电渣压力焊", ...
 );
 CREATE INDEX IF NOT EXISTS floor_djxs_type ON floor_djxs (floorid, comtype);
+
+-- Rebar settings (钢筋信息) of each floor: the values of the global parameters (anchorage
+-- and lap lengths "MG1", "DJ1", ...) that a floor gives the components of a type family,
+-- filed under the family's heading type, one value per code edition ("03G", "11G").
+CREATE TABLE IF NOT EXISTS floor_gjxxinfo (
+    id        INTEGER PRIMARY KEY,
+    floorid   INTEGER,
+    comtype   INTEGER,
+    edition   TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    parmvalue TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS floor_gjxxinfo_key ON floor_gjxxinfo (floorid, comtype, parmname);
 
 -- The bill result table: the bills the project uses, each as a block of rows in table
 -- order (rowid): the bill's row, whose id has 4 characters ("0001" up), then the rows of

@@ -53,11 +53,10 @@ void CProject_FloorGJXXInfoTable::InitFieldStr()
 {
     AddKey(*this, CFieldInfo::id);
     AddInt(*this, CFieldInfo::floorid);
-    AddText(*this, CFieldInfo::bhc);
-    AddText(*this, CFieldInfo::bfl);
-    AddText(*this, CFieldInfo::kzdj);
-    AddText(*this, CFieldInfo::gjlx);
-    AddText(*this, CFieldInfo::jdff);
+    AddInt(*this, CFieldInfo::comtype);
+    AddText(*this, CFieldInfo::edition);
+    AddText(*this, CFieldInfo::parmname);
+    AddText(*this, CFieldInfo::parmvalue);
 }
 
 void CProject_ComponentsTable::InitFieldStr()

@@ -20,6 +20,9 @@ int CheckFolder(const CString& path);
 // Splits at the separator; where the text ends with the separator, the empty text
 // after it is no element. An empty text gives no element.
 void SplitCString(const CString& text, const CString& separator, CStringArray& out);
+// The value with exactly digits decimals (0 to 15), rounded as printf rounds; a value that
+// rounds to zero is written without a sign ("0.000", never "-0.000").
+CString DoubleToString(double value, int digits);
 // The application folder (the one with "SysData" beneath it), without a final "\".
 CString GetAppPath();
 // The system-data folder: the application folder + "\SysData".

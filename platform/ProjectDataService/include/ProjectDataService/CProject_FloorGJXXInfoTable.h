@@ -1,5 +1,8 @@
 #pragma once
-// The floor rebar-information table (floor_gjxxinfo) as a data set: one row per floor.
+// The floor rebar-information table (floor_gjxxinfo) as a data set: a floor's rebar
+// settings, one row per setting (CAccessProject_FloorGJXXInfoTable reads them). The floor
+// table grid edits a floor's settings as fields of a floor's row: the names below bhc ...
+// jdff are those fields.
 #include "DataSetLib/CZV_StorageDataSet.h"
 
 class CProject_FloorGJXXInfoTable : public CZV_StorageDataSet
@@ -11,6 +14,11 @@ public:
         static constexpr LPCTSTR table_name = _T("floor_gjxxinfo");
         static constexpr LPCTSTR id = _T("id");
         static constexpr LPCTSTR floorid = _T("floorid");
+        static constexpr LPCTSTR comtype = _T("comtype");
+        static constexpr LPCTSTR edition = _T("edition");
+        static constexpr LPCTSTR parmname = _T("parmname");
+        static constexpr LPCTSTR parmvalue = _T("parmvalue");
+        // A floor's settings as fields of its row
         static constexpr LPCTSTR bhc = _T("bhc");   // cover
         static constexpr LPCTSTR bfl = _T("bfl");   // cover class
         static constexpr LPCTSTR kzdj = _T("kzdj"); // seismic grade
@@ -22,5 +30,6 @@ public:
         : CZV_StorageDataSet(connect, CFieldInfo::table_name)
     {
     }
+    // The table's columns.
     void InitFieldStr() override;
 };
