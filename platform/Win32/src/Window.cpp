@@ -1124,6 +1124,18 @@ BOOL SetCursorPos(int x, int y)
     g_mouse = POINT{x, y};
     return TRUE;
 }
+int GetSystemMetrics(int index)
+{
+    switch (index)
+    {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+        return 17;
+    default:
+        return 0;
+    }
+}
+
 DWORD GetMessagePos()
 {
     return (DWORD)MAKELONG((short)g_mouse.x, (short)g_mouse.y);
