@@ -2,6 +2,7 @@
 // foreground, the message queue, timers, cursors, system menus and message boxes.
 #include "Win32/Platform.h"
 #include "Win32/UserAgent.h"
+#include "Win32/WinUserMetrics.h"
 #include "Controls.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // What the tree grids share: the cell address and the frame-control values of the
 // headless geometry. The button cells take DrawFrameControl's values (Win32).
 #include "MFC/Afx.h"
+#include "Win32/WinUserMetrics.h"
 
 // A cell by row then column; row 0 is the header row.
 struct CCellID
