@@ -101,6 +101,11 @@ CString GetAppPath()
     return p;
 }
 
+CString GetAppPath_v2()
+{
+    return GetAppPath();
+}
+
 CString GetSysDataPath()
 {
     return GetAppPath() + _T("\\SysData");
@@ -109,6 +114,31 @@ CString GetSysDataPath()
 CString GetSysDataPath(HINSTANCE)
 {
     return GetSysDataPath();
+}
+
+int CopySimFile(const CString& source, const CString& target, int failIfExists)
+{
+    if (source.IsEmpty() || target.IsEmpty())
+        return 0;
+    return ::CopyFileW(source, target, failIfExists ? TRUE : FALSE) ? 1 : 0;
+}
+
+int ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file)
+{
+    if (file.IsEmpty() || !CheckFile(file))
+        return 0;
+    ZvFile::CIniFile ini(file);
+    if (!ini.HasKey(section, key))
+        return 0;
+    value = ini.GetValueS(section, key);
+    return 1;
+}
+
+int WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& file)
+{
+    if (file.IsEmpty())
+        return 0;
+    return ZvFile::CIniFile(file).SetValueS(section, key, value) ? 1 : 0;
 }
 } // namespace Fun
 } // namespace ZvMfc

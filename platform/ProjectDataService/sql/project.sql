@@ -207,6 +207,14 @@ CREATE TABLE IF NOT EXISTS projectinfo (
     listdata  TEXT DEFAULT ''
 );
 
+-- The codes (项目编码) the project gave its bills: a bill number of the library and the
+-- project's code of it.
+CREATE TABLE IF NOT EXISTS projectcode (
+    id       INTEGER PRIMARY KEY,
+    qdnumber TEXT DEFAULT '',
+    code     TEXT DEFAULT ''
+);
+
 -- The drawing layer of each component type, per floor, with its colours: 32-bit AutoCAD
 -- colour values stored bit for bit. A type's 3D layer is its layer name followed by "3D".
 CREATE TABLE IF NOT EXISTS layerinfo (
@@ -303,3 +311,12 @@ CREATE TABLE IF NOT EXISTS qdde_customize (
     qdde_att_content TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS qdde_customize_nodeid ON qdde_customize (nodeid);
+
+-- The private attributes of components: values a component keeps for itself, by name,
+-- apart from its parameters (a copied floor's components take those of their sources).
+CREATE TABLE IF NOT EXISTS component_private (
+    comid INTEGER NOT NULL,
+    name  TEXT    NOT NULL,
+    value TEXT    DEFAULT '',
+    PRIMARY KEY (comid, name)
+);
