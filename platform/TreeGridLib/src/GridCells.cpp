@@ -3,11 +3,7 @@
 
 #include <algorithm>
 
-ZV_IMPLEMENT_RUNTIMECLASS(CGridCellBase, nullptr, &CGridCellBase::CreateObject)
-CObject* CGridCellBase::CreateObject()
-{
-    return new CGridCellBase;
-}
+IMPLEMENT_DYNCREATE(CGridCellBase, CObject)
 IMPLEMENT_DYNAMIC(CGridBtnCellBase, CGridCellBase)
 IMPLEMENT_DYNCREATE(CGridBtnCell, CGridBtnCellBase)
 IMPLEMENT_DYNCREATE(CGridBtnCellCombo, CGridBtnCellBase)

@@ -32,11 +32,7 @@ std::vector<CRuntimeClass*>& Registered()
 }
 } // namespace
 
-ZV_IMPLEMENT_RUNTIMECLASS(CTreeGridCtrl, nullptr, &CTreeGridCtrl::CreateObject)
-CObject* CTreeGridCtrl::CreateObject()
-{
-    return new CTreeGridCtrl;
-}
+IMPLEMENT_DYNCREATE(CTreeGridCtrl, CWnd)
 
 void CTreeGridCtrl::RegisterClass(CRuntimeClass* runtimeClass)
 {

@@ -2,8 +2,6 @@
 // The cells of a tree grid. A grid keeps one cell object per cell; SetCellType replaces a
 // cell by a new object of another cell class, made by its run-time class. A cell holds
 // its text and colours; the button cells add buttons drawn as frame controls.
-#include "VectorViewLib/RuntimeClass.h"
-
 #include "MFC/Afx.h"
 
 class CTreeGridCtrl;
@@ -13,9 +11,8 @@ constexpr COLORREF CLR_DEFAULT_CELL = 0xFF000000;
 
 class CGridCellBase : public CObject
 {
-    ZV_DECLARE_DYNAMIC_ROOT(CGridCellBase)
+    DECLARE_DYNCREATE(CGridCellBase)
 public:
-    static CObject* CreateObject();
     CGridCellBase() = default;
     ~CGridCellBase() override = default;
 

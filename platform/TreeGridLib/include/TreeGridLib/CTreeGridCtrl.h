@@ -16,10 +16,9 @@
 
 class CTreeGridCtrl : public CWnd
 {
-    ZV_DECLARE_DYNAMIC_ROOT(CTreeGridCtrl)
+    DECLARE_DYNCREATE(CTreeGridCtrl)
 public:
     static constexpr LPCTSTR ClassName = _T("CTreeGridCtrl");
-    static CObject* CreateObject();
     // A new grid of the registered run-time class of that name (this class and the
     // classes below it that say so with RegisterClass); null for another name.
     static CTreeGridCtrl* CreateByClassName(LPCSTR className);
