@@ -263,6 +263,14 @@ CREATE TABLE IF NOT EXISTS customize_steeldiagram (
 
 -- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
 -- a bar of a diameter range gets.
+-- The pick lists that the floor table offers for a floor field (parmname: the field):
+-- "display\value" pairs separated by ";".
+CREATE TABLE IF NOT EXISTS floor_defaultlist (
+    id       INTEGER PRIMARY KEY,
+    parmname TEXT UNIQUE,
+    listdata TEXT DEFAULT ''
+);
+
 CREATE TABLE IF NOT EXISTS floor_djxs (
     id      INTEGER PRIMARY KEY,
     floorid INTEGER,

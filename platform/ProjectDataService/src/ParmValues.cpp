@@ -62,6 +62,59 @@ CString CZvComParamsOpr::GetCheckReg(int comType, const CString& parmName, const
     return ParmSetting(_T("CheckReg"), comType, parmName, subComType);
 }
 
+namespace
+{
+CString FloorDefaultList(LPCTSTR field)
+{
+    CString list;
+    QueryValue(Connection(CZvDataBase::Project),
+               _T("SELECT listdata FROM floor_defaultlist WHERE parmname = ?1 ORDER BY id LIMIT 1"), {field},
+               _T("listdata"), list);
+    return list;
+}
+} // namespace
+
+CString CZvComParamsOpr::Getlcxz()
+{
+    return FloorDefaultList(_T("lcxz"));
+}
+CString CZvComParamsOpr::GetCG()
+{
+    return FloorDefaultList(_T("cg"));
+}
+CString CZvComParamsOpr::GetTQD()
+{
+    return FloorDefaultList(_T("tqd"));
+}
+CString CZvComParamsOpr::GetZDJ()
+{
+    return FloorDefaultList(_T("zdj"));
+}
+CString CZvComParamsOpr::GetSJDJ()
+{
+    return FloorDefaultList(_T("sjdj"));
+}
+CString CZvComParamsOpr::Getbhc()
+{
+    return FloorDefaultList(_T("bhc"));
+}
+CString CZvComParamsOpr::Getbfl()
+{
+    return FloorDefaultList(_T("bfl"));
+}
+CString CZvComParamsOpr::GetKZDJ()
+{
+    return FloorDefaultList(_T("kzdj"));
+}
+CString CZvComParamsOpr::GetGJLX()
+{
+    return FloorDefaultList(_T("gjlx"));
+}
+CString CZvComParamsOpr::GetJDFF()
+{
+    return FloorDefaultList(_T("jdff"));
+}
+
 int CProjectComponentsOpr::GetVectorID(int comId)
 {
     CString value;

@@ -3,6 +3,7 @@
 #include "ProjectDataService/CProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "ProjectDataService/CProject_CustomizeSteelDiagramTable.h"
+#include "ProjectDataService/CProject_FloorGJXXInfoTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
@@ -50,6 +51,16 @@ void CProject_FloorTable::InitFieldStr()
     AddText(*this, CFieldInfo::zdj);
     AddText(*this, CFieldInfo::sjdj);
     AddText(*this, CFieldInfo::bz);
+}
+
+void CProject_FloorGJXXInfoTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::floorid);
+    AddInt(*this, CFieldInfo::comtype);
+    AddText(*this, CFieldInfo::edition);
+    AddText(*this, CFieldInfo::parmname);
+    AddText(*this, CFieldInfo::parmvalue);
 }
 
 void CProject_ComponentsTable::InitFieldStr()

@@ -150,3 +150,10 @@ int CZvRegOpr::CheckValue(const CString& pattern, const CString& text)
 {
     return CheckValue_Face(pattern, text);
 }
+
+int CZvRegOpr::CheckValue(const CString& text, int dataType)
+{
+    if (dataType == 2)
+        return CheckValue_Face(_T("($zhengzs$)"), text);
+    return 1;
+}
