@@ -2,6 +2,7 @@
 // space and the database reactors.
 #include "DatabaseImpl.h"
 #include "HostState.h"
+#include "ObjectARX/AcDbRecordReader.h"
 
 #include <algorithm>
 #include <cassert>
@@ -475,14 +476,25 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color)
     return Acad::eOk;
 }
 
+namespace
+{
+template <class Filer>
+Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& colorIndex)
+{
+    Adesk::Int16 color = 256;
+    filer.readString(layer);
+    filer.readInt16(&color);
+    colorIndex = (Adesk::UInt16)color;
+    return filer.filerStatus();
+}
+} // namespace
+
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbObject::dwgInFields(filer);
-    Adesk::Int16 color = 256;
-    filer->readString(m_strLayer);
-    filer->readInt16(&color);
-    m_colorIndex = (Adesk::UInt16)color;
-    return filer->filerStatus();
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadEntityFields(*file, m_strLayer, m_colorIndex);
+    return ReadEntityFields(*filer, m_strLayer, m_colorIndex);
 }
 
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
@@ -687,18 +699,25 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
 namespace
 {
 // A container's owned objects, as a count and the ids in order.
-Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
+template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObjectIdArray& ids)
 {
     Adesk::UInt32 n = 0;
-    filer->readUInt32(&n);
+    filer.readUInt32(&n);
     ids.removeAll();
-    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
+    for (Adesk::UInt32 i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i)
     {
         AcDbObjectId id;
-        filer->readHardOwnershipId(&id);
+        filer.readHardOwnershipId(&id);
         ids.append(id);
     }
-    return filer->filerStatus();
+    return filer.filerStatus();
+}
+
+Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
+{
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadOwnedIdsFrom(*file, ids);
+    return ReadOwnedIdsFrom(*filer, ids);
 }
 
 Acad::ErrorStatus WriteOwnedIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids)

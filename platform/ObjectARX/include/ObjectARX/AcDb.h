@@ -68,6 +68,7 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
 class AcDbDwgFiler;
+class AcDbRecordReader;
 class AcDbDictionary;
 struct AcDbStub;
 
@@ -165,6 +166,14 @@ public:
     virtual Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) = 0;
+
+    // The stand-in's own: this filer as the reader of a drawing file's record
+    // (ObjectARX/AcDbRecordReader.h), whose fields a class may read without virtual calls;
+    // null for every other filer.
+    AcDbRecordReader* fileReader() const { return m_fileReader; }
+
+protected:
+    AcDbRecordReader* m_fileReader = nullptr;
 };
 
 class AcDbObject : public AcRxObject
