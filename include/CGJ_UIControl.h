@@ -55,11 +55,60 @@ public:
     int ReFreshFangJianComParms_ComID(int comId);
     int ReFreshFangJianComParms_ComID(int comId, NDataModelDataSet* parms);
 
-    // Steps of the insertion that, here, leave their text as given and answer 0. The
-    // node-diagram parameter XML of a diagram id:
-    int GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml);
-    // The special-schematic text of the types 403, 505, 508, 806 and 807:
+    // ---- the special-schematic text of the types 403, 505, 508, 806 and 807 ----
+    // The text ("display&name&value&grid|...") of the template that the component's
+    // schematic description carries, every "-1000" cell of its grids computed from its
+    // column's formula over the parameters of the schematic in the service's view, and
+    // every quantity with a grid row the sum of that row ("%.3f"). 1 and info; 0 and info
+    // unchanged when the component has no template (or one under 10 characters) or an
+    // item has not four "&" parts (with a message). vectorId is not read.
     int ReSetSpecVectorInfo(int comId, CString vectorId, CString& info);
+    // The same after loading the schematic vectorId by the run mode (the rebar twin in
+    // the quantity run when it has one) with the component's stored schematic values.
+    // Without an image that loads the view is left empty and every name computes as 0.
+    int ReCalSpecVectorInfo(int comId, CString vectorId, CString& info);
+
+    // ---- node diagrams and schematic parameters ----
+    // The parameter XML of the node diagram of the type in the project's rebar mode: the
+    // diagram's parameters with the values that xml held for them (its defaults for the
+    // others), and for the diagrams 10101, 10201, 11101 and 11301 two more rows,
+    // "useXT16G" and "wzcd16G" (datatype 2), with the values xml held for them, by default
+    // "1" and "12*d". 1 and xml (kept when the result has no rows); 0 and xml unchanged
+    // when the catalogue has no such diagram or its image does not load.
+    int GetJD_VectorParm(int comType, int nodeDiagramId, CString& xml);
+    // Picks the diagram of the type and setting (parmName, exact) that nodeDiagramId names,
+    // or the first of them when it names none (nodeDiagramId then names that one), in any
+    // rebar mode, and builds its XML as GetJD_VectorParm does without the extra rows. 1;
+    // 0 (both unchanged) when the type has no diagram for the setting.
+    int TryGetJD_VectorParm(int comType, const CString& parmName, CString& nodeDiagramId, CString& xml);
+    // Maps the diagram id to the diagram of the same display name (in the project's rebar
+    // mode) that the type's setting offers, the last such when several: 1 mapped, or kept
+    // when the id has no display name; 0 (id unchanged) when the setting offers none.
+    int GetJSSZ_JD_VectorID(int comType, const CString& parmName, CString& nodeDiagramId);
+    // The component's schematic parameters read anew from the schematic vectorId (by the
+    // run mode, as ReCalSpecVectorInfo loads it), the values shared with parms (datatype 2)
+    // taken from parms, stored. Without an image that loads nothing is stored. 1.
+    int UpdateVectorParms_Sl2Graphics(int comId, int vectorId, NDataModelDataSet* parms);
+    // Every datatype-2 row of target takes the "parmvalue" of the first datatype-2 row of
+    // source whose "parmname" is the same but for letter case; rows without a partner keep
+    // theirs. The int is not read.
+    void UniteParms(int, NDataModelDataSet* target, NDataModelDataSet* source);
+    // Appends the name, text and check rule of each parameter text of the schematic image,
+    // in drawing order (the arrays are not emptied); the view is emptied first. 1; 0 for
+    // an image of no bytes or one that does not load.
+    int GetVectorInfo_ParmDataSet(void* image, int length, CStringArray& names, CStringArray& texts,
+                                  CStringArray& patterns);
+
+    // ---- parameter refresh passes ----
+    // The node-diagram XML of every calculation-setting row with InputMode 6 of the
+    // project's parameter sets of the types, rebuilt from the diagram's defaults; the
+    // table is written in one commit. 1.
+    int RefreshJdParm();
+    // For every component above 101: its global rows take the floor's anchorage and lap
+    // values by the project's code edition (where the floor keeps one), its
+    // calculation-setting rows the system defaults with their messages (node-diagram rows
+    // the diagram's XML over those), and the set is stored. 1.
+    int ReFreshComParm_03G11G();
 
     // ---- the default bill and quota items of a new component ----
     // Copies the bill/quota items of a component of the type to comId: from the first
@@ -151,6 +200,23 @@ private:
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
+    // Shows the image in the view and frees it; the view's document is emptied first, so
+    // that a schematic shown before never passes for this one. 1 when the image loaded.
+    int ShowVectorImage(void* image, long length);
+    // Loads the schematic by the run mode: in the quantity run its rebar twin's image when
+    // it has one, else its own; in the rebar run its rebar image; in any other run none.
+    // The view shows it under valueId. 1 loaded; 0 and an empty view otherwise.
+    int LoadVectorByRunMode(int vectorId, const CString& valueId);
+
+    // The steps of the special-schematic text. The template of the component's schematic:
+    // 1 and spec; 0 when it has no description. The int is not read.
+    int GetVectorParmInfo(int comId, int, CString& spec);
+    // The one-row grid table of a grid text ("caption\name\formula;...$value;...").
+    int SpecVector_CalChildTable(CString gridText, NDataModelDataSet* table);
+    // The value of a formula over the view's parameters, three decimals; below 0.0001 is 0.
+    int SpecVector_CalVectorParms(CString formula, CString& value);
+    // The grid text with the table's values: columns + "$" + "value;" per field.
+    int SpecVector_SaveChildTable(CString gridText, NDataModelDataSet* table, CString& out);
 
     // The calculation items of the type appended to the set (the item operations' common
     // walk): 1; 0 for a type without items; -1 when the rules have no block for the type.

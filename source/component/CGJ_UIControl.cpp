@@ -3,6 +3,7 @@
 #include "CVectorViewParm_SLParms.h"
 #include "SL_UIFunction.h"
 
+#include "ComponentService/CZVUI_Context.h"
 #include "DataSetLib/NDataModelDataSet.h"
 #include "DialogKernel/ZVERROR.h"
 #include "LogicData/CComParmsSet_ParmName.h"
@@ -287,15 +288,41 @@ int CGJ_UIControl::LoadVectorByTwin(const CString& slVectorId, const CString& gj
         loadedId = slVectorId;
         CProject_ManageVectorGraph::GetSLVectorData(_wtoi(slVectorId), image, length);
     }
-    // Without an image the view is emptied, so that the schematic loaded before never
-    // passes for this one.
-    m_pVectorView->GetDocument()->Reset();
-    int loaded = 0;
-    if (length > 0)
-        loaded = m_pVectorView->LoadFile(image, length);
+    const int loaded = ShowVectorImage(image, length);
     m_pVectorView->SetValue(loadedId);
+    return loaded;
+}
+
+int CGJ_UIControl::ShowVectorImage(void* image, long length)
+{
+    m_pVectorView->GetDocument()->Reset();
+    const int loaded = length > 0 ? m_pVectorView->LoadFile(image, length) : 0;
     delete[] static_cast<BYTE*>(image);
     return loaded;
+}
+
+int CGJ_UIControl::LoadVectorByRunMode(int vectorId, const CString& valueId)
+{
+    void* image = nullptr;
+    long length = 0;
+    int twin = 0;
+    switch (CZVUI_Context::Instance()->GetSoftRunMode())
+    {
+    case 0:
+        if (CProject_ManageVectorGraph::GetGraphicsVector(vectorId, twin))
+            CProject_ManageVectorGraph::GetGJVectorData(twin, image, length);
+        else
+            CProject_ManageVectorGraph::GetSLVectorData(vectorId, image, length);
+        break;
+    case 1:
+        CProject_ManageVectorGraph::GetGJVectorData(vectorId, image, length);
+        break;
+    default:
+        break;
+    }
+    if (length > 0)
+        m_pVectorView->SetValue(valueId);
+    return ShowVectorImage(image, length);
 }
 
 int CGJ_UIControl::InsertGJ_Run(int comType, int floorId, const CString& name, int& comId, int resumBz,

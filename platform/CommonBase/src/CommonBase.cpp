@@ -83,11 +83,27 @@ void SplitCString(const CString& text, const CString& separator, CStringArray& o
     }
 }
 
+CString DoubleToString(double value, int digits)
+{
+    digits = digits < 0 ? 0 : digits > 15 ? 15 : digits;
+    CString text;
+    text.Format(_T("%.*f"), digits, value);
+    // "-0.000": the sign of a value too small to show is noise
+    if (text.GetLength() > 1 && text[0] == _T('-') && text.Mid(1).SpanIncluding(_T("0.")) == text.Mid(1))
+        text = text.Mid(1);
+    return text;
+}
+
 CString GetAppPath()
 {
     CString p(Win32::GetApplicationFolder());
     p.TrimRight(_T("\\/"));
     return p;
+}
+
+CString GetAppPath_v2()
+{
+    return GetAppPath();
 }
 
 CString GetSysDataPath()
@@ -98,6 +114,31 @@ CString GetSysDataPath()
 CString GetSysDataPath(HINSTANCE)
 {
     return GetSysDataPath();
+}
+
+int CopySimFile(const CString& source, const CString& target, int failIfExists)
+{
+    if (source.IsEmpty() || target.IsEmpty())
+        return 0;
+    return ::CopyFileW(source, target, failIfExists ? TRUE : FALSE) ? 1 : 0;
+}
+
+int ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file)
+{
+    if (file.IsEmpty() || !CheckFile(file))
+        return 0;
+    ZvFile::CIniFile ini(file);
+    if (!ini.HasKey(section, key))
+        return 0;
+    value = ini.GetValueS(section, key);
+    return 1;
+}
+
+int WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& file)
+{
+    if (file.IsEmpty())
+        return 0;
+    return ZvFile::CIniFile(file).SetValueS(section, key, value) ? 1 : 0;
 }
 } // namespace Fun
 } // namespace ZvMfc

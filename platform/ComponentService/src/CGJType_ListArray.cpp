@@ -51,6 +51,17 @@ int CGJType_ListArray::GetComTypeName(int comType, CString& name) const
     return 1;
 }
 
+void CGJType_ListArray::GetAllComTypeArray(CStringArray& types) const
+{
+    types.RemoveAll();
+    for (const auto& [comType, name] : m_mapName)
+    {
+        CString entry;
+        entry.Format(_T("%d|%s"), comType, name.GetString());
+        types.Add(entry);
+    }
+}
+
 void CGJType_ListArray::GetFamilyTypes(int comType, CUIntArray& types) const
 {
     const int family = comType / 100;

@@ -11,8 +11,10 @@ namespace DataSetLib::detail
 {
 bool SqliteDb::Begin()
 {
-    Level level{"zv_sp" + std::to_string(++nextSavepoint), sqlite3_get_autocommit(db) != 0};
-    if (!Run("SAVEPOINT " + level.name))
+    // Named by depth, so that the statements of each level are the same texts every time
+    // and are kept: a unit around each small write costs no preparing.
+    Level level{"zv_sp" + std::to_string(levels.size() + 1), sqlite3_get_autocommit(db) != 0};
+    if (!RunKept(L"SAVEPOINT " + Win32::FromUtf8(level.name)))
         return false;
     levels.push_back(std::move(level));
     return true;
@@ -22,7 +24,7 @@ bool SqliteDb::Commit()
 {
     if (levels.empty())
         return false;
-    if (!Run("RELEASE " + levels.back().name))
+    if (!RunKept(L"RELEASE " + Win32::FromUtf8(levels.back().name)))
         return false; // still open: the caller rolls back
     levels.pop_back();
     return true;
@@ -67,7 +69,8 @@ int BindCell(sqlite3_stmt* s, int index, const CZVSqlValue::Value& value, std::s
 
 int BindValue(sqlite3_stmt* s, int index, const CZVSqlValue& value)
 {
-    std::string buffer;
+    // SQLite copies the text: one buffer serves every bind of the thread.
+    thread_local std::string buffer;
     return BindCell(s, index, value.Get(), buffer, SQLITE_TRANSIENT);
 }
 

@@ -3,8 +3,10 @@
 #include "DataSetLib/NDataField.h"
 #include "TextCodec.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -69,6 +71,14 @@ struct DataSetData
     std::vector<std::unique_ptr<NDataField>> fields;
     std::vector<Storage> storage;                 // per column
     std::unordered_map<std::wstring, int> byName; // folded name -> column
+    // The names as they were added (and asked for), found without folding: callers
+    // mostly ask by the very name of the field.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>()(name); }
+    };
+    std::unordered_map<std::wstring, int, NameHash, std::equal_to<>> byExactName;
 
     std::vector<std::unique_ptr<Row>> rows; // every live row, in the set's order
     std::vector<Row*> view;                 // rows 1..n while some rows are hidden

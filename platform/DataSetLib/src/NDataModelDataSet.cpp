@@ -32,6 +32,8 @@ int DataSetData::Column(LPCTSTR name) const
 {
     if (!name)
         return -1;
+    if (auto exact = byExactName.find(std::wstring_view(name)); exact != byExactName.end())
+        return exact->second;
     auto it = byName.find(FoldCase(name));
     return it == byName.end() ? -1 : it->second;
 }
@@ -42,11 +44,15 @@ int DataSetData::AddField(LPCTSTR name, int type, int size)
         return -1;
     std::wstring key = FoldCase(name);
     if (auto it = byName.find(key); it != byName.end())
+    {
+        byExactName.emplace(name, it->second);
         return it->second;
+    }
     int column = (int)fields.size();
     fields.push_back(std::make_unique<NDataField>(name, type, size));
     storage.push_back(StorageOf(type));
     byName.emplace(std::move(key), column);
+    byExactName.emplace(name, column);
     for (auto& r : rows)
         r->cells.emplace_back();
     for (auto& r : deleted)

@@ -38,7 +38,6 @@ struct SqliteDb
         bool outermost; // began the transaction (no BEGIN of the caller around it)
     };
     std::vector<Level> levels;
-    int nextSavepoint = 0;
 
     // Statements kept for the next use of the same text: preparing is most of the cost of
     // a small query. A kept statement is reset, with its bindings cleared.
@@ -146,6 +145,11 @@ struct SqliteDb
     bool Run(std::string_view sql)
     {
         Statement s = Prepare(sql);
+        return s && RunToEnd(s.get());
+    }
+    bool RunKept(std::wstring_view sql)
+    {
+        Statement s = PrepareKept(sql);
         return s && RunToEnd(s.get());
     }
 

@@ -1,3 +1,4 @@
+#include "LogicData/CProject_ParmValueTable.h"
 #include "LogicData/CProject_QDDE_UITable.h"
 #include "LogicData/CProject_QDDE_XMAttTable.h"
 #include "LogicData/CProject_VectorParmsTable.h"
@@ -31,6 +32,16 @@ void CProject_VectorParmsTable::InitFieldStr()
     AddField(CFieldInfo::parmname, ftWideString, 0);
     AddField(CFieldInfo::parmvalue, ftWideString, 0);
     AddField(CFieldInfo::msgInfo, ftWideString, 0);
+}
+
+void CProject_ParmValueTable::InitFieldStr()
+{
+    // The order is that of the _Index constants.
+    AddField(CFieldInfo::SubComType, ftInteger, 0);
+    AddField(CFieldInfo::ParmName, ftWideString, 0);
+    AddField(CFieldInfo::ParmValue, ftWideString, 0);
+    AddField(CFieldInfo::DataType, ftInteger, 0);
+    AddField(CFieldInfo::InvalidMsg, ftWideString, 0);
 }
 
 void CProject_QDDE_UITable::InitFieldStr()

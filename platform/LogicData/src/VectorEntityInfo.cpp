@@ -94,6 +94,69 @@ void WriteText(Win32::ByteWriter& out, const CString& text)
 {
     out.Str(std::wstring_view(text.GetString(), (size_t)text.GetLength()));
 }
+
+bool ReadText(Win32::ByteReader& in, CString& text)
+{
+    std::wstring read;
+    if (!in.Str(read))
+        return false;
+    text = CString(read.c_str(), (int)read.size());
+    return true;
+}
+
+// A count of entries that each take at least minBytes: one that the bytes left cannot
+// hold is damage, and is refused before anything is allocated for it.
+bool ReadCount(Win32::ByteReader& in, size_t minBytes, std::uint32_t& count)
+{
+    return in.U32(count) && (size_t)count <= in.Left() / minBytes;
+}
+
+bool ReadTexts(Win32::ByteReader& in, CStringArray& texts)
+{
+    std::uint32_t n = 0;
+    if (!ReadCount(in, 4, n))
+        return false;
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        CString text;
+        if (!ReadText(in, text))
+            return false;
+        texts.Add(text);
+    }
+    return true;
+}
+
+bool ReadEdgeImage(Win32::ByteReader& in, CZVVectorEntityInfo::CEdge& edge)
+{
+    std::uint32_t points = 0;
+    if (!ReadText(in, edge.kind) || !ReadCount(in, 12, points))
+        return false;
+    for (std::uint32_t p = 0; p < points; ++p)
+    {
+        CZVVectorEntityInfo::CPointText point;
+        if (!ReadText(in, point.x) || !ReadText(in, point.y) || !ReadText(in, point.z))
+            return false;
+        edge.points.Add(point);
+    }
+    return true;
+}
+
+bool ReadItemImage(Win32::ByteReader& in, CZVVectorEntityInfo::CBuildItem& item)
+{
+    std::int32_t id = 0;
+    std::uint32_t edges = 0;
+    if (!in.I32(id) || !ReadText(in, item.kind) || !ReadCount(in, 8, edges))
+        return false;
+    item.id = id;
+    for (std::uint32_t e = 0; e < edges; ++e)
+    {
+        CZVVectorEntityInfo::CEdge edge;
+        if (!ReadEdgeImage(in, edge))
+            return false;
+        item.edges.Add(edge);
+    }
+    return true;
+}
 } // namespace
 
 void CZVVectorEntityInfo::Clear()
@@ -101,6 +164,7 @@ void CZVVectorEntityInfo::Clear()
     m_dims.RemoveAll();
     m_names.RemoveAll();
     m_items.RemoveAll();
+    m_strSpecInfo.Empty();
 }
 
 int CZVVectorEntityInfo::ReadFromDataSet(const CString& info)
@@ -127,11 +191,43 @@ int CZVVectorEntityInfo::ReadFromDataSet(const CString& info)
     return 1;
 }
 
+int CZVVectorEntityInfo::ReadFromBuffer(const unsigned char* buffer, long length)
+{
+    Clear();
+    if (!buffer || length < 8)
+        return 0;
+    Win32::ByteReader in(buffer, (size_t)length);
+    char magic[4] = {};
+    std::uint32_t version = 0, items = 0;
+    CStringArray dims, names;
+    CArray<CBuildItem> read;
+    bool ok = in.Raw(magic, 4) && std::memcmp(magic, "ZVVE", 4) == 0 && in.U32(version) &&
+              (version == 1 || version == 2) && ReadTexts(in, dims) && ReadTexts(in, names) &&
+              ReadCount(in, 12, items);
+    for (std::uint32_t i = 0; ok && i < items; ++i)
+    {
+        CBuildItem item;
+        ok = ReadItemImage(in, item);
+        if (ok)
+            read.Add(item);
+    }
+    CString spec;
+    if (ok && version == 2)
+        ok = ReadText(in, spec);
+    if (!ok || !in.AtEnd())
+        return 0;
+    m_dims.Copy(dims);
+    m_names.Copy(names);
+    m_items.Copy(read);
+    m_strSpecInfo = spec;
+    return 1;
+}
+
 int CZVVectorEntityInfo::WriteToBuffer(unsigned char*& buffer, long& length) const
 {
     Win32::ByteWriter out;
     out.Raw("ZVVE", 4);
-    out.U32(1);
+    out.U32(m_strSpecInfo.IsEmpty() ? 1 : 2);
     out.U32((std::uint32_t)m_dims.GetSize());
     for (const CString& d : m_dims)
         WriteText(out, d);
@@ -152,6 +248,8 @@ int CZVVectorEntityInfo::WriteToBuffer(unsigned char*& buffer, long& length) con
                 WriteText(out, p.x), WriteText(out, p.y), WriteText(out, p.z);
         }
     }
+    if (!m_strSpecInfo.IsEmpty())
+        WriteText(out, m_strSpecInfo);
     length = (long)out.Size();
     buffer = new unsigned char[out.Size()];
     std::memcpy(buffer, out.Data(), out.Size());

@@ -1,6 +1,7 @@
 #include "MFC/File.h"
 #include "Win32/Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -297,4 +298,78 @@ BYTE* CMemFile::Detach()
     m_lpBuffer = nullptr;
     m_nBufferSize = m_nFileSize = m_nPosition = 0;
     return p;
+}
+
+// ---- CFileFind ----------------------------------------------------------------------
+
+CFileFind::~CFileFind()
+{
+    Close();
+}
+
+BOOL CFileFind::FindFile(LPCTSTR name, DWORD)
+{
+    Close();
+    CString pattern = name && *name ? CString(name) : CString(_T("*.*"));
+    const int sep = std::max(pattern.ReverseFind(L'\\'), pattern.ReverseFind(L'/'));
+    m_strRoot = sep < 0 ? CString() : pattern.Left(sep);
+    HANDLE h = ::FindFirstFileW(pattern, &m_next);
+    if (h == INVALID_HANDLE_VALUE)
+        return FALSE;
+    m_hFind = h;
+    m_bHasNext = true;
+    return TRUE;
+}
+
+BOOL CFileFind::FindNextFile()
+{
+    if (!m_hFind || !m_bHasNext)
+        return FALSE;
+    m_current = m_next;
+    m_bHasCurrent = true;
+    m_bHasNext = ::FindNextFileW(m_hFind, &m_next) != FALSE;
+    return m_bHasNext ? TRUE : FALSE;
+}
+
+void CFileFind::Close()
+{
+    if (m_hFind)
+        ::FindClose(m_hFind);
+    m_hFind = nullptr;
+    m_bHasNext = m_bHasCurrent = false;
+}
+
+CString CFileFind::GetFileName() const
+{
+    return m_bHasCurrent ? CString(m_current.cFileName) : CString();
+}
+
+CString CFileFind::GetFilePath() const
+{
+    if (!m_bHasCurrent)
+        return CString();
+    return m_strRoot.IsEmpty() ? GetFileName() : m_strRoot + _T("\\") + GetFileName();
+}
+
+CString CFileFind::GetFileTitle() const
+{
+    CString name = GetFileName();
+    const int dot = name.ReverseFind(L'.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
+CString CFileFind::GetRoot() const
+{
+    return m_strRoot;
+}
+
+BOOL CFileFind::IsDirectory() const
+{
+    return m_bHasCurrent && (m_current.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? TRUE : FALSE;
+}
+
+BOOL CFileFind::IsDots() const
+{
+    CString name = GetFileName();
+    return IsDirectory() && (name == _T(".") || name == _T("..")) ? TRUE : FALSE;
 }

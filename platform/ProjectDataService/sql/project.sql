@@ -207,6 +207,14 @@ CREATE TABLE IF NOT EXISTS projectinfo (
     listdata  TEXT DEFAULT ''
 );
 
+-- The codes (项目编码) the project gave its bills: a bill number of the library and the
+-- project's code of it.
+CREATE TABLE IF NOT EXISTS projectcode (
+    id       INTEGER PRIMARY KEY,
+    qdnumber TEXT DEFAULT '',
+    code     TEXT DEFAULT ''
+);
+
 -- The drawing layer of each component type, per floor, with its colours: 32-bit AutoCAD
 -- colour values stored bit for bit. A type's 3D layer is its layer name followed by "3D".
 CREATE TABLE IF NOT EXISTS layerinfo (
@@ -255,6 +263,19 @@ CREATE TABLE IF NOT EXISTS floor_djxs (
     djxs    TEXT    DEFAULT ''  -- the joint: "绑扎", "电渣压力焊", ...
 );
 CREATE INDEX IF NOT EXISTS floor_djxs_type ON floor_djxs (floorid, comtype);
+
+-- Rebar settings (钢筋信息) of each floor: the values of the global parameters (anchorage
+-- and lap lengths "MG1", "DJ1", ...) that a floor gives the components of a type family,
+-- filed under the family's heading type, one value per code edition ("03G", "11G").
+CREATE TABLE IF NOT EXISTS floor_gjxxinfo (
+    id        INTEGER PRIMARY KEY,
+    floorid   INTEGER,
+    comtype   INTEGER,
+    edition   TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    parmvalue TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS floor_gjxxinfo_key ON floor_gjxxinfo (floorid, comtype, parmname);
 
 -- The bill result table: the bills the project uses, each as a block of rows in table
 -- order (rowid): the bill's row, whose id has 4 characters ("0001" up), then the rows of

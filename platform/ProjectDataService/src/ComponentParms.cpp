@@ -1,5 +1,6 @@
 // The components' parameter sets and schematic parameter sets, the rebar note and the
 // room refresh.
+#include "LogicData/CComParmsSet_ParmName.h"
 #include "LogicData/CProject_VectorParmsTable.h"
 #include "LogicData/CSysComParamsSetTable.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
@@ -195,6 +196,22 @@ int CSLComponentManager::GetProjectGangJinMode()
     if (!CAccessProject_ProjectInfoTable().GetProjectInfo_ParmValue(ProjectGangJinModeParm, value))
         return 0;
     return _wtoi(value);
+}
+
+int CComponentsContainer::CheckVectorMode(int comId, int& mode)
+{
+    CString text;
+    if (!QueryValue(
+            Connection(CZvDataBase::Project),
+            _T("SELECT parmvalue FROM comparmsset_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id ")
+            _T("LIMIT 1"),
+            {comId, CString(CComParmsSet_ParmName::VectorID)}, ParmField::parmvalue, text))
+        return 0;
+    const long long vectorId = _wtoi64(text);
+    if (vectorId <= 0)
+        return 0;
+    mode = vectorId >= OWN_VECTOR_ID_BASE ? 0 : 1;
+    return 1;
 }
 
 int CComponentsContainer::ReSumGJBz_VectorInfo(int comId, CString& note)

@@ -47,27 +47,27 @@ const ItemColumn kItemColumns[] = {
     {_T("nodeid"), QddeField::NodeID, Kind::Text},
 };
 
-// The cell as a bound value; a missing field or an empty cell is NULL, so that what is
-// read back is what was stored.
-CZVSqlValue CellValue(const NDataModelDataSet& set, LPCTSTR field, Kind kind, int row)
+// The cell as a bound value; a missing field (column -1) or an empty cell is NULL, so
+// that what is read back is what was stored.
+CZVSqlValue CellValue(const NDataModelDataSet& set, int column, Kind kind, int row)
 {
-    if (set.GetColNum(field) < 0 || set.IsNull(field, row))
+    if (column < 0 || set.IsNull(column, row))
         return CZVSqlValue();
     switch (kind)
     {
     case Kind::Integer:
-        return CZVSqlValue(set.GetAsInt64(field, row));
+        return CZVSqlValue(set.GetAsInt64(column, row));
     case Kind::Blob:
     {
         BYTE* data = nullptr;
         int length = 0;
-        set.GetAsBlob(field, row, data, length);
+        set.GetAsBlob(column, row, data, length);
         CZVSqlValue value = CZVSqlValue::Blob(data, length);
         delete[] data;
         return value;
     }
     default:
-        return CZVSqlValue(set.GetAsString(field, row));
+        return CZVSqlValue(set.GetAsString(column, row));
     }
 }
 
@@ -90,24 +90,56 @@ void ReadCell(const CZVSQLTableCtrl& cursor, LPCTSTR column, NDataModelDataSet& 
     set.SetAsString(field, row, text);
 }
 
-bool HasComponent(CConnect_sqlite* connection, int comId)
+// Whether the connection has the component, and whether it has items already: 0 when
+// neither can be read.
+int ReadComponentState(CConnect_sqlite* connection, int comId, bool& hasComponent, bool& hasItems)
 {
-    int id = 0;
-    return QueryValue(connection, _T("SELECT id FROM components WHERE id = ?1"), {comId}, _T("id"), id) != 0;
+    std::unique_ptr<CZVSQLTableCtrl> cursor =
+        Query(connection,
+              _T("SELECT EXISTS (SELECT 1 FROM components WHERE id = ?1), EXISTS (SELECT 1 FROM ")
+              _T("component_qdde_comid WHERE comid = ?1)"),
+              {comId});
+    int component = 0, items = 0;
+    if (!cursor || !cursor->TableNextRow() || !cursor->GetAsInterger(0, component) ||
+        !cursor->GetAsInterger(1, items))
+        return 0;
+    hasComponent = component != 0;
+    hasItems = items != 0;
+    return 1;
 }
 
-CString InsertItemSQL()
+// The component's items with their features; its row need not exist.
+bool RemoveItems(CConnect_sqlite& connection, int comId)
 {
-    CString names = _T("id"), marks = _T("?1");
-    int n = 1;
-    for (const ItemColumn& c : kItemColumns)
+    static const LPCTSTR statements[] = {
+        _T("DELETE FROM component_qdde_xmtz WHERE infoid IN (SELECT id FROM component_qdde_comid WHERE ")
+        _T("comid = ?1)"),
+        _T("DELETE FROM component_qdde_info WHERE id IN (SELECT id FROM component_qdde_comid WHERE comid = ")
+        _T("?1)"),
+        _T("DELETE FROM component_qdde_comid WHERE comid = ?1"),
+    };
+    for (LPCTSTR sql : statements)
+        if (!connection.ExecuteSQL(sql, {comId}))
+            return false;
+    return true;
+}
+
+const CString& InsertItemSQL()
+{
+    static const CString sql = []
     {
-        CString mark;
-        mark.Format(_T(", ?%d"), ++n);
-        names += CString(_T(", ")) + c.column;
-        marks += mark;
-    }
-    return _T("INSERT INTO component_qdde_info (") + names + _T(") VALUES (") + marks + _T(")");
+        CString names = _T("id"), marks = _T("?1");
+        int n = 1;
+        for (const ItemColumn& c : kItemColumns)
+        {
+            CString mark;
+            mark.Format(_T(", ?%d"), ++n);
+            names += CString(_T(", ")) + c.column;
+            marks += mark;
+        }
+        return _T("INSERT INTO component_qdde_info (") + names + _T(") VALUES (") + marks + _T(")");
+    }();
+    return sql;
 }
 } // namespace
 
@@ -142,15 +174,10 @@ int CAccessProject_ComponentQDDETable::GetComID_QDDEDataSet(int comId, CProject_
 int CAccessProject_ComponentQDDETable::SetComID_NewQDDEDataSet(int comId, NDataModelDataSet* set)
 {
     CConnect_sqlite* connection = Connection(m_nDataBase);
-    if (!set || !connection || !HasComponent(connection, comId))
+    bool hasComponent = false, hasItems = false;
+    if (!set || !connection || !ReadComponentState(connection, comId, hasComponent, hasItems) ||
+        !hasComponent)
         return 0;
-    static const LPCTSTR removeOld[] = {
-        _T("DELETE FROM component_qdde_xmtz WHERE infoid IN (SELECT id FROM component_qdde_comid WHERE ")
-        _T("comid = ?1)"),
-        _T("DELETE FROM component_qdde_info WHERE id IN (SELECT id FROM component_qdde_comid WHERE comid = ")
-        _T("?1)"),
-        _T("DELETE FROM component_qdde_comid WHERE comid = ?1"),
-    };
     CZvConnectTransaction transaction(m_nDataBase);
     if (!transaction.IsActive())
         return 0;
@@ -160,24 +187,45 @@ int CAccessProject_ComponentQDDETable::SetComID_NewQDDEDataSet(int comId, NDataM
         transaction.Rollback();
         return 0;
     };
-    for (LPCTSTR sql : removeOld)
-        if (!connection->ExecuteSQL(sql, {comId}))
-            return fail();
+    if (hasItems && !RemoveItems(*connection, comId))
+        return fail();
     std::unique_ptr<CZVSQLTableCtrl> insertLink = connection->Prepare(
         _T("INSERT INTO component_qdde_comid (comid, rowtype, sortid) VALUES (?1, ?2, ?3)"));
     std::unique_ptr<CZVSQLTableCtrl> insertItem = connection->Prepare(InsertItemSQL());
     if (!insertLink || !insertItem)
         return fail();
+    // The set's columns, found once by name.
+    const int rowTypeColumn = set->GetColNum(QddeField::RowType);
+    int columns[std::size(kItemColumns)];
+    for (size_t c = 0; c < std::size(kItemColumns); ++c)
+        columns[c] = set->GetColNum(kItemColumns[c].field);
+    std::vector<CZVSqlValue> values(std::size(kItemColumns) + 1);
     for (int row = 1; row <= set->GetRowCount(); ++row)
     {
-        if (!insertLink->BindAll({comId, CellValue(*set, QddeField::RowType, Kind::Integer, row), row}) ||
+        if (!insertLink->BindAll({comId, CellValue(*set, rowTypeColumn, Kind::Integer, row), row}) ||
             !insertLink->Execute())
             return fail();
-        std::vector<CZVSqlValue> values{connection->GetLastInsertRowId()};
-        for (const ItemColumn& c : kItemColumns)
-            values.push_back(CellValue(*set, c.field, c.kind, row));
+        values[0] = CZVSqlValue(connection->GetLastInsertRowId());
+        for (size_t c = 0; c < std::size(kItemColumns); ++c)
+            values[c + 1] = CellValue(*set, columns[c], kItemColumns[c].kind, row);
         if (!insertItem->BindAll(values) || !insertItem->Execute())
             return fail();
+    }
+    return transaction.Commit();
+}
+
+int CAccessProject_ComponentQDDETable::Delete_QDDEDataSet(int comId)
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return 0;
+    CZvConnectTransaction transaction(m_nDataBase);
+    if (!transaction.IsActive())
+        return 0;
+    if (!RemoveItems(*connection, comId))
+    {
+        transaction.Rollback();
+        return 0;
     }
     return transaction.Commit();
 }

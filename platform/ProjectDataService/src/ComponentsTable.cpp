@@ -171,6 +171,42 @@ int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
     return cursor->HasError() ? 0 : 1;
 }
 
+int CAccessProject_ComponentsTable::GetComType(CUIntArray& comTypes)
+{
+    comTypes.RemoveAll();
+    std::unique_ptr<CZVSQLTableCtrl> cursor =
+        Query(Connection(m_nDataBase), _T("SELECT DISTINCT comtype FROM components ORDER BY comtype"));
+    if (!cursor)
+        return 0;
+    while (cursor->TableNextRow())
+    {
+        int type = 0;
+        cursor->GetAsInterger(Field::comtype, type);
+        comTypes.Add((UINT)type);
+    }
+    if (cursor->HasError())
+    {
+        comTypes.RemoveAll();
+        return 0;
+    }
+    return 1;
+}
+
+int CAccessProject_ComponentsTable::GetTableCtrl_FloorComType(int floorId, int comType,
+                                                              CZVSQLTableCtrl*& cursor)
+{
+    cursor = nullptr;
+    std::unique_ptr<CZVSQLTableCtrl> rows =
+        Query(Connection(m_nDataBase),
+              _T("SELECT id, comtype, comname, floorid FROM components WHERE floorid = ?1 AND comtype = ?2 ")
+              _T("ORDER BY id"),
+              {ResolveFloor(floorId), comType});
+    if (!rows)
+        return 0;
+    cursor = rows.release();
+    return 1;
+}
+
 int CAccessProject_ComponentsTable::ForEachComponent(
     const std::function<void(int comId, int comType, int floorId, const CString& name)>& row)
 {

@@ -5,7 +5,9 @@
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
+#include "ProjectDataService/CProject_ProjectCodeTable.h"
 #include "ProjectDataService/CProject_ProjectInfoTable.h"
+#include "ProjectDataService/CProject_QDDE_ComIdTable.h"
 #include "ProjectDataService/CProject_QddeCustomizeTable.h"
 
 namespace
@@ -61,6 +63,21 @@ void CProject_ComponentsTable::InitFieldStr()
     AddInt(*this, CFieldInfo::showid);
     AddText(*this, CFieldInfo::bz);
     AddInt(*this, CFieldInfo::editmode);
+}
+
+void CProject_ProjectCodeTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::qdnumber);
+    AddText(*this, CFieldInfo::code);
+}
+
+void CProject_QDDE_ComIdTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::comid);
+    AddInt(*this, CFieldInfo::rowtype);
+    AddInt(*this, CFieldInfo::sortid);
 }
 
 void CProject_ProjectInfoTable::InitFieldStr()

@@ -40,13 +40,16 @@ CREATE INDEX IF NOT EXISTS comparamsset_comtype ON comparamsset (comtype, gangji
 
 -- The catalogue's schematics. A schematic is a VectorViewLib document image (blob).
 -- Quantity (civil) schematics by id; graphicsid names the rebar twin in
--- vectorgraph_graphics, 0 when the schematic has none.
+-- vectorgraph_graphics, 0 when the schematic has none. vectorinfo is the schematic's
+-- entity description (LogicData's CZVVectorEntityInfo byte image), where it has one: the
+-- special-text template of the types whose schematics carry computed tables.
 CREATE TABLE IF NOT EXISTS vectorgraph (
     vectorid    INTEGER PRIMARY KEY,
     comtype     INTEGER DEFAULT 0,
     name        TEXT    DEFAULT '',
     graphicsid  INTEGER DEFAULT 0,
-    VectorGraph BLOB
+    VectorGraph BLOB,
+    vectorinfo  BLOB
 );
 
 -- Rebar schematics by id.
@@ -59,7 +62,9 @@ CREATE TABLE IF NOT EXISTS vectorgraph_graphics (
 
 -- Composite diagrams: the sub-graphs that compose into a main schematic, and the node
 -- diagrams of the calculation settings. A row is found by its type, the id it stands for
--- (valuevectorid) and, for sub-graphs, its kind (vectortype "1" quantity run, "3" rebar run).
+-- (valuevectorid) and, for sub-graphs, its kind (vectortype "1" quantity run, "3" rebar
+-- run); a node diagram by its type, the id and the rebar mode, the setting it serves
+-- (parmName) naming which diagrams a setting can choose from.
 CREATE TABLE IF NOT EXISTS csfvectordiagram (
     id            INTEGER PRIMARY KEY,
     comtype       INTEGER DEFAULT 0,

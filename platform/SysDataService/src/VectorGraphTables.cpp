@@ -3,6 +3,7 @@
 #include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
 #include "SysDataService/CAccessSysData_VectorGraphTable.h"
 #include "SysDataService/CAccessSysData_VectorGraph_GraphicsTable.h"
+#include "SysDataService/CSysCsfvectordiagramTable.h"
 #include "SysTableAccess.h"
 
 using namespace SysDataServiceDetail;
@@ -11,6 +12,12 @@ int CAccessSysData_VectorGraphTable::GetVectorGraph_VectorID(int vectorId, void*
 {
     return QueryImage(m_nDataBase, _T("SELECT VectorGraph FROM vectorgraph WHERE vectorid = ?1"), {vectorId},
                       _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_VectorGraphTable::GetVectorInfo_VectorID(int vectorId, void*& info, long& length)
+{
+    return QueryImage(m_nDataBase, _T("SELECT vectorinfo FROM vectorgraph WHERE vectorid = ?1"), {vectorId},
+                      _T("vectorinfo"), info, length);
 }
 
 int CAccessSysData_VectorGraphTable::GetGraphicsVectorID(int vectorId, int& twin)
@@ -43,6 +50,66 @@ int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int comType, int vector
         _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND valuevectorid = ?2 ")
         _T("AND vectortype = ?3 ORDER BY id LIMIT 1"),
         {comType, vectorId, kind}, _T("VectorGraph"), image, length);
+}
+
+void CSysCsfvectordiagramTable::InitFieldStr()
+{
+    SetFieldPK(AddField(CFieldInfo::id, ftInteger, 0), 1);
+    AddField(CFieldInfo::comtype, ftInteger, 0);
+    AddField(CFieldInfo::parmName, ftWideString, 0);
+    AddField(CFieldInfo::valuevectorid, ftInteger, 0);
+    AddField(CFieldInfo::viewtext, ftWideString, 0);
+    AddField(CFieldInfo::gangjin_mode, ftInteger, 0);
+    AddField(CFieldInfo::vectortype, ftWideString, 0);
+    AddField(CFieldInfo::Msg, ftWideString, 0);
+    AddField(CFieldInfo::VectorGraph, ftBlob, 0);
+}
+
+CSysCsfvectordiagramTable* CAccessSysData_CsfvectordiagramTable::GetDataSet()
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return nullptr;
+    // Read through a bound set, handed out as a copy of its own: what the caller changes
+    // must not reach the catalogue.
+    CSysCsfvectordiagramTable table(connection);
+    table.InitFieldStr();
+    if (!table.OpenTable(_T("1 = 1 ORDER BY id"), {}))
+        return nullptr;
+    auto copy = std::make_unique<CSysCsfvectordiagramTable>();
+    copy->InitFieldStr();
+    if (!copy->CopyDataSet(&table, DATASET_LOAD_REPLACE))
+        return nullptr;
+    return copy.release();
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorName(int gangjinMode, int vectorId, CString& name)
+{
+    CZVSQLTableCtrl* raw = nullptr;
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection ||
+        !connection->GetSQLTableCtrl(_T("SELECT viewtext FROM csfvectordiagram WHERE valuevectorid = ?1 ")
+                                     _T("AND gangjin_mode = ?2 ORDER BY id LIMIT 1"),
+                                     {vectorId, gangjinMode}, raw))
+        return 0;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    CString text;
+    if (!cursor->TableNextRow() || !cursor->GetAsString(_T("viewtext"), text))
+        return 0;
+    name = text;
+    return 1;
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorGraph_VectorID(int gangjinMode, int comType, int vectorId,
+                                                                  void*& image, int& length)
+{
+    long size = 0;
+    const int found = QueryImage(m_nDataBase,
+                                 _T("SELECT VectorGraph FROM csfvectordiagram WHERE comtype = ?1 AND ")
+                                 _T("valuevectorid = ?2 AND gangjin_mode = ?3 ORDER BY id LIMIT 1"),
+                                 {comType, vectorId, gangjinMode}, _T("VectorGraph"), image, size);
+    length = (int)size;
+    return found;
 }
 
 int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMode, NDataModelDataSet* set)

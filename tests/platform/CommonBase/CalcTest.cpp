@@ -4,6 +4,7 @@
 // several expressions, a value that is no finite number) is a failure, which Calc reports
 // as 0 and CalcString as 0 with the result untouched.
 #include "CommonBase/ZvCalc.h"
+#include "CommonBase/ZvMfcFun.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,27 @@ TEST(Calc, NothingOfOneExpressionReachesTheNext)
     ASSERT_EQ(zvcommon::CalcString(L"2*3", result), 1);
     EXPECT_EQ(zvcommon::CalcString(L"ans+1", result), 0);
     EXPECT_DOUBLE_EQ(zvcommon::Calc(L"1+1"), 2);
+}
+
+// Fixed decimals as the schematic texts write them: rounded as printf rounds, and no sign
+// on a value that shows as zero.
+TEST(DoubleToString, WritesExactlyTheDecimalsAsked)
+{
+    const struct
+    {
+        double value;
+        int digits;
+        const wchar_t* text;
+    } cases[] = {{3.5, 3, L"3.500"},
+                 {6000, 3, L"6000.000"},
+                 {0, 3, L"0.000"},
+                 {-0.0, 3, L"0.000"},
+                 {-0.0004, 3, L"0.000"},
+                 {-1.26, 1, L"-1.3"},
+                 {1234.5678, 0, L"1235"},
+                 {-300, 3, L"-300.000"},
+                 {0.1, 20, L"0.100000000000000"},
+                 {7, -2, L"7"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZvMfc::Fun::DoubleToString(c.value, c.digits), c.text) << c.value << " " << c.digits;
 }

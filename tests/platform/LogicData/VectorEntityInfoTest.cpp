@@ -139,3 +139,77 @@ TEST(VectorEntityInfo, TheByteImageHoldsWhatWasReadInItsLayout)
     EXPECT_TRUE(in.Ok());
     delete[] buffer;
 }
+
+namespace
+{
+std::string ImageOf(const CZVVectorEntityInfo& info)
+{
+    unsigned char* buffer = nullptr;
+    long length = 0;
+    info.WriteToBuffer(buffer, length);
+    std::string bytes(reinterpret_cast<const char*>(buffer), (size_t)length);
+    delete[] buffer;
+    return bytes;
+}
+
+int Read(CZVVectorEntityInfo& info, const std::string& bytes)
+{
+    return info.ReadFromBuffer(reinterpret_cast<const unsigned char*>(bytes.data()), (long)bytes.size());
+}
+} // namespace
+
+// Invariants of the byte image: what is written reads back as it was, the special-text
+// template included (and a description without one keeps the first version's layout);
+// bytes that are no whole image are refused whole.
+TEST(VectorEntityInfo, TheByteImageReadsBackWithItsTemplate)
+{
+    CZVVectorEntityInfo section;
+    ASSERT_EQ(section.ReadFromDataSet(RectangleInfo()), 1);
+    const std::string plain = ImageOf(section);
+    EXPECT_EQ(plain.substr(4, 4), std::string("\x01\x00\x00\x00", 4)); // version 1
+
+    CZVVectorEntityInfo described;
+    described.ReadFromDataSet(RectangleInfo());
+    described.SetVectorSpecInfo(L"长度&CD&0&k\\k\\0;v\\v\\L*2$K;-1000");
+    const std::string image = ImageOf(described);
+    EXPECT_EQ(image.substr(4, 4), std::string("\x02\x00\x00\x00", 4));
+
+    for (const std::string* bytes : {&plain, &image})
+    {
+        CZVVectorEntityInfo read;
+        ASSERT_EQ(Read(read, *bytes), 1);
+        EXPECT_EQ(ImageOf(read), *bytes);
+        EXPECT_EQ(read.GetDimTexts().GetSize(), 5);
+        EXPECT_EQ(read.GetEdgeNames().GetSize(), 4);
+        ASSERT_EQ(read.GetItemCount(), 1);
+        EXPECT_EQ(read.GetItem(0).edges.GetSize(), 4);
+        EXPECT_EQ(read.GetItem(0).edges[3].points[1].x, _T("-B1"));
+    }
+    CZVVectorEntityInfo read;
+    Read(read, image);
+    EXPECT_EQ(read.GetVectorSpecInfo(), _T("长度&CD&0&k\\k\\0;v\\v\\L*2$K;-1000"));
+}
+
+TEST(VectorEntityInfo, BytesThatAreNoWholeImageAreRefusedWhole)
+{
+    CZVVectorEntityInfo described;
+    described.ReadFromDataSet(RectangleInfo());
+    described.SetVectorSpecInfo(L"长度&CD&0&k\\k\\0$1");
+    const std::string image = ImageOf(described);
+    std::string version3 = image, hugeCount = image, wrongMagic = image;
+    version3[4] = 3;
+    hugeCount[8] = '\xff', hugeCount[9] = '\xff', hugeCount[10] = '\xff', hugeCount[11] = '\x7f';
+    wrongMagic[0] = 'X';
+    const std::string cases[] = {
+        "", "ZVVE", image.substr(0, image.size() - 1), image + "x", version3, hugeCount, wrongMagic};
+    for (const std::string& bytes : cases)
+    {
+        CZVVectorEntityInfo info;
+        info.SetVectorSpecInfo(L"earlier");
+        EXPECT_EQ(Read(info, bytes), 0) << bytes.size();
+        EXPECT_EQ(info.GetVectorSpecInfo(), _T(""));
+        EXPECT_EQ(info.GetItemCount(), 0);
+    }
+    CZVVectorEntityInfo info;
+    EXPECT_EQ(info.ReadFromBuffer(nullptr, 12), 0);
+}

@@ -6,6 +6,8 @@
 // - a name from outside is stored and read back as it is and never changes what the SQL
 //   does;
 // - the component manager's current floor and component belong to one open project;
+// - a component's section is special-shaped when its schematic is an own-drawn one, and
+//   where that cannot be told nothing is said;
 // - each components table (the project's, its rebar run's, a public-component file's)
 //   hands out a cursor over all its rows, or none when it cannot be read.
 #include "ProjectFixture.h"
@@ -14,10 +16,12 @@
 #include "ProjectDataService/CAccessProject_Components_GJTable.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
 #include "ProjectDataService/CAccessPublicGj_ComponentsTable.h"
+#include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CProjectSchema.h"
 #include "SysDataService/ZvDataBaseFile.h"
 
 #include <memory>
+#include <vector>
 
 using zvtest::Rows;
 
@@ -167,6 +171,95 @@ TEST_F(ComponentsTable, TheComponentSetIsTheTable)
     ASSERT_EQ(CAccessProject_ComponentsTable().GetAllComIDArr(ids), 1);
     ASSERT_EQ(ids.GetSize(), 2);
     EXPECT_EQ((int)ids[0], kz1);
+}
+
+TEST_F(ComponentsTable, TheTypesOfTheProjectAndTheComponentsOfAFloorAndType)
+{
+    const int kz1 = Insert(201, 1, L"KZ1");
+    Insert(302, 1, L"KL1");
+    const int kz2 = Insert(201, 1, L"KZ2");
+    Insert(201, 2, L"KZ1");
+    Insert(104, 2, L"CT1");
+    CUIntArray types;
+    types.Add(7);
+    ASSERT_EQ(CAccessProject_ComponentsTable().GetComType(types), 1);
+    ASSERT_EQ(types.GetSize(), 3);
+    EXPECT_EQ(std::vector<UINT>(types.GetData(), types.GetData() + 3), (std::vector<UINT>{104, 201, 302}));
+
+    auto ids = [](int floorId, int comType)
+    {
+        std::vector<int> out;
+        CZVSQLTableCtrl* raw = nullptr;
+        EXPECT_EQ(CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(floorId, comType, raw), 1);
+        std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+        while (cursor && cursor->TableNextRow())
+        {
+            int id = 0, type = 0;
+            EXPECT_EQ(cursor->GetAsInterger(_T("id"), id), 1);
+            EXPECT_EQ(cursor->GetAsInterger(_T("comtype"), type), 1);
+            EXPECT_EQ(type, comType);
+            out.push_back(id);
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(1, 201), (std::vector<int>{kz1, kz2}));
+    EXPECT_TRUE(ids(1, 104).empty());
+    EXPECT_TRUE(ids(9, 201).empty());
+    // the current floor stands in for FLOOR_ID_NONE
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(1), 1);
+    EXPECT_EQ(ids(FLOOR_ID_NONE, 201), (std::vector<int>{kz1, kz2}));
+
+    // without the table neither can be read
+    Execute(L"DROP TABLE components", {});
+    EXPECT_EQ(CAccessProject_ComponentsTable().GetComType(types), 0);
+    EXPECT_EQ(types.GetSize(), 0);
+    // The query may have been prepared before the table went (kept statements): then the
+    // cursor it hands out reads no row and reports the error.
+    CZVSQLTableCtrl* raw = reinterpret_cast<CZVSQLTableCtrl*>(&types);
+    const int handed = CAccessProject_ComponentsTable().GetTableCtrl_FloorComType(1, 201, raw);
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    if (handed)
+    {
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->TableNextRow(), 0);
+        EXPECT_TRUE(cursor->HasError());
+    }
+    else
+        EXPECT_EQ(cursor, nullptr);
+    // A query that was never prepared is refused at once.
+    raw = reinterpret_cast<CZVSQLTableCtrl*>(&types);
+    EXPECT_EQ(CAccessProject_ComponentsTable(CZvDataBase::Extern).GetTableCtrl_FloorComType(1, 201, raw), 0);
+    EXPECT_EQ(raw, nullptr);
+}
+
+TEST_F(ComponentsTable, AnOwnDrawnSectionIsSpecialShaped)
+{
+    struct Case
+    {
+        const wchar_t* vectorId; // nullptr: no "VectorID" row
+        int told;
+        int mode; // 9: left as it was
+    };
+    const Case cases[] = {
+        {L"10000000", 1, 0}, {L"10000031", 1, 0}, {L"20101", 1, 1}, {L"9999999", 1, 1},
+        {L"", 0, 9},         {L"0", 0, 9},        {L"abc", 0, 9},   {nullptr, 0, 9},
+    };
+    for (const Case& c : cases)
+    {
+        const int comId = Insert(201, 1, L"KZ");
+        Execute(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'BH', '400')",
+                {comId});
+        if (c.vectorId)
+            Execute(L"INSERT INTO comparmsset_comid (comid, parmname, parmvalue) VALUES (?1, 'VectorID', ?2)",
+                    {comId, CString(c.vectorId)});
+        int mode = 9;
+        EXPECT_EQ(CComponentsContainer::CheckVectorMode(comId, mode), c.told)
+            << (c.vectorId ? c.vectorId : L"-");
+        EXPECT_EQ(mode, c.mode) << (c.vectorId ? c.vectorId : L"-");
+    }
+    int mode = 9;
+    EXPECT_EQ(CComponentsContainer::CheckVectorMode(999, mode), 0);
+    EXPECT_EQ(mode, 9);
 }
 
 TEST_F(ComponentsTable, TheRebarNoteOfAComponent)

@@ -13,6 +13,8 @@
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProject_ProjectInfoTable.h"
+#include "ProjectDataService/CProject_ProjectCodeTable.h"
+#include "ProjectDataService/CProject_QDDE_ComIdTable.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -50,7 +52,7 @@ TEST_F(ProjectFolder, ANewProjectHoldsTheSchemaItsNameAndItsIni)
     // The tables that callers name in their own statements.
     for (const char* table : {"floor", "components", "components_del", "comparmset_base", "comparmsset_comid",
                               "vectorparms_comid", "component_qdde_comid", "component_qdde_info",
-                              "component_qdde_xmtz", "projectinfo", "layerinfo"})
+                              "component_qdde_xmtz", "projectinfo", "projectcode", "layerinfo"})
         EXPECT_EQ(Query(std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '") +
                         table + "'"),
                   (Rows{{table}}));
@@ -64,6 +66,8 @@ TEST_F(ProjectFolder, EveryFieldOfATableClassIsAColumnOfItsTable)
         std::make_unique<CProject_ProjectInfoTable>(),
         std::make_unique<CProject_LayerInfoTable>(),
         std::make_unique<CProject_ComParmsSet_ComIdTable>(),
+        std::make_unique<CProject_ProjectCodeTable>(),
+        std::make_unique<CProject_QDDE_ComIdTable>(),
     };
     for (auto& set : sets)
     {

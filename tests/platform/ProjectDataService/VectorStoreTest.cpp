@@ -5,17 +5,28 @@
 // reads back as it was written, and a write is all or nothing.
 #include "ProjectFixture.h"
 
+#include "LogicData/CComParmsSet_ParmName.h"
 #include "LogicData/CProject_VectorParmsTable.h"
+#include "LogicData/CZVVectorEntityInfo.h"
 #include "LogicData/CSysComParamsSetTable.h"
+#include "ProjectDataService/CAccessProject_ComParmSet_BaseTable.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
+#include "ProjectDataService/CAccessProject_FloorGJXXInfoTable.h"
 #include "ProjectDataService/CAccessProject_FloorDJXSTable.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
 #include "ProjectDataService/CComponentsContainer.h"
+#include "ProjectDataService/CComponentInfo.h"
 #include "ProjectDataService/CProject_ManageVectorGraph.h"
+#include "ProjectDataService/CSLComponentManager.h"
+#include "ProjectDataService/CZvComParamsOpr.h"
+#include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
+#include "SysDataService/CSysCsfvectordiagramTable.h"
+#include "SysDataService/CSysDataComParmSet_ParmValueCache.h"
 #include "SysDataService/CProjectConnectTransaction.h"
 #include "SysDataService/CSysDataFile.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using zvtest::Rows;
@@ -173,4 +184,186 @@ TEST_F(VectorStore, SavingNeedsAnOpenProjectWithNothingPending)
     EXPECT_EQ(xml, CString(_T("untouched")));
     CProjectFolder::CloseProject();
     EXPECT_EQ(CSLComponentManager::Instance()->SaveProject(), 0);
+}
+
+namespace
+{
+std::vector<BYTE> DescriptionImage(const wchar_t* spec)
+{
+    CZVVectorEntityInfo info;
+    info.SetVectorSpecInfo(spec);
+    unsigned char* bytes = nullptr;
+    long length = 0;
+    info.WriteToBuffer(bytes, length);
+    std::vector<BYTE> image(bytes, bytes + length);
+    delete[] bytes;
+    return image;
+}
+} // namespace
+
+// Invariants: a component's schematic description is that of the schematic its "VectorID"
+// parameter names (or, before it has one, of its schematic parameter rows), from the
+// project for own schematics and from the system data for the catalogue's; the manager
+// keeps one object per component, read anew at each call.
+TEST_F(VectorStore, AComponentsSchematicDescriptionFollowsItsSchematic)
+{
+    CSLComponentManager* manager = CSLComponentManager::Instance();
+    EXPECT_EQ(manager->GetVectorEntityInfo(comId), nullptr); // no schematic named yet
+    CConnect_sqlite* system = CConnectManager::Instance()->GetConnectCtrl(1);
+    ASSERT_EQ(system->ExecuteSQL(_T("UPDATE vectorgraph SET vectorinfo = ?1 WHERE vectorid = 20101"),
+                                 {CZVSqlValue(DescriptionImage(L"目录&A&0&k\\k\\0$1"))}),
+              1);
+    // only schematic parameter rows: their schematic
+    CProject_VectorParmsTable rows;
+    rows.InitFieldStr();
+    rows.SetAsInteger(_T("vectorid"), rows.InsertRow(0), 20101);
+    ASSERT_EQ(manager->SetVectorParmDataSet(comId, &rows), 1);
+    CZVVectorEntityInfo* info = manager->GetVectorEntityInfo(comId);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetVectorSpecInfo(), _T("目录&A&0&k\\k\\0$1"));
+
+    // an own schematic named by the parameter: the project's description
+    CMemFile file;
+    const BYTE document[] = {1};
+    file.Write(document, 1);
+    const std::vector<BYTE> own = DescriptionImage(L"自定义&B&0&k\\k\\0$2");
+    int a = 0, g = 0;
+    ASSERT_EQ(CProject_ManageVectorGraph::InsertVector2Project(201, _T("自定义"), &file, (void*)own.data(),
+                                                               (long)own.size(), _T(""), a, g),
+              1);
+    CSysComParamsSetTable parms;
+    parms.InitFieldStr();
+    const int row = parms.InsertRow(0);
+    parms.SetAsString(Parm::parmname, row, CComParmsSet_ParmName::VectorID);
+    parms.SetAsString(Parm::parmvalue, row, _T("10000000"));
+    ASSERT_EQ(manager->SetComParmDataSet(comId, &parms), 1);
+    EXPECT_EQ(manager->GetVectorEntityInfo(comId), info); // the same object, read anew
+    EXPECT_EQ(info->GetVectorSpecInfo(), _T("自定义&B&0&k\\k\\0$2"));
+
+    // a schematic without description: none
+    parms.SetAsString(Parm::parmvalue, row, _T("30201"));
+    ASSERT_EQ(manager->SetComParmDataSet(comId, &parms), 1);
+    EXPECT_EQ(manager->GetVectorEntityInfo(comId), nullptr);
+    EXPECT_EQ(manager->GetVectorEntityInfo(99999), nullptr);
+}
+
+TEST_F(VectorStore, TheComponentInfoIsReadAnewIntoTheSameObject)
+{
+    CSLComponentManager* manager = CSLComponentManager::Instance();
+    const CComponentInfo* info = manager->GetComponentInfo_const(comId);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetComID(), comId);
+    EXPECT_EQ(info->GetComType(), 201);
+    EXPECT_EQ(info->GetFloorID(), 1);
+    EXPECT_EQ(info->GetComName(), _T("KZ1"));
+    ASSERT_TRUE(zvtest::MakeDataBase(DataBase(), "UPDATE components SET comtype = 202"));
+    EXPECT_EQ(manager->GetComponentInfo_const(comId), info);
+    EXPECT_EQ(info->GetComType(), 202);
+    EXPECT_EQ(manager->GetComponentInfo_const(comId + 1), nullptr);
+}
+
+TEST_F(VectorStore, TheCodeEditionAndTheFloorsValuesOfIt)
+{
+    CSLComponentManager* manager = CSLComponentManager::Instance();
+    EXPECT_EQ(manager->IsGreaterThan03G(), 0); // unset: 03G
+    for (const auto& [edition, later] :
+         std::vector<std::pair<const wchar_t*, int>>{{L"03G", 0}, {L"11G", 1}, {L"16G", 1}, {L"", 0}})
+    {
+        ASSERT_EQ(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(
+                      CSLComponentManager::ProjectCodeEditionParm, edition),
+                  1);
+        EXPECT_EQ(manager->IsGreaterThan03G(), later) << Win32::ToUtf8(edition);
+    }
+    EXPECT_EQ(CAccessProject_FloorGJXXInfoTable::ConvertComType(201), 200);
+    EXPECT_EQ(CAccessProject_FloorGJXXInfoTable::ConvertComType(1206), 1200);
+    ASSERT_TRUE(zvtest::MakeDataBase(DataBase(),
+                                     "INSERT INTO floor_gjxxinfo (floorid, comtype, edition, parmname, "
+                                     "parmvalue) VALUES (1, 200, '03G', 'MG1', '35d'), "
+                                     "(1, 200, '11G', 'MG1', '40d'), (1, 200, '11G', 'MG1', 'later')"));
+    CString value = _T("none");
+    EXPECT_EQ(CZvComParamsOpr::Get03GFloorMGDJValue(1, 200, _T("MG1"), value), 1);
+    EXPECT_EQ(value, _T("35d"));
+    EXPECT_EQ(CZvComParamsOpr::Get11GFloorMGDJValue(1, 200, _T("MG1"), value), 1);
+    EXPECT_EQ(value, _T("40d"));
+    EXPECT_EQ(CZvComParamsOpr::Get11GFloorMGDJValue(2, 200, _T("MG1"), value), 0);
+    EXPECT_EQ(CZvComParamsOpr::Get11GFloorMGDJValue(1, 200, _T("mg1"), value), 0);
+    EXPECT_EQ(value, _T("40d"));
+}
+
+TEST_F(VectorStore, TheTypesParameterSetsAreABoundSet)
+{
+    ASSERT_TRUE(zvtest::MakeDataBase(DataBase(),
+                                     "INSERT INTO comparmset_base (id, comtype, parmname, InvalidMsg) "
+                                     "VALUES (2, 201, 'b', 'x'), (1, 201, 'a', 'y')"));
+    std::unique_ptr<CProject_ComParmSet_BaseTable> set(CAccessProject_ComParmSet_BaseTable().GetDataSet());
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->GetRowCount(), 2);
+    EXPECT_EQ(set->GetAsString(CProject_ComParmSet_BaseTable::CFieldInfo::parmname, 1), _T("a"));
+    set->SetAsString(CProject_ComParmSet_BaseTable::CFieldInfo::InvalidMsg, 1, _T("new"));
+    ASSERT_EQ(set->DoSqlUpdate(), 1);
+    EXPECT_EQ(Query("SELECT id, InvalidMsg FROM comparmset_base ORDER BY id"),
+              (Rows{{"1", "new"}, {"2", "x"}}));
+}
+
+// Invariants: node diagrams are found by type, id and rebar mode, their names by id and
+// mode; the defaults cache answers as the system data does, once read.
+TEST_F(VectorStore, NodeDiagramsAndTheDefaultsCacheOfTheSystemData)
+{
+    CConnect_sqlite* system = CConnectManager::Instance()->GetConnectCtrl(1);
+    ASSERT_EQ(
+        system->ExecuteSQL(
+            _T("INSERT INTO csfvectordiagram (id, comtype, parmName, valuevectorid, viewtext, gangjin_mode, ")
+            _T("VectorGraph) VALUES (1, 201, 'JDSZ', 10101, '节点一', 0, x'0a0b'), ")
+            _T("(2, 201, 'JDSZ', 10101, '节点甲', 1, x'0c'), (3, 202, 'JDSZ', 10301, '', 0, NULL)")),
+        1);
+    CAccessSysData_CsfvectordiagramTable catalogue;
+    void* image = nullptr;
+    int length = 0;
+    EXPECT_EQ(catalogue.GetVectorGraph_VectorID(1, 201, 10101, image, length), 1);
+    EXPECT_EQ(std::vector<BYTE>(static_cast<BYTE*>(image), static_cast<BYTE*>(image) + length),
+              (std::vector<BYTE>{0x0c}));
+    delete[] static_cast<BYTE*>(image);
+    for (const auto& [mode, type, id] :
+         std::vector<std::tuple<int, int, int>>{{0, 202, 10301}, {0, 202, 10101}, {2, 201, 10101}})
+    {
+        EXPECT_EQ(catalogue.GetVectorGraph_VectorID(mode, type, id, image, length), 0);
+        EXPECT_EQ(image, nullptr);
+        EXPECT_EQ(length, 0);
+    }
+    CString name = _T("none");
+    EXPECT_EQ(catalogue.GetVectorName(1, 10101, name), 1);
+    EXPECT_EQ(name, _T("节点甲"));
+    EXPECT_EQ(catalogue.GetVectorName(1, 10301, name), 0);
+    EXPECT_EQ(name, _T("节点甲"));
+    std::unique_ptr<CSysCsfvectordiagramTable> all(catalogue.GetDataSet());
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->GetRowCount(), 3);
+    EXPECT_EQ(all->GetAsString(CSysCsfvectordiagramTable::CFieldInfo::viewtext, 2), _T("节点甲"));
+    all->SetAsString(CSysCsfvectordiagramTable::CFieldInfo::viewtext, 2, _T("changed"));
+    EXPECT_EQ(all->GetConnect(), nullptr); // a copy of its own: the catalogue stays
+    EXPECT_EQ(catalogue.GetVectorName(1, 10101, name), 1);
+    EXPECT_EQ(name, _T("节点甲"));
+
+    ASSERT_EQ(system->ExecuteSQL(
+                  _T("INSERT INTO comparamsset (comtype, SubComType, parmname, parmvalue, InvalidMsg, ")
+                  _T("gangjin_mode) VALUES (201, 2, 'B', 'sub', 'm2', 0)")),
+              1);
+    CSysDataComParmSet_ParmValueCache cache;
+    CString value, message = _T("kept");
+    EXPECT_EQ(cache.GetParmValue(201, 0, _T("B"), value, message), 1);
+    EXPECT_EQ(value, _T("400"));
+    EXPECT_EQ(message, _T(""));
+    EXPECT_EQ(cache.GetParmValue(201, 2, _T("B"), value, message), 1);
+    EXPECT_EQ(value, _T("sub"));
+    EXPECT_EQ(message, _T("m2"));
+    // read once: what the system data gets later is not seen by this pass
+    ASSERT_EQ(system->ExecuteSQL(_T("UPDATE comparamsset SET parmvalue = 'later'")), 1);
+    EXPECT_EQ(cache.GetParmValue(201, 0, _T("H"), value, message), 1);
+    EXPECT_EQ(value, _T("600"));
+    EXPECT_EQ(cache.GetParmValue(201, 0, _T("b"), value, message), 0);
+    EXPECT_EQ(cache.GetParmValue(999, 0, _T("B"), value, message), 0);
+    EXPECT_EQ(value, _T("600"));
+    CSysDataComParmSet_ParmValueCache rebar(1);
+    EXPECT_EQ(rebar.GetParmValue(201, 0, _T("B"), value, message), 1);
+    EXPECT_EQ(value, _T("later"));
 }

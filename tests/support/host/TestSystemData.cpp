@@ -1,5 +1,6 @@
 #include "TestSystemData.h"
 
+#include "LogicData/CZVVectorEntityInfo.h"
 #include "SysDataService/CConnectManager.h"
 #include "SysDataService/CSysDataFile.h"
 #include "SysDataService/ZvDataBaseFile.h"
@@ -16,6 +17,18 @@ Image MakeSchematic(const std::function<void(CGraphicDocument&)>& draw)
     BYTE* bytes = nullptr;
     long length = 0;
     document.StoreToBuffer(bytes, length);
+    Image image(bytes, bytes + length);
+    delete[] bytes;
+    return image;
+}
+
+Image SpecInfoImage(const std::wstring& spec)
+{
+    CZVVectorEntityInfo info;
+    info.SetVectorSpecInfo(CString(spec.c_str(), (int)spec.size()));
+    unsigned char* bytes = nullptr;
+    long length = 0;
+    info.WriteToBuffer(bytes, length);
     Image image(bytes, bytes + length);
     delete[] bytes;
     return image;
@@ -154,6 +167,24 @@ TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std
     return *this;
 }
 
+TestSystemData& TestSystemData::AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,
+                                               const std::wstring& viewText, int gangjinMode,
+                                               const Image& image)
+{
+    Schematic diagram{L"csfvectordiagram", vectorId, comType, image, 0, L""};
+    diagram.parmName = parmName;
+    diagram.viewText = viewText;
+    diagram.gangjinMode = gangjinMode;
+    m_schematics.push_back(diagram);
+    return *this;
+}
+
+TestSystemData& TestSystemData::SetEntityInfo(int vectorId, const Image& info)
+{
+    m_entityInfos.emplace_back(vectorId, info);
+    return *this;
+}
+
 TestSystemData& TestSystemData::AddSQL(const std::wstring& sql)
 {
     m_sql.push_back(sql);
@@ -185,10 +216,13 @@ void TestSystemData::Create()
                     {s.vectorId, s.comType, image});
             else
                 ok &= db.ExecuteSQL(
-                    L"INSERT INTO csfvectordiagram (comtype, valuevectorid, vectortype, VectorGraph) "
-                    L"VALUES (?1, ?2, ?3, ?4)",
-                    {s.comType, s.vectorId, s.kind, image});
+                    L"INSERT INTO csfvectordiagram (comtype, valuevectorid, vectortype, parmName, viewtext, "
+                    L"gangjin_mode, VectorGraph) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                    {s.comType, s.vectorId, s.kind, s.parmName, s.viewText, s.gangjinMode, image});
         }
+        for (const auto& [vectorId, info] : m_entityInfos)
+            ok &= db.ExecuteSQL(L"UPDATE vectorgraph SET vectorinfo = ?1 WHERE vectorid = ?2",
+                                {CZVSqlValue(info), vectorId});
         for (const std::wstring& sql : m_sql)
             ok &= db.ExecuteSQL(sql.c_str());
         return ok;

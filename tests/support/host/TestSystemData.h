@@ -26,6 +26,8 @@ using Image = std::vector<BYTE>;
 
 // The byte image of a document that draw fills.
 Image MakeSchematic(const std::function<void(CGraphicDocument&)>& draw);
+// The byte image of an entity description that carries only the special-text template.
+Image SpecInfoImage(const std::wstring& spec);
 
 struct ParmText
 {
@@ -71,6 +73,13 @@ public:
     TestSystemData& AddQuantitySchematic(int vectorId, int comType, const Image& image, int twin = 0);
     TestSystemData& AddRebarSchematic(int vectorId, int comType, const Image& image);
     TestSystemData& AddSubGraph(int comType, int vectorId, const std::wstring& kind, const Image& image);
+    // A node diagram of a calculation setting (parmName) of the type, standing for
+    // vectorId in the rebar mode, under its display name.
+    TestSystemData& AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,
+                                   const std::wstring& viewText, int gangjinMode, const Image& image);
+    // The entity description (a CZVVectorEntityInfo byte image) of a quantity schematic
+    // added before.
+    TestSystemData& SetEntityInfo(int vectorId, const Image& info);
     // Rows of the test's own: SQL statements run after the catalogue's rows.
     TestSystemData& AddSQL(const std::wstring& sql);
 
@@ -87,11 +96,15 @@ private:
         Image image;
         int twin;
         std::wstring kind;
+        std::wstring parmName = L"";
+        std::wstring viewText = L"";
+        int gangjinMode = 0;
     };
     std::filesystem::path m_folder;
     std::vector<DefaultRow> m_defaults;
     std::vector<Schematic> m_schematics;
     std::vector<std::wstring> m_sql;
+    std::vector<std::pair<int, Image>> m_entityInfos;
     bool m_connected = false;
 };
 } // namespace zvtest

@@ -14,6 +14,9 @@ public:
 
     // 1 and the type's display name; 0 and name untouched for a code that names no type.
     int GetComTypeName(int comType, CString& name) const;
+    // Every entry of the list, family headings included, in list order, as the type code
+    // and the display name joined by "|" ("201|框架柱"); the array is emptied first.
+    void GetAllComTypeArray(CStringArray& types) const;
     // Appends the types of the code's family (its hundreds), headings left out, in
     // ascending order; nothing for a family the list does not hold.
     void GetFamilyTypes(int comType, CUIntArray& types) const;

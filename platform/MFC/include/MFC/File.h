@@ -91,3 +91,37 @@ private:
     UINT m_nGrowBytes = 1024;
     bool m_bAutoDelete = true;
 };
+
+// A search of the files that match a name with wildcards (* and ?, in its last part), over
+// FindFirstFileW / FindNextFileW. As in MFC, FindFile only starts the search: each
+// FindNextFile makes the next match current, and returns 0 when that match is the last one
+// (it is still current and can be read).
+class CFileFind
+{
+public:
+    CFileFind() = default;
+    virtual ~CFileFind();
+    CFileFind(const CFileFind&) = delete;
+    CFileFind& operator=(const CFileFind&) = delete;
+
+    // Starts a search of name ("*.*" when null); nonzero when anything matches.
+    virtual BOOL FindFile(LPCTSTR name = nullptr, DWORD unused = 0);
+    virtual BOOL FindNextFile();
+    void Close();
+
+    // Of the current match; "" (FALSE) before the first FindNextFile.
+    CString GetFileName() const;  // the name with its extension
+    CString GetFilePath() const;  // the folder of the searched name, "\" and the name
+    CString GetFileTitle() const; // the name without its extension
+    CString GetRoot() const;      // the folder of the searched name, as it was given
+    BOOL IsDirectory() const;
+    BOOL IsDots() const; // "." or ".."
+
+private:
+    HANDLE m_hFind = nullptr;
+    bool m_bHasNext = false; // the search holds a match after the current one
+    bool m_bHasCurrent = false;
+    WIN32_FIND_DATAW m_next{};
+    WIN32_FIND_DATAW m_current{};
+    CString m_strRoot;
+};

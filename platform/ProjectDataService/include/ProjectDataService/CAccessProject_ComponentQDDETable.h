@@ -32,6 +32,9 @@ public:
     // others are passed over). 1 stored; 0 for a null set, a component the connection
     // does not have, or a failed write (the items stay as they were).
     int SetComID_NewQDDEDataSet(int comId, NDataModelDataSet* set);
+    // Removes every item of the component id, all or nothing, whether or not the table of
+    // components still has the component. 1 done (also when it had none); 0 failed.
+    int Delete_QDDEDataSet(int comId);
 
 private:
     int m_nDataBase;

@@ -47,6 +47,13 @@ public:
     int GetComsListData(int floorId, int comType, CUIntArray& ids, CStringArray& names);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
+    // The component types the project has components of, ascending, the array emptied
+    // first: 1; 0 (the array empty) when the table cannot be read.
+    int GetComType(CUIntArray& comTypes);
+    // A new cursor, which the caller deletes, over the components of the type on the floor
+    // in id order, with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and
+    // null when the table cannot be read.
+    int GetTableCtrl_FloorComType(int floorId, int comType, CZVSQLTableCtrl*& cursor);
     // The id, type, floor and name of every component, in id order, each handed to row as
     // it is read (no set of all of them is made): 1, or 0 when the table cannot be read.
     int ForEachComponent(

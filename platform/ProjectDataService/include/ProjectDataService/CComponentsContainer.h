@@ -26,6 +26,12 @@ public:
     // untouched) when there is no such component or its rows cannot be read.
     static int ReSumGJBz_VectorInfo(int comId, CString& note);
 
+    // Whether the component's section is special-shaped (异形): its quantity schematic (the
+    // parameter "VectorID") is an own-drawn one (from OWN_VECTOR_ID_BASE on). 1 and mode 0
+    // for a special-shaped section, 1 for a catalogue schematic; 0 and mode untouched when
+    // it cannot be told (no such component, no "VectorID" row, no schematic id in it).
+    static int CheckVectorMode(int comId, int& mode);
+
     // What the "$" values of the parameter pick lists stand for, for their display texts:
     // on the component's floor "$cg" its height, "$qzbwdingbg" and "$banding" its top
     // elevation (bottom + height), "$qzbwdibg" its bottom elevation, all mm as SimpleStr

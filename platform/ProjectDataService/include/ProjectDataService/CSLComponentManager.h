@@ -7,6 +7,11 @@
 #include "MFC/Afx.h"
 #include "ProjectDataService/ProjectDataServiceDef.h"
 
+#include <map>
+#include <memory>
+
+class CComponentInfo;
+class CZVVectorEntityInfo;
 class NDataModelDataSet;
 
 class CSLComponentManager
@@ -31,6 +36,18 @@ public:
     int GetFloorId(int comId, int& floorId);
     int GetComName(int comId, CString& name);
     CString GetComName(int comId); // "" when there is none
+    // The component as the project holds it now, kept by the manager (the caller does not
+    // delete it): each call reads the component again into the same object, which lives
+    // as long as the manager. Null when the project has no such component.
+    const CComponentInfo* GetComponentInfo_const(int comId);
+
+    // The entity description of the component's schematic, kept by the manager as
+    // GetComponentInfo_const keeps its objects: the schematic is the one the component's
+    // "VectorID" parameter names (the last such row), or, while the component has no such
+    // row stored (during its insertion), the one its schematic parameter rows belong to.
+    // The description is the project's for own-drawn schematics and the catalogue's for
+    // the others. Null when there is no component, no schematic, or no readable description.
+    CZVVectorEntityInfo* GetVectorEntityInfo(int comId);
 
     // ---- parameter sets ----
     // The component's parameter set as a new CSysComParamsSetTable (LogicData) that the
@@ -59,10 +76,14 @@ public:
     // The project's rebar mode (the project setting ProjectGangJinModeParm), 0 when unset.
     int GetProjectGangJinMode();
     static constexpr LPCTSTR ProjectGangJinModeParm = _T("GangJinMode");
+    // Nonzero when the project follows an edition of the rebar code later than 03G (the
+    // project setting ProjectCodeEditionParm: "03G", "11G", ...; 03G when unset).
+    int IsGreaterThan03G();
+    static constexpr LPCTSTR ProjectCodeEditionParm = _T("GJCodeEdition");
 
 private:
-    CSLComponentManager() = default;
-    ~CSLComponentManager() = default;
+    CSLComponentManager();
+    ~CSLComponentManager();
     CSLComponentManager(const CSLComponentManager&) = delete;
     CSLComponentManager& operator=(const CSLComponentManager&) = delete;
 
@@ -71,5 +92,7 @@ private:
     int m_nCurFloorID = FLOOR_ID_NONE;
     int m_nCurComID = 0;
     unsigned m_nConnectSerial = 0; // the connection of the project they belong to
+    std::map<int, std::unique_ptr<CComponentInfo>> m_infos;
+    std::map<int, std::unique_ptr<CZVVectorEntityInfo>> m_vectorInfos;
     static CSLComponentManager* m_pInstance;
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The settings of the component parameters that the parameter grids need beside a
-// parameter row: its pick list and its check rule. Both are kept with the system defaults
-// of the parameter (table "comparamsset" of the system data, connection 1), found by the
-// component type, the parameter's name and its sub-type; the row of the project's rebar
-// mode is taken when there is one, else the first row of any mode.
+// Operations on the component parameters that depend on the system defaults and on the
+// project's settings.
+//
+// The settings that the parameter grids need beside a parameter row, its pick list and its
+// check rule, are kept with the system defaults of the parameter (table "comparamsset" of
+// the system data, connection 1), found by the component type, the parameter's name and
+// its sub-type; the row of the project's rebar mode is taken when there is one, else the
+// first row of any mode.
 #include "MFC/Afx.h"
 
 class CZvComParamsOpr
@@ -14,4 +17,11 @@ public:
     static CString GetListData(int comType, const CString& parmName, const CString& subComType);
     // The check rule (a notation sample or a regular expression); "" as above.
     static CString GetCheckReg(int comType, const CString& parmName, const CString& subComType);
+
+    // The anchorage or lap value (a global parameter) that the floor keeps for the type as
+    // the floor settings file it (CAccessProject_FloorGJXXInfoTable::ConvertComType), by
+    // the 03G or the 11G edition of the code: nonzero and value; 0 and value untouched
+    // when the floor keeps none.
+    static int Get03GFloorMGDJValue(int floorId, int comType, const CString& parmName, CString& value);
+    static int Get11GFloorMGDJValue(int floorId, int comType, const CString& parmName, CString& value);
 };

@@ -4,6 +4,8 @@
 #include "MFC/Afx.h"
 #include "SysDataService/CZvDataBase.h"
 
+class CSysCsfvectordiagramTable;
+
 class CAccessSysData_CsfvectordiagramTable
 {
 public:
@@ -19,6 +21,19 @@ public:
     // the quantity run, "3" for the rebar run). A new[] array that the caller frees with
     // delete[]: 1; or 0 with image null and length 0 when there is none.
     int GetVectorGraph(int comType, int vectorId, const CString& kind, void*& image, long& length);
+
+    // ---- node diagrams ----
+    // The whole catalogue, by id, as a new set (images included) that the caller deletes,
+    // not bound to the database; null without the system data.
+    CSysCsfvectordiagramTable* GetDataSet();
+    // The display name (viewtext) of the first row (by id) of the rebar mode whose
+    // valuevectorid is the id, of any type: 1 and name; 0 and name untouched when none.
+    int GetVectorName(int gangjinMode, int vectorId, CString& name);
+    // The image of the diagram of the type and rebar mode that stands for the id (the
+    // first such row by id): 1 when there is one, with a new[] array that the caller frees
+    // with delete[]; 0 with image null and length 0 when the catalogue has no such diagram
+    // or it has no image.
+    int GetVectorGraph_VectorID(int gangjinMode, int comType, int vectorId, void*& image, int& length);
 
 private:
     int m_nDataBase;

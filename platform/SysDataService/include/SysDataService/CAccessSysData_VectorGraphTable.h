@@ -18,6 +18,10 @@ public:
     int GetVectorGraph_VectorID(int vectorId, void*& image, long& length);
     // The schematic's rebar twin: nonzero and twin when it has one; 0 and twin untouched.
     int GetGraphicsVectorID(int vectorId, int& twin);
+    // The schematic's entity description (a byte image of LogicData's CZVVectorEntityInfo)
+    // as a new[] array that the caller frees with delete[]: 1; or 0 with info null and
+    // length 0 when the catalogue keeps none for it.
+    int GetVectorInfo_VectorID(int vectorId, void*& info, long& length);
 
 private:
     int m_nDataBase;

@@ -1,0 +1,29 @@
+#pragma once
+// Access to the rebar settings (钢筋信息) of the floors (table floor_gjxxinfo) of a project
+// connection (0 unless given), on the stack for one use. A floor keeps the values of the
+// global parameters of a component type (anchorage and lap lengths: "MG1", "DJ1", ...)
+// for each code edition ("03G", "11G") under the type that ConvertComType files it by.
+#include "MFC/Afx.h"
+#include "SysDataService/CZvDataBase.h"
+
+class CAccessProject_FloorGJXXInfoTable
+{
+public:
+    static constexpr LPCTSTR Edition03G = _T("03G");
+    static constexpr LPCTSTR Edition11G = _T("11G");
+
+    explicit CAccessProject_FloorGJXXInfoTable(int dataBase = CZvDataBase::Project) : m_nDataBase(dataBase) {}
+
+    // The type under which the floor settings file a component of the type: the family's
+    // heading (type / 100 * 100), whose settings serve every type of the family.
+    static int ConvertComType(int comType);
+
+    // The value of the parameter that the floor keeps for the filed type and edition
+    // (the name compared exactly, the first row by id): 1 and value; 0 and value untouched
+    // when the floor keeps none.
+    int GetFloorParmValue(int floorId, int filedComType, const CString& edition, const CString& parmName,
+                          CString& value);
+
+private:
+    int m_nDataBase;
+};
