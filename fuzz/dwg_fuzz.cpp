@@ -7,6 +7,7 @@
 
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 #include "ObjectARX/HostControl.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
@@ -189,6 +190,49 @@ std::string FloorDrawing(const fs::path& file, bool paperSpace)
     std::ifstream bytes(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(bytes), {});
 }
+// The same drawing with the symbol tables a drawing makes when asked for: linetypes, text
+// and dimension styles, the viewport table with its active viewport and a named view.
+std::string FloorDrawingWithViews(const fs::path& file)
+{
+    AcDbDatabase db(false, true);
+    FloorDrawing(file, false);
+    if (db.readDwgFile(Text(file).c_str()) != Acad::eOk)
+        throw std::runtime_error("cannot read the seed drawing");
+    AcDbLinetypeTable* linetypes = nullptr;
+    AcDbTextStyleTable* textStyles = nullptr;
+    AcDbDimStyleTable* dimStyles = nullptr;
+    AcDbViewportTable* vports = nullptr;
+    AcDbViewTable* views = nullptr;
+    if (db.getLinetypeTable(linetypes, AcDb::kForRead) != Acad::eOk ||
+        db.getTextStyleTable(textStyles, AcDb::kForRead) != Acad::eOk ||
+        db.getDimStyleTable(dimStyles, AcDb::kForRead) != Acad::eOk ||
+        db.getViewportTable(vports, AcDb::kForRead) != Acad::eOk ||
+        db.getViewTable(views, AcDb::kForWrite) != Acad::eOk)
+        throw std::runtime_error("cannot make the seed drawing's tables");
+    linetypes->close();
+    textStyles->close();
+    dimStyles->close();
+    AcDbViewportTableRecord* active = nullptr;
+    if (vports->getAt(L"*Active", active, AcDb::kForWrite) == Acad::eOk)
+    {
+        active->setViewTwist(0.5);
+        active->setCenterPoint(AcGePoint2d(3000, 1500));
+        active->close();
+    }
+    vports->close();
+    auto* view = new AcDbViewTableRecord;
+    view->setName(L"平面");
+    view->setUcs(AcGePoint3d(), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0));
+    if (views->add(view) == Acad::eOk)
+        view->close();
+    else
+        delete view;
+    views->close();
+    if (db.saveAs(Text(file).c_str(), false, AcDb::kDHL_CURRENT) != Acad::eOk)
+        throw std::runtime_error("cannot save the seed drawing");
+    std::ifstream bytes(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(bytes), {});
+}
 } // namespace
 
 void zvfuzz::WriteSeeds(const fs::path& dir)
@@ -196,6 +240,7 @@ void zvfuzz::WriteSeeds(const fs::path& dir)
     const fs::path file = WorkFolder() / "seed.dwg";
     SaveSeed(dir, "floor.dwg", FloorDrawing(file, false));
     SaveSeed(dir, "floor_paper_space.dwg", FloorDrawing(file, true));
+    SaveSeed(dir, "floor_views.dwg", FloorDrawingWithViews(file));
     {
         AcDbDatabase empty(true, true);
         if (empty.saveAs(Text(file).c_str(), false, AcDb::kDHL_CURRENT) != Acad::eOk)

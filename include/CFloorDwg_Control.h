@@ -9,6 +9,7 @@
 #include "ObjectARX/AcDb.h"
 
 class AcApDocument;
+class AcDbSymbolTable;
 class CProject_CheckLayerCache;
 
 class CFloorDwg_Control : public TZvSingleton<CFloorDwg_Control>
@@ -94,6 +95,60 @@ public:
     void CopyAllFloorDwgFile();
     void CopyDwgFile();
 
+    // ---- queries and picks of component entities ----
+    // The ComIds of the component entities in the model space of the floor's drawing,
+    // once per entity in model-space order (comIds emptied first); a drawing that is not
+    // open is read and let go again. 1 done; 0 when the floor has no drawing name (with a
+    // message) or its drawing cannot be had.
+    int GetDrawed_GJArray(int floorId, CUIntArray& comIds);
+    // The same for the current floor. 1.
+    int GetCurFloorDrawed_GJArray(CUIntArray& comIds);
+    // Every entity of the current drawing's model space (ids emptied first); 0 without one.
+    int GetCurDwg_AllObjectID(AcDbObjectIdArray& ids);
+    // The first model-space entity of the component's floor drawing that carries comId,
+    // when that drawing is open in the editor; the null id otherwise (a drawing that is not
+    // open is let go again, and no id of it may outlive it).
+    AcDbObjectId SearchGJ(int comId);
+    // The ComId the entity carries and that component's type (comType untouched when it
+    // carries none). Non-zero when it carries one.
+    int GetComponentInfo(AcDbObjectId id, int& comId, int& comType);
+    // The user picks one component entity in the editor (a pick of no component entity is
+    // asked again): 1 with its ComId and id; 0 when the user cancelled or pressed Enter,
+    // or (with a message) when the entity picked carries no ComId.
+    int GetSelectedCadCom(int& comId, AcDbObjectId& id);
+    // The user picks several: the ComIds and ids of the component entities picked that
+    // carry one are appended, in the order picked (the lists are not emptied). 1; 0 when
+    // the user cancelled or picked nothing.
+    int GetSelectedCadCom(CUIntArray& comIds, AcDbObjectIdArray& ids);
+
+    // ---- copies between floor drawings ----
+    // Copies those of ids that are model-space entities of the current drawing into the
+    // model space of the floor's drawing, with the data of their extension dictionaries;
+    // layer "0" is then current there. A drawing that is not open is saved (an open one
+    // is changed in memory). 1 done, or nothing to copy (the target untouched); 0 when the
+    // floor has no drawing name (with a message), its drawing cannot be had, no drawing is
+    // current, or the copy (with an alert) or the save failed (a drawing that is not open
+    // is then left as it was on disk).
+    int CopyGJToFloor(const AcDbObjectIdArray& ids, int floorId);
+    // Copies the model-space entities of source on one of the layers (names compared with
+    // their case) into target. 1 done; 0 for a missing database, nothing on the layers, or
+    // a failed copy (with an alert).
+    int CloneDataBase_Layer(AcDbDatabase* source, AcDbDatabase* target, CStringArray& layers);
+    // Makes layer "0" the current layer of db (the flag is not read); 0 when its layer
+    // table cannot be opened.
+    int ReSetAmLockMode(AcDbDatabase* db, bool);
+
+    // ---- clean-up ----
+    // Erases the records of the block, dimension-style, linetype and text-style tables of
+    // the current drawing that nothing references.
+    void ClearCurDataBase_Trash();
+    // Erases every entity of the document's model space (the caller locks the document).
+    void ClearDocument_entity(AcApDocument* doc);
+    // Turns the active viewport of the working drawing into a plan view and makes a view
+    // of it current. 1; 0 when its viewport table or active record cannot be opened
+    // (nothing is changed then).
+    int PlanZoomCurDWG();
+
     // ---- the component-id refresh ----
     // Binds the component entities of every floor of the update info again to the
     // components of their name and type on that floor (inserting the missing ones), and
@@ -134,6 +189,14 @@ private:
 
     // The application-context callback of the deferred open; owns the path copy.
     static void OpenFloorDoc(void* pathCopy);
+    // Erases the records of the table that nothing references; 0 when it cannot be walked.
+    int ClearTable_Trash(AcDbDatabase* db, const AcDbSymbolTable* table);
+    // The next drawing window among the child windows of the host's main frame, each
+    // window visited logged with its caption; null after the last one, and the next call
+    // starts over (as it does when the window it stopped at is gone).
+    CMDIChildWnd* GetNextMDIChildWnd();
+    // The tests reach the private walk through it.
+    friend class CFloorDwg_ControlTestPeer;
 
     // Opens the floor's drawing for the refresh batch and refreshes it.
     void ReFreshFloorOfBatch(int floorId);

@@ -2,6 +2,7 @@
 // The module's exported free functions for the application's other modules.
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcGe.h"
 #include "ObjectARX/AcadStatus.h"
 
 #include "ComponentService/CGJTypeRuleManager.h"
@@ -77,6 +78,42 @@ int CheckCommandCanRun(const CString& cmdName);
 int GetComID_ObjectIDComType(AcDbObjectId id, int comType, int& comId);
 // As GetComID_ObjectIDComType, through the operator's own reader; name stays as passed.
 int GetComIDComName_ObjectIDComType(AcDbObjectId id, int comType, int& comId, CString& name);
+
+// ---- selection, zoom and view twist of the current drawing ----
+// Makes the entities, each with the other members of its group, the host's current
+// (pickfirst) selection. Ids that name nothing, or whose entity does not open for write
+// (on a locked layer), are left out. 1 when the set became the selection; 0 when an
+// entity could not be added (the previous selection then stays) or the host refused it.
+int CADSelect_DbEntity(AcArray<AcDbObjectId>& ids);
+int CADSelect_DbEntity(AcDbObjectId id);
+// Empties the current selection; 1 unless the host refuses.
+int CADCancelSelect_DbEntity();
+// Zooms the active viewport to the box; a box whose corners lie closer than 1e-4 changes
+// nothing. 1 done (or nothing to do); 0 without a working drawing or when its active
+// viewport cannot be opened.
+int CADZoom_Extents(const AcDbExtents& box);
+int CADZoom_Extents(const AcGePoint3d& corner1, const AcGePoint3d& corner2);
+// Zooms to the box grown on every side by factor times its width (x) and height (y).
+int CADZoom_ExtendExtents(const AcDbExtents& box, double factor);
+int CADZoom_ExtendExtents(const AcGePoint3d& corner1, const AcGePoint3d& corner2, double factor);
+// The same for the union of the entities' geometric extents; 0 when none could be read.
+int CADZoom_ExtendExtents(const AcArray<AcDbObjectId>& ids, double factor);
+// Zooms to the union of the components' outlines in plan (an entity without a component
+// operator by its own extents), scaled about its centre by factor. Ids that cannot be read
+// or do not open for write are left out; with none left the view stays (1).
+int CADZoom_Extents(AcArray<AcDbObjectId>& ids, double factor);
+int CADZoom_Extents(AcArray<AcDbObjectId>& ids);
+int CADZoom_Extents(AcDbObjectId id);
+int CADZoom_Extents(AcDbObjectId id, double factor);
+// Sends a window zoom to the union of the components' extents, with a margin of (k - 1)
+// / 2 of the width and height on each side when k > 1, as a command line; nothing for no
+// ids or no extents read.
+void ZoomZvEnt(const AcArray<AcDbObjectId>& ids, double k);
+// The view twist of the active viewport (radians) as its record holds it: 1; 0 without a
+// working drawing or when the record does not open.
+int GetCurDWG_ViewTwist(double& twist);
+// Makes the active viewport a top view with that twist: 1; 0 as above.
+int SetCurDWG_ViewTwist(double twist);
 
 // ---- rule ini files and the notation check ----
 // The rules chosen per component type (section "%d") and rule item (key "%d") in the

@@ -2,6 +2,7 @@
 // The database of a floor drawing as GetDWGFileDataBase hands it out, held for a scope:
 // a side database is deleted when the scope ends, on every path out of it; the database
 // of an open document is left to its document.
+#include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
 class CSideDataBaseHolder
@@ -22,3 +23,8 @@ private:
     AcDbDatabase* m_pDb;
     int m_bSideLoaded;
 };
+
+// The database of the floor's drawing as GetDWGFileDataBase hands it out, and the
+// drawing's path; null when the floor has no drawing name (the user is told) or the
+// drawing cannot be had.
+AcDbDatabase* GetFloorDataBase(int floorId, CString& path, int& sideLoaded);

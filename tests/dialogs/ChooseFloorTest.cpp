@@ -280,7 +280,9 @@ TEST_F(FloorLaunchers, EachPresetsItsListAndHandsBackTheCheckedFloorsInListOrder
                               EXPECT_EQ(d.TreeTexts(IDC_TREE_FLOOR), c.listed);
                               EXPECT_EQ(d.TreeCheckedTexts(IDC_TREE_FLOOR), c.checkedAtStart);
                               if (c.launcher == FloorLauncher::QuickCheck)
+                              {
                                   EXPECT_FALSE(d.IsChecked(IDC_CHECK_OVERWRITE));
+                              }
                               for (int click : c.clicks)
                                   if (click < 0)
                                   {

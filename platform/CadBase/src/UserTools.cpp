@@ -26,6 +26,11 @@ Acad::ErrorStatus Erase(AcDbObjectId id, bool erasing)
     entity->close();
     return es;
 }
+
+bool IsObjectValid(AcDbObjectId id)
+{
+    return id.isValid() && !id.isErased();
+}
 } // namespace ent
 } // namespace ZvFun
 

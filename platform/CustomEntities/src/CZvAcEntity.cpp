@@ -28,8 +28,8 @@ const bool s_classesRegistered = []
 }();
 
 // Each class writes a version before its fields, so that later fields can be added.
-// Version 2 added the component entity's parent.
-constexpr Adesk::Int16 kFieldsVersion = 2;
+// Version 2 added the component entity's parent, version 3 its lock.
+constexpr Adesk::Int16 kFieldsVersion = 3;
 
 // The two directions of a class's field list: a reader fills the fields, a writer puts them.
 // The reader is of the filer's own class when it reads a drawing file (no virtual calls).
@@ -165,11 +165,18 @@ template <class Self, class Io> void CZvAcEntity::Fields(Self& self, Io& io)
     io(self.m_nComType), io(self.m_bHasComId), io(self.m_nComId), io(self.m_strName), io(self.m_ptBase);
     if (io.version >= 2)
         io(self.m_parentId);
+    if (io.version >= 3)
+        io(self.m_bLocked);
 }
 
 Acad::ErrorStatus CZvAcEntity::SetParentId(AcDbObjectId parent)
 {
     return Assign(m_parentId, parent);
+}
+
+Acad::ErrorStatus CZvAcEntity::SetLocked(bool locked)
+{
+    return Assign(m_bLocked, locked);
 }
 
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)

@@ -45,6 +45,22 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
     static const AFX_MSGMAP map = {nullptr, entries};
     return &map;
 }
+CRuntimeClass* CObject::GetThisClass()
+{
+    static CRuntimeClass rc = {"CObject", (int)sizeof(CObject), nullptr, nullptr};
+    return &rc;
+}
+CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 {
     return GetThisMessageMap();

@@ -20,14 +20,13 @@ const bool s_curvesRegistered = []
 // zero normal.
 bool PlaneAxes(const ads_point norm, AcGeVector3d& ax, AcGeVector3d& ay, AcGeVector3d& az)
 {
-    az = AcGeVector3d(norm[0], norm[1], norm[2]);
-    if (az.isZeroLength())
+    const AcGeVector3d normal(norm[0], norm[1], norm[2]);
+    if (normal.isZeroLength())
         return false;
-    az.normalize();
-    ax = (std::fabs(az.x) < 1.0 / 64 && std::fabs(az.y) < 1.0 / 64) ? AcGeVector3d::kYAxis.crossProduct(az)
-                                                                    : AcGeVector3d::kZAxis.crossProduct(az);
-    ax.normalize();
-    ay = az.crossProduct(ax);
+    const AcGeMatrix3d m = AcGeMatrix3d::planeToWorld(normal);
+    ax = AcGeVector3d(m.entry[0][0], m.entry[1][0], m.entry[2][0]);
+    ay = AcGeVector3d(m.entry[0][1], m.entry[1][1], m.entry[2][1]);
+    az = AcGeVector3d(m.entry[0][2], m.entry[1][2], m.entry[2][2]);
     return true;
 }
 } // namespace

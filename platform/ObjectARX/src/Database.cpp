@@ -435,11 +435,11 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
-    return filer->filerStatus();
+    return filer->readHardOwnershipId(&m_xDictionary);
 }
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
 {
-    return filer->filerStatus();
+    return filer->writeHardOwnershipId(m_xDictionary);
 }
 
 AcDbEntity::AcDbEntity() = default;
@@ -467,6 +467,24 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name)
     return Acad::eOk;
 }
 
+ACHAR* AcDbEntity::linetype() const
+{
+    auto* copy = new ACHAR[(size_t)m_strLinetype.GetLength() + 1];
+    std::wmemcpy(copy, m_strLinetype.GetString(), (size_t)m_strLinetype.GetLength() + 1);
+    return copy;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name)
+{
+    if (!name || !*name)
+        return Acad::eInvalidInput;
+    if (AcDbDatabase* db = database(); db && !ArxDb::HasLinetype(*db, name))
+        return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    m_strLinetype = name;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color)
 {
     if (color > 257)
@@ -479,11 +497,12 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color)
 namespace
 {
 template <class Filer>
-Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& colorIndex)
+Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& colorIndex, CString& linetype)
 {
     Adesk::Int16 color = 256;
     filer.readString(layer);
     filer.readInt16(&color);
+    filer.readString(linetype);
     colorIndex = (Adesk::UInt16)color;
     return filer.filerStatus();
 }
@@ -493,8 +512,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbObject::dwgInFields(filer);
     if (AcDbRecordReader* file = filer->fileReader())
-        return ReadEntityFields(*file, m_strLayer, m_colorIndex);
-    return ReadEntityFields(*filer, m_strLayer, m_colorIndex);
+        return ReadEntityFields(*file, m_strLayer, m_colorIndex, m_strLinetype);
+    return ReadEntityFields(*filer, m_strLayer, m_colorIndex, m_strLinetype);
 }
 
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
@@ -502,6 +521,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_strLayer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
+    filer->writeString(m_strLinetype);
     return filer->filerStatus();
 }
 
@@ -803,7 +823,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (entity->m_strLayer.IsEmpty())
         entity->m_strLayer = _T("0");
     AcDbLayerTable* layers = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
-    if (!layers || !layers->has(entity->m_strLayer))
+    if (!layers || !layers->has(entity->m_strLayer) || !ArxDb::HasLinetype(*db, entity->m_strLinetype))
         return Acad::eKeyNotFound;
     id = db->impl().Add(entity, objectId());
     if (id.isNull())
@@ -953,6 +973,15 @@ void AcDbDatabase::Impl::Clear()
     handseed = 1;
     blockTable.setNull();
     layerTable.setNull();
+    for (AcDbObjectId& table : tables)
+        table.setNull();
+    clayer.setNull();
+    celtype.setNull();
+    textstyle.setNull();
+    dimstyle.setNull();
+    insbase = AcGePoint3d();
+    extents = AcDbExtents();
+    display = ArxDb::ViewFields();
     tilemode = true;
     dbmod = 0;
 }

@@ -3,6 +3,7 @@
 // own state. Ids are serial numbers looked up in a process-wide table, so that an id
 // outliving its database names nothing instead of dangling.
 #include "ObjectARX/AcDb.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 
 #include <map>
 #include <memory>
@@ -92,6 +93,24 @@ struct AcDbDatabase::Impl
     Adesk::UInt64 handseed = 1;
     AcDbObjectId blockTable;
     AcDbObjectId layerTable;
+    // The symbol tables made when first asked for (SymbolTables.cpp), by TableKind.
+    enum TableKind
+    {
+        kLinetypeTable,
+        kTextStyleTable,
+        kDimStyleTable,
+        kViewportTable,
+        kViewTable,
+        kTableKinds
+    };
+    AcDbObjectId tables[kTableKinds];
+    // The current records; null ones mean the standard record of their table.
+    AcDbObjectId clayer, celtype, textstyle, dimstyle;
+    AcGePoint3d insbase;
+    AcDbExtents extents; // EXTMIN and EXTMAX as updateExt left them
+    // What the editor shows of the drawing: its active viewport as displayed, which the
+    // "*Active" record is copied from and to (acedVports2VportTableRecords and back).
+    ArxDb::ViewFields display;
     std::wstring fileName;
     int version = AcDb::kDHL_CURRENT;
     bool noDocument = false;
@@ -112,6 +131,9 @@ struct AcDbDatabase::Impl
     // not taken) when no handle is left.
     AcDbObjectId Add(AcDbObject* object, AcDbObjectId owner);
     void BuildDefault();
+    // The table of the kind, made with its standard records when the database has none
+    // yet; null for a database that holds no drawing.
+    AcDbObjectId Table(TableKind kind);
     void Clear();
     void Modified() { dbmod |= 1; }
 
@@ -128,6 +150,20 @@ struct AcDbDatabase::Impl
 
 namespace ArxDb
 {
+// Structure the database makes for itself: it leaves the modified flag as it was.
+class CKeepDbmod
+{
+public:
+    explicit CKeepDbmod(AcDbDatabase::Impl& impl) : m_impl(impl), m_dbmod(impl.dbmod) {}
+    ~CKeepDbmod() { m_impl.dbmod = m_dbmod; }
+    CKeepDbmod(const CKeepDbmod&) = delete;
+    CKeepDbmod& operator=(const CKeepDbmod&) = delete;
+
+private:
+    AcDbDatabase::Impl& m_impl;
+    Adesk::Int16 m_dbmod;
+};
+
 // Upper-case of ASCII letters, as symbol names are compared.
 std::wstring FoldName(const std::wstring& name);
 // The two names are equal with ASCII letters upper-cased.
@@ -143,4 +179,6 @@ bool IsOnLockedLayer(const AcDbObject* object);
 // Whether a container can take a new object: eInvalidInput for none or one already in a
 // database, eNoDatabase for a container outside one, eNotOpenForWrite unless it is open for write.
 Acad::ErrorStatus CanTake(const AcDbObject& container, const AcDbObject* object);
+// The database has a linetype of the name; "ByLayer" and "ByBlock" it always has.
+bool HasLinetype(AcDbDatabase& db, const ACHAR* name);
 } // namespace ArxDb

@@ -6,6 +6,7 @@
 #include "Win32/Platform.h"
 
 #include <algorithm>
+#include <cstdarg>
 
 namespace ArxHost
 {
@@ -138,6 +139,7 @@ void HostState::ResetDocumentState()
     commandRunning = false;
     work.clear();
     commandLine.clear();
+    printed.clear();
     failOpen.reset();
     failClose.reset();
     failLock.reset();
@@ -145,6 +147,8 @@ void HostState::ResetDocumentState()
     throwAutomationClose.reset();
     failAutomationSave.reset();
     saveFault.reset();
+    failWblock.reset();
+    failInsert.reset();
     heldFiles.clear();
     dwgReads.clear();
 }
@@ -193,6 +197,14 @@ const std::vector<CommandLineRecord>& CommandLine()
 void ClearCommandLine()
 {
     State().commandLine.clear();
+}
+const std::wstring& PrintedText()
+{
+    return State().printed;
+}
+void ClearPrintedText()
+{
+    State().printed.clear();
 }
 
 AcApDocument* UserOpenDocument(const std::wstring& path, Acad::ErrorStatus* status)
@@ -245,6 +257,14 @@ void ThrowOnNextAutomationClose(const std::wstring& description)
 void FailNextAutomationSave(HRESULT hr)
 {
     State().failAutomationSave = hr;
+}
+void FailNextWblock(Acad::ErrorStatus status)
+{
+    State().failWblock = status;
+}
+void FailNextInsert(Acad::ErrorStatus status)
+{
+    State().failInsert = status;
 }
 
 void HoldFile(const std::wstring& path, bool held)
@@ -552,6 +572,25 @@ bool acedPostCommand(const ACHAR* text)
     if (t.find(L'\x1b') != std::wstring::npos)
         st.commandRunning = false;
     return true;
+}
+
+int acutPrintf(const ACHAR* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    CString text;
+    text.FormatV(format ? format : L"", args);
+    va_end(args);
+    State().printed += text.GetString();
+    return RTNORM;
+}
+
+int acedAlert(const ACHAR* message)
+{
+    auto& st = State();
+    ::MessageBoxW(st.frame ? st.frame->m_hWnd : nullptr, message ? message : L"", st.options.appName,
+                  MB_OK | MB_ICONEXCLAMATION);
+    return RTNORM;
 }
 
 Acad::ErrorStatus acedSyncFileOpen(const ACHAR* fileName, const wchar_t*)

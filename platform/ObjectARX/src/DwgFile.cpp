@@ -1,8 +1,8 @@
 // The host's drawing file and its atomic save.
 //
-// Format 1, every integer little-endian:
+// Format 2, every integer little-endian:
 //   magic      8 bytes   "ZVDWG\r\n\x1a"
-//   format     u32       1
+//   format     u32       2 (1 is read too: it has no variables)
 //   version    u32       the drawing version given to saveAs (at most 29)
 //   handseed   u64       the next handle the database hands out
 //   blocks     u64       handle of the block table (model space is its "*Model_Space")
@@ -15,6 +15,8 @@
 //                          u64  owner's handle (0: none)
 //                          u8   flags: 1 erased, 2 an entity
 //                          the object's fields as its dwgOutFields wrote them
+//   variables  u32 count, then count x (str name, u64 handle): the other symbol tables
+//              and the current records (VarHandles); an unknown name is passed over
 //   crc        u32       CRC-32 (IEEE) of every byte before it
 // Field types: str is a u32 byte count and UTF-8; an id is the u64 handle of its object
 // (0 for none); a point three doubles; a bool one byte; int16/int32 as such.
@@ -24,6 +26,7 @@
 #include "DatabaseImpl.h"
 #include "HostState.h"
 #include "ObjectARX/AcDbRecordReader.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
 #include "Win32/ZvFile.h"
@@ -37,7 +40,8 @@
 namespace
 {
 const char kMagic[8] = {'Z', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
-constexpr Adesk::UInt32 kFormat = 1;
+constexpr Adesk::UInt32 kFormat = 2;
+constexpr Adesk::UInt32 kFormatWithoutVariables = 1;
 constexpr unsigned char kFlagErased = 1;
 constexpr unsigned char kFlagEntity = 2;
 
@@ -95,6 +99,8 @@ public:
     }
     Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) override { return WriteId(id); }
     Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) override { return WriteId(id); }
+    Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) override { return WriteId(id); }
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) override { return WriteId(id); }
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) override
     {
         m_out.Raw(buffer, size);
@@ -115,6 +121,8 @@ public:
     }
     Acad::ErrorStatus readHardOwnershipId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
     Acad::ErrorStatus readSoftPointerId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readHardPointerId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
     Acad::ErrorStatus readBytes(void*, Adesk::UInt32) override { return m_status = Acad::eFilerError; }
 
 private:
@@ -158,6 +166,42 @@ void WriteRecord(ByteWriter& out, AcDbDatabase* db, const AcDbStub& stub)
     out.Patch32(sizeAt, (std::uint32_t)(out.Size() - sizeAt - 4));
 }
 
+// The database's ids that the file keeps by name, besides the block and layer tables,
+// with the class each must name.
+struct VarHandle
+{
+    const wchar_t* name;
+    AcDbObjectId* id;
+    AcRxClass* cls;
+};
+std::vector<VarHandle> VarHandles(AcDbDatabase::Impl& impl)
+{
+    using Impl = AcDbDatabase::Impl;
+    return {{L"LTYPETABLE", &impl.tables[Impl::kLinetypeTable], AcDbLinetypeTable::desc()},
+            {L"STYLETABLE", &impl.tables[Impl::kTextStyleTable], AcDbTextStyleTable::desc()},
+            {L"DIMSTYLETABLE", &impl.tables[Impl::kDimStyleTable], AcDbDimStyleTable::desc()},
+            {L"VPORTTABLE", &impl.tables[Impl::kViewportTable], AcDbViewportTable::desc()},
+            {L"VIEWTABLE", &impl.tables[Impl::kViewTable], AcDbViewTable::desc()},
+            {L"CLAYER", &impl.clayer, AcDbLayerTableRecord::desc()},
+            {L"CELTYPE", &impl.celtype, AcDbLinetypeTableRecord::desc()},
+            {L"TEXTSTYLE", &impl.textstyle, AcDbTextStyleTableRecord::desc()},
+            {L"DIMSTYLE", &impl.dimstyle, AcDbDimStyleTableRecord::desc()}};
+}
+
+void WriteVariables(ByteWriter& out, AcDbDatabase::Impl& impl)
+{
+    std::vector<std::pair<const wchar_t*, AcDbObjectId>> vars;
+    for (const VarHandle& var : VarHandles(impl))
+        if (var.id->isValid())
+            vars.emplace_back(var.name, *var.id);
+    out.U32((std::uint32_t)vars.size());
+    for (auto& [name, id] : vars)
+    {
+        out.Str(name);
+        out.U64(id.handle());
+    }
+}
+
 std::string Serialize(const AcDbDatabase& db, int version)
 {
     auto& impl = db.impl();
@@ -179,6 +223,7 @@ std::string Serialize(const AcDbDatabase& db, int version)
             ++count;
         }
     out.Patch32(countAt, count);
+    WriteVariables(out, impl);
     out.U32(Win32::Crc32(out.Data(), out.Size()));
     return out.Take();
 }
@@ -221,8 +266,8 @@ public:
         std::uint32_t format = 0, version = 0;
         head.U32(format);
         head.U32(version);
-        if (format != kFormat)
-            return {Acad::eInvalidDwgVersion, L"file format " + std::to_wstring(format) + L" is not 1"};
+        if (format != kFormat && format != kFormatWithoutVariables)
+            return {Acad::eInvalidDwgVersion, L"file format " + std::to_wstring(format) + L" is not 1 or 2"};
         if (version > AcDb::kDHL_CURRENT)
             return {Acad::eInvalidDwgVersion, L"drawing version " + std::to_wstring(version) + L" is newer"};
         if (bytes.size() < sizeof kMagic + 8 + 4)
@@ -254,8 +299,12 @@ public:
                 return Damaged(L"record " + std::to_wstring(i) + L": " + why);
             r.Skip(size);
         }
+        if (format == kFormat)
+            if (std::wstring why = ReadVariables(r); !why.empty())
+                return Damaged(why);
         if (!r.AtEnd())
-            return Damaged(L"bytes follow the last record");
+            return Damaged(format == kFormat ? L"bytes follow the variables"
+                                             : L"bytes follow the last record");
         AcDbStub* bt = m_impl.StubFor(AcDbHandle(blocks), false);
         AcDbStub* lt = m_impl.StubFor(AcDbHandle(layers), false);
         if (!bt || !AcDbBlockTable::cast(bt->object.get()))
@@ -277,6 +326,33 @@ private:
     static constexpr std::uint64_t kNoHandleLeft = ~std::uint64_t(0);
 
     static DwgRefusal Damaged(std::wstring why) { return {Acad::eFilerError, std::move(why)}; }
+
+    // The named ids; a name that is not known here is passed over, a handle that names
+    // no object read, or one of another class, is malformed. What is wrong, or "".
+    std::wstring ReadVariables(ByteReader& r)
+    {
+        std::uint32_t count = 0;
+        if (!r.U32(count))
+            return L"the variables' count is missing";
+        auto vars = VarHandles(m_impl);
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            std::wstring name;
+            std::uint64_t handle = 0;
+            if (!r.Str(name) || !r.U64(handle))
+                return L"variable " + std::to_wstring(i) + L" runs past the end of the file";
+            AcDbStub* stub = m_impl.StubFor(AcDbHandle(handle), false);
+            if (!stub || !stub->object)
+                return L"variable " + name + L" names handle " + HandleText(handle) +
+                       L", which holds nothing";
+            for (const VarHandle& var : vars)
+                if (name == var.name && !stub->object->isKindOf(var.cls))
+                    return L"variable " + name + L" names an object of another class";
+                else if (name == var.name)
+                    *var.id = AcDbObjectId::fromStub(stub);
+        }
+        return {};
+    }
 
     // Reads one object record; what is wrong with it, or the empty text.
     std::wstring ReadRecord(const unsigned char* data, size_t size)
@@ -514,6 +590,12 @@ Acad::ErrorStatus AcDbDatabase::ReadFile(const ACHAR* fileName, int, bool, const
     }
     m_pImpl->fileName = fileName;
     m_pImpl->dbmod = 0;
+    // The editor shows a drawing as its active viewport was saved.
+    AcDbObjectId active;
+    if (auto* vports = ArxDb::PeekAs<AcDbSymbolTable>(m_pImpl->tables[AcDbDatabase::Impl::kViewportTable]);
+        vports && vports->getAt(L"*Active", active) == Acad::eOk)
+        if (auto* record = ArxDb::PeekAs<AcDbAbstractViewTableRecord>(active))
+            m_pImpl->display = record->viewFields();
     return Acad::eOk;
 }
 

@@ -16,19 +16,7 @@ const bool s_classesRegistered = []
 
 const ACHAR* const kGroupDictionaryName = L"ACAD_GROUP";
 
-// Structure the database makes for itself: it leaves the modified flag as it was.
-class CKeepDbmod
-{
-public:
-    explicit CKeepDbmod(AcDbDatabase::Impl& impl) : m_impl(impl), m_dbmod(impl.dbmod) {}
-    ~CKeepDbmod() { m_impl.dbmod = m_dbmod; }
-    CKeepDbmod(const CKeepDbmod&) = delete;
-    CKeepDbmod& operator=(const CKeepDbmod&) = delete;
-
-private:
-    AcDbDatabase::Impl& m_impl;
-    Adesk::Int16 m_dbmod;
-};
+using ArxDb::CKeepDbmod;
 
 AcDbObjectId NamedObjectsId(AcDbDatabase::Impl& impl)
 {
@@ -155,9 +143,16 @@ std::vector<std::pair<CString, AcDbObjectId>> AcDbDictionary::entries() const
     return out;
 }
 
+void AcDbDictionary::setTreatElementsAsHard(bool doIt)
+{
+    assertWriteEnabled();
+    m_bTreatElementsAsHard = doIt;
+}
+
 Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbObject::dwgInFields(filer);
+    filer->readBool(&m_bTreatElementsAsHard);
     Adesk::UInt32 n = 0;
     filer->readUInt32(&n);
     m_entries.clear();
@@ -166,8 +161,13 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
         CString name;
         AcDbObjectId id;
         filer->readString(name);
-        filer->readHardOwnershipId(&id);
-        m_entries.emplace_back(name, id);
+        if (m_bTreatElementsAsHard)
+            filer->readHardOwnershipId(&id);
+        else
+            filer->readSoftOwnershipId(&id);
+        // An entry a copy left behind reads as no object.
+        if (!id.isNull())
+            m_entries.emplace_back(name, id);
     }
     return filer->filerStatus();
 }
@@ -175,13 +175,33 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbObject::dwgOutFields(filer);
+    filer->writeBool(m_bTreatElementsAsHard);
     filer->writeUInt32((Adesk::UInt32)m_entries.size());
     for (const auto& [name, id] : m_entries)
     {
         filer->writeString(name);
-        filer->writeHardOwnershipId(id);
+        if (m_bTreatElementsAsHard)
+            filer->writeHardOwnershipId(id);
+        else
+            filer->writeSoftOwnershipId(id);
     }
     return filer->filerStatus();
+}
+
+// ---- extension dictionaries ------------------------------------------------------------
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary()
+{
+    if (!m_pStub)
+        return Acad::eNotInDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (m_xDictionary.isValid() && !m_xDictionary.isErased())
+        return Acad::eAlreadyInDb;
+    auto* dictionary = new AcDbDictionary;
+    m_xDictionary = m_pStub->db->impl().Add(dictionary, objectId());
+    dictionary->close();
+    return Acad::eOk;
 }
 
 // ---- groups ----------------------------------------------------------------------------

@@ -76,6 +76,7 @@ struct HostState
     bool commandRunning = false;
     std::deque<AppContextWork> work;
     std::vector<CommandLineRecord> commandLine;
+    std::wstring printed; // acutPrintf
 
     // failures asked for by the tests
     std::optional<Acad::ErrorStatus> failOpen;
@@ -85,6 +86,8 @@ struct HostState
     std::optional<std::wstring> throwAutomationClose;
     std::optional<HRESULT> failAutomationSave;
     std::optional<SaveFault> saveFault;
+    std::optional<Acad::ErrorStatus> failWblock;
+    std::optional<Acad::ErrorStatus> failInsert;
     std::set<std::string> heldFiles; // native paths
     std::vector<DwgReadRecord> dwgReads;
     int automationRefs = 0;
@@ -97,6 +100,8 @@ struct HostState
     std::map<long long, AcDbObjectIdArray> selectionSets;
     long long nextSelectionSet = 1;
     std::vector<AcDbObjectId> entityNames; // ads names of entities: index + 1
+    AcDbObjectIdArray pickfirst;
+    std::vector<ArxDb::ViewFields> viewsMadeCurrent;
     AcTransactionManager transactionManager;
     int graphicsFlushes = 0;
     int displayUpdates = 0;

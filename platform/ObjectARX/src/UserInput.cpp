@@ -237,6 +237,8 @@ void ResetUserInput(HostState& st)
     st.selectionSets.clear();
     st.nextSelectionSet = 1;
     st.entityNames.clear();
+    st.pickfirst.removeAll();
+    st.viewsMadeCurrent.clear();
     st.graphicsFlushes = 0;
     st.displayUpdates = 0;
 }
@@ -424,6 +426,83 @@ int acedSSFree(const ads_name ss)
     State().selectionSets.erase(ss[0]);
     return RTNORM;
 }
+
+namespace
+{
+// The id of an entity name that names a live entity.
+bool LiveEntity(const ads_name entity, AcDbObjectId& id)
+{
+    if (acdbGetObjectId(id, entity) != Acad::eOk || !id.isValid() || id.isErased())
+        return false;
+    AcRxClass* cls = id.objectClass();
+    return cls && cls->isDerivedFrom(AcDbEntity::desc());
+}
+} // namespace
+
+int acedSSAdd(const ads_name ename, const ads_name sname, ads_name result)
+{
+    HostState& st = State();
+    AcDbObjectId id;
+    if (ename && !LiveEntity(ename, id))
+        return RTERROR;
+    if (sname)
+    {
+        auto it = sname[1] == kSelectionSetTag ? st.selectionSets.find(sname[0]) : st.selectionSets.end();
+        if (it == st.selectionSets.end())
+            return RTERROR;
+        if (ename && !it->second.contains(id))
+            it->second.append(id);
+        if (result)
+            result[0] = sname[0], result[1] = sname[1];
+        return RTNORM;
+    }
+    if (!result)
+        return RTERROR;
+    const long long number = st.nextSelectionSet++;
+    AcDbObjectIdArray& set = st.selectionSets[number];
+    if (ename)
+        set.append(id);
+    result[0] = number;
+    result[1] = kSelectionSetTag;
+    return RTNORM;
+}
+
+int acedSSSetFirst(const ads_name pset, const ads_name gset)
+{
+    HostState& st = State();
+    AcApDocument* doc = CurrentDocument();
+    if (gset || !doc)
+        return RTERROR;
+    AcDbObjectIdArray members;
+    if (pset)
+    {
+        const AcDbObjectIdArray* set = SelectionSet(pset);
+        if (!set)
+            return RTERROR;
+        for (const AcDbObjectId& id : *set)
+        {
+            AcRxClass* cls = id.objectClass();
+            if (id.database() != doc->database() || id.isErased() || !cls ||
+                !cls->isDerivedFrom(AcDbEntity::desc()))
+                return RTERROR;
+        }
+        members = *set;
+    }
+    st.pickfirst = members;
+    return RTNORM;
+}
+
+namespace ArxHost
+{
+AcDbObjectIdArray PickfirstSet()
+{
+    return State().pickfirst;
+}
+size_t LiveSelectionSets()
+{
+    return State().selectionSets.size();
+}
+} // namespace ArxHost
 
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity)
 {

@@ -303,3 +303,12 @@ CREATE TABLE IF NOT EXISTS qdde_customize (
     qdde_att_content TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS qdde_customize_nodeid ON qdde_customize (nodeid);
+
+-- The private attributes of components: values a component keeps for itself, by name,
+-- apart from its parameters (a copied floor's components take those of their sources).
+CREATE TABLE IF NOT EXISTS component_private (
+    comid INTEGER NOT NULL,
+    name  TEXT    NOT NULL,
+    value TEXT    DEFAULT '',
+    PRIMARY KEY (comid, name)
+);

@@ -84,6 +84,7 @@ int CAccessProject_ComponentsTable::DeleteComponent(int comId)
     static const LPCTSTR statements[] = {
         _T("DELETE FROM comparmsset_comid WHERE comid = ?1"),
         _T("DELETE FROM vectorparms_comid WHERE comid = ?1"),
+        _T("DELETE FROM component_private WHERE comid = ?1"),
         _T("DELETE FROM component_qdde_xmtz WHERE infoid IN (SELECT id FROM component_qdde_comid WHERE ")
         _T("comid = ?1)"),
         _T("DELETE FROM component_qdde_info WHERE id IN (SELECT id FROM component_qdde_comid WHERE comid = ")

@@ -7,7 +7,7 @@
 
 using namespace VectorViewLib::detail;
 
-ZV_IMPLEMENT_DYNAMIC_ROOT(CDrawable)
+IMPLEMENT_DYNAMIC(CDrawable, CObject)
 IMPLEMENT_DYNCREATE(CLine, CDrawable)
 IMPLEMENT_DYNCREATE(CCircle, CDrawable)
 IMPLEMENT_DYNCREATE(CArc, CCircle)

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-ZV_IMPLEMENT_RUNTIMECLASS(CVectorView, nullptr, &CVectorView::CreateObject)
-
-CObject* CVectorView::CreateObject()
-{
-    return new CVectorView;
-}
+IMPLEMENT_DYNCREATE(CVectorView, CWnd)
 
 CVectorView::CVectorView() : m_pDocument(std::make_unique<CGraphicDocument>()) {}
 

@@ -367,6 +367,9 @@ HWND GetWindow(HWND hwnd, UINT cmd)
         return nullptr;
     if (cmd == GW_CHILD)
         return w->children.empty() ? nullptr : w->children.front();
+    // A child window has its parent and no owner; a popup has its owner.
+    if (cmd == GW_OWNER)
+        return w->child ? nullptr : w->parent;
     if (cmd == GW_HWNDNEXT)
     {
         const std::vector<HWND>& sib = w->child ? W(w->parent)->children : S().topLevel;

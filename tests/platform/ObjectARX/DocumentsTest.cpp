@@ -306,3 +306,19 @@ TEST_F(Documents, AutomationClosesSavesAndSwitchesSpaceOfTheActiveDocument)
     app->Release();
     EXPECT_EQ(ArxHost::OutstandingAutomationReferences(), 0);
 }
+
+TEST_F(Documents, PrintedTextAndAlertsAreRecorded)
+{
+    ScriptedUser user;
+    user.ExpectMessageBox(L"insert failed!");
+    EXPECT_EQ(acutPrintf(L"\n%s", L"1A"), RTNORM);
+    acutPrintf(L"\n%d个", 2);
+    EXPECT_EQ(ArxHost::PrintedText(), L"\n1A\n2个");
+    EXPECT_EQ(acedAlert(L"insert failed!"), RTNORM);
+    auto boxes = user.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, L"AutoCAD");
+    EXPECT_EQ(boxes[0].type, (UINT)(MB_OK | MB_ICONEXCLAMATION));
+    ArxHost::ClearPrintedText();
+    EXPECT_EQ(ArxHost::PrintedText(), L"");
+}

@@ -51,7 +51,7 @@ unsigned U32At(const std::string& bytes, size_t at)
     return v;
 }
 
-// Offsets of format 1: magic 8, format 4, version 4, handseed 8, two handles 16, tilemode 1.
+// Offsets of the header: magic 8, format 4, version 4, handseed 8, two handles 16, tilemode 1.
 constexpr size_t kCountAt = 41;
 constexpr size_t kFirstRecordAt = 45;
 
@@ -310,8 +310,8 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
         std::string bytes;
         Acad::ErrorStatus expected;
     };
-    std::string format2 = bytes, version30 = bytes, moreRecords = bytes, longRecord = bytes, flipped = bytes;
-    PutU32At(format2, 8, 2);
+    std::string format3 = bytes, version30 = bytes, moreRecords = bytes, longRecord = bytes, flipped = bytes;
+    PutU32At(format3, 8, 3);
     PutU32At(version30, 12, 30);
     PutU32At(moreRecords, kCountAt, U32At(bytes, kCountAt) + 1);
     PutU32At(longRecord, kFirstRecordAt, U32At(bytes, kFirstRecordAt) + 100000);
@@ -319,7 +319,7 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
     const Case cases[] = {
         {"empty", "", Acad::eInvalidDwgVersion},
         {"not a drawing", "just some text that is long enough", Acad::eInvalidDwgVersion},
-        {"another format", format2, Acad::eInvalidDwgVersion},
+        {"another format", format3, Acad::eInvalidDwgVersion},
         {"a newer drawing version", version30, Acad::eInvalidDwgVersion},
         {"header only", bytes.substr(0, 20), Acad::eFilerError},
         {"truncated", bytes.substr(0, bytes.size() - 1), Acad::eFilerError},
@@ -344,7 +344,8 @@ TEST(DwgFile, DamagedFilesAreRefusedAndLeaveTheDatabaseEmpty)
 
 namespace
 {
-// The drawing's bytes with one more record, of no fields, before the checksum.
+// The drawing's bytes with one more record, of a bare object's fields (no extension
+// dictionary), after the last one.
 std::string WithRecord(const std::string& bytes, const std::string& className, unsigned long long handle,
                        unsigned char flags)
 {
@@ -353,11 +354,15 @@ std::string WithRecord(const std::string& bytes, const std::string& className, u
     record.U64(handle);
     record.U64(0);
     record.U8(flags);
-    std::string out = bytes.substr(0, bytes.size() - 4);
+    record.U64(0);
+    size_t end = kCountAt + 4;
+    for (unsigned i = 0, count = U32At(bytes, kCountAt); i < count; ++i)
+        end += 4 + U32At(bytes, end);
+    std::string out = bytes;
     PutU32At(out, kCountAt, U32At(bytes, kCountAt) + 1);
     Win32::ByteWriter sized;
     sized.Sized(record.Data(), record.Size());
-    return WithCrc(out + sized.Bytes() + "CRC.");
+    return WithCrc(out.insert(end, sized.Bytes()));
 }
 
 void PutU64At(std::string& bytes, size_t at, unsigned long long v)

@@ -33,14 +33,6 @@ std::vector<AcDbObjectId> Members(AcDbObjectId groupId)
     }
     return std::vector<AcDbObjectId>(ids.begin(), ids.end());
 }
-
-void SetErased(AcDbObjectId id, bool erased)
-{
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, true), Acad::eOk);
-    EXPECT_EQ(obj->erase(erased), Acad::eOk);
-    obj->close();
-}
 } // namespace
 
 TEST(DatabaseGroups, EachEntityKnowsItsGroupsAndErasedOnesDropOutUntilTheyComeBack)

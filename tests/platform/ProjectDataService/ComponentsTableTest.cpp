@@ -136,6 +136,7 @@ TEST_F(ComponentsTable, DeletingAComponentTakesItsRowsAlong)
         Execute(_T("INSERT INTO component_qdde_info (id, deid) VALUES (?1 * 10, '010502001001')"), {comId});
         Execute(_T("INSERT INTO component_qdde_xmtz (infoid, parmname) VALUES (?1 * 10, '混凝土强度')"),
                 {comId});
+        Execute(_T("INSERT INTO component_private (comid, name, value) VALUES (?1, '标高', '3.6')"), {comId});
     }
     ASSERT_EQ(CAccessProject_ComponentsTable().DeleteComponent(gone), 1);
     EXPECT_EQ(CAccessProject_ComponentsTable().DeleteComponent(gone), 0);
@@ -146,6 +147,7 @@ TEST_F(ComponentsTable, DeletingAComponentTakesItsRowsAlong)
     EXPECT_EQ(Query("SELECT comid FROM component_qdde_comid"), (Rows{{k}}));
     EXPECT_EQ(Query("SELECT id FROM component_qdde_info"), (Rows{{k10}}));
     EXPECT_EQ(Query("SELECT infoid FROM component_qdde_xmtz"), (Rows{{k10}}));
+    EXPECT_EQ(Query("SELECT comid FROM component_private"), (Rows{{k}}));
 }
 
 TEST_F(ComponentsTable, TheComponentSetIsTheTable)

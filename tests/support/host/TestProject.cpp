@@ -109,7 +109,9 @@ void TestProject::OpenPublicFile()
         return;
     const CString path = (WFolder() + L"\\" + kPublicFile).c_str();
     if (!std::filesystem::exists(File(kPublicFile)))
+    {
         ASSERT_EQ(ZvDataBaseFile::Create(path, CProjectSchema::GetSQL()), 1);
+    }
     ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(CZvDataBase::PublicComponent, path), 1);
 }
 

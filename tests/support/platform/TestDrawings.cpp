@@ -1,8 +1,11 @@
 #include "TestDrawings.h"
+#include "ScriptedUser.h"
 #include "TempDir.h"
 
 #include "CustomEntities/CZvAcEntity.h"
 #include "ObjectARX/AcDbGroup.h"
+#include "ObjectARX/AcDbBlockReference.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 #include "ObjectARX/HostControl.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
@@ -106,6 +109,157 @@ AcDbObjectId TestDrawing::AddLine(const std::wstring& layer)
     Layer(layer);
     line->setLayer(layer.c_str());
     return Append(line);
+}
+
+namespace
+{
+template <class Table> using TableGetter = Acad::ErrorStatus (AcDbDatabase::*)(Table*&, AcDb::OpenMode) const;
+
+template <class Table, class Record>
+AcDbObjectId AddRecord(AcDbDatabase* db, TableGetter<Table> get, const std::wstring& name)
+{
+    Table* table = nullptr;
+    AcDbObjectId id;
+    if ((db->*get)(table, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "no table for " << Utf8(name);
+        return id;
+    }
+    if (table->getAt(name.c_str(), id) != Acad::eOk)
+    {
+        auto* record = new Record;
+        record->setName(name.c_str());
+        EXPECT_EQ(table->add(id, record), Acad::eOk);
+        record->close();
+    }
+    table->close();
+    return id;
+}
+
+template <class Table> std::vector<std::wstring> NamesOf(AcDbDatabase* db, TableGetter<Table> get)
+{
+    std::vector<std::wstring> out;
+    Table* table = nullptr;
+    if ((db->*get)(table, AcDb::kForRead) != Acad::eOk)
+        return out;
+    AcDbSymbolTableIterator* raw = nullptr;
+    if (table->newIterator(raw) == Acad::eOk)
+    {
+        std::unique_ptr<AcDbSymbolTableIterator> it(raw);
+        for (; !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            it->getRecordId(id);
+            out.push_back(RecordName(id));
+        }
+    }
+    table->close();
+    return out;
+}
+} // namespace
+
+AcDbObjectId TestDrawing::Block(const std::wstring& name)
+{
+    return AddRecord<AcDbBlockTable, AcDbBlockTableRecord>(m_db.get(), &AcDbDatabase::getBlockTable, name);
+}
+AcDbObjectId TestDrawing::Linetype(const std::wstring& name)
+{
+    return AddRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(m_db.get(), &AcDbDatabase::getLinetypeTable,
+                                                                 name);
+}
+AcDbObjectId TestDrawing::TextStyle(const std::wstring& name)
+{
+    return AddRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(m_db.get(),
+                                                                   &AcDbDatabase::getTextStyleTable, name);
+}
+AcDbObjectId TestDrawing::DimStyle(const std::wstring& name)
+{
+    return AddRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(m_db.get(), &AcDbDatabase::getDimStyleTable,
+                                                                 name);
+}
+
+AcDbObjectId TestDrawing::Insert(AcDbObjectId block, const AcGePoint3d& at)
+{
+    return Append(new AcDbBlockReference(at, block));
+}
+
+AcDbObjectId TestDrawing::PutExtensionData(AcDbObjectId owner, const std::wstring& key)
+{
+    AcDbObject* obj = nullptr;
+    AcDbObjectId entry;
+    if (acdbOpenObject(obj, owner, AcDb::kForWrite) != Acad::eOk)
+    {
+        ADD_FAILURE() << "the owner does not open";
+        return entry;
+    }
+    if (obj->extensionDictionary().isNull())
+    {
+        EXPECT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+    }
+    AcDbDictionary* dictionary = nullptr;
+    EXPECT_EQ(acdbOpenObject(dictionary, obj->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+    obj->close();
+    if (!dictionary)
+        return entry;
+    auto* data = new AcDbDictionary;
+    EXPECT_EQ(dictionary->setAt(key.c_str(), data, entry), Acad::eOk);
+    data->close();
+    dictionary->close();
+    return entry;
+}
+
+void SetErased(AcDbObjectId id, bool erased)
+{
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, true), Acad::eOk);
+    EXPECT_EQ(obj->erase(erased), Acad::eOk);
+    obj->close();
+}
+
+std::optional<std::vector<std::wstring>> ExtensionDataOf(AcDbObjectId id)
+{
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead, true) != Acad::eOk)
+        return std::nullopt;
+    AcDbObjectId xdict = obj->extensionDictionary();
+    obj->close();
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, xdict, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    std::vector<std::wstring> keys;
+    for (const auto& [name, entry] : dictionary->entries())
+        keys.push_back(name.GetString());
+    dictionary->close();
+    return keys;
+}
+
+std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table)
+{
+    switch (table)
+    {
+    case SymbolTable::Blocks:
+        return NamesOf<AcDbBlockTable>(db, &AcDbDatabase::getBlockTable);
+    case SymbolTable::Layers:
+        return NamesOf<AcDbLayerTable>(db, &AcDbDatabase::getLayerTable);
+    case SymbolTable::Linetypes:
+        return NamesOf<AcDbLinetypeTable>(db, &AcDbDatabase::getLinetypeTable);
+    case SymbolTable::TextStyles:
+        return NamesOf<AcDbTextStyleTable>(db, &AcDbDatabase::getTextStyleTable);
+    case SymbolTable::DimStyles:
+        return NamesOf<AcDbDimStyleTable>(db, &AcDbDatabase::getDimStyleTable);
+    }
+    return {};
+}
+
+std::wstring RecordName(AcDbObjectId record)
+{
+    AcDbSymbolTableRecord* rec = nullptr;
+    if (acdbOpenObject(rec, record, AcDb::kForRead) != Acad::eOk)
+        return L"(none)";
+    CString name;
+    rec->getName(name);
+    rec->close();
+    return name.GetString();
 }
 
 AcDbObjectId TestDrawing::Group(const std::vector<AcDbObjectId>& members, const std::wstring& name)

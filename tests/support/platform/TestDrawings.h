@@ -46,6 +46,15 @@ public:
     AcDbObjectId Add(const ComponentSpec& entity);
     AcDbObjectId AddLine(const std::wstring& layer = L"0");
     TestDrawing& PaperSpaceActive();
+    // A record of the other symbol tables, added unless one of the name exists; its id.
+    AcDbObjectId Block(const std::wstring& name);
+    AcDbObjectId Linetype(const std::wstring& name);
+    AcDbObjectId TextStyle(const std::wstring& name);
+    AcDbObjectId DimStyle(const std::wstring& name);
+    // An insert of the block in model space.
+    AcDbObjectId Insert(AcDbObjectId block, const AcGePoint3d& at = AcGePoint3d());
+    // An entry under key in the object's extension dictionary (made as needed); its id.
+    static AcDbObjectId PutExtensionData(AcDbObjectId owner, const std::wstring& key);
     // A group of the entities, in their order, in the group dictionary (named "G<n>"
     // when no name is given).
     AcDbObjectId Group(const std::vector<AcDbObjectId>& members, const std::wstring& name = L"");
@@ -60,6 +69,23 @@ private:
     std::unique_ptr<AcDbDatabase> m_db;
 };
 
+// The symbol tables of a drawing, as tests name them.
+enum class SymbolTable
+{
+    Blocks,
+    Layers,
+    Linetypes,
+    TextStyles,
+    DimStyles
+};
+// The names of a table's records in their order, erased ones left out.
+std::vector<std::wstring> RecordNames(AcDbDatabase* db, SymbolTable table);
+// The name of a symbol-table record ("(none)" when it does not open).
+std::wstring RecordName(AcDbObjectId record);
+// Erases (or, with false, brings back) the object; fails the test when it cannot.
+void SetErased(AcDbObjectId id, bool erased = true);
+// The keys of the object's extension dictionary, in order; nullopt when it has none.
+std::optional<std::vector<std::wstring>> ExtensionDataOf(AcDbObjectId id);
 // Appends an entity to the model space of any database (its layer must exist); the
 // database owns it from then on. Fails the test when it cannot.
 AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* entity);

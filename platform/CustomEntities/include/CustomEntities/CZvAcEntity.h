@@ -5,6 +5,8 @@
 // type in the project's layer table.
 #include "ObjectARX/AcDb.h"
 
+class AcDbPolyline;
+
 class CZvAcEntity : public AcDbEntity
 {
 public:
@@ -28,6 +30,11 @@ public:
     // stands on its own.
     AcDbObjectId GetParentId() const { return m_parentId; }
     Acad::ErrorStatus SetParentId(AcDbObjectId parent);
+    // A locked component entity is one the application keeps from being edited.
+    bool IsLocked() const { return m_bLocked; }
+    Acad::ErrorStatus SetLocked(bool locked);
+    // An entity of no geometry of its own: the box of its base point.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -51,6 +58,7 @@ private:
     CString m_strName;
     AcGePoint3d m_ptBase;
     AcDbObjectId m_parentId;
+    bool m_bLocked = false;
 };
 
 // An entity with a section outline: vertices and one bulge per vertex for the segment
@@ -64,6 +72,10 @@ public:
     const AcGeDoubleArray& GetBulges() const { return m_bulges; }
     // The arrays must be of equal length (eInvalidInput otherwise).
     Acad::ErrorStatus SetOutline(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges);
+    // The outline as a closed polyline in the plane of z = 0 (false when it has no vertex).
+    bool GetOutline(AcDbPolyline& outline) const;
+    // The box of the outline, arcs included; that of the base point without one.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -87,6 +99,11 @@ public:
     double GetWidth() const { return m_dWidth; }
     double GetHeight() const { return m_dHeight; }
     Acad::ErrorStatus SetSection(double width, double height);
+    // The beam in plan: the rectangle of its width around the axis, as a closed polyline
+    // (false for an axis of no length).
+    bool GetOutline(AcDbPolyline& outline) const;
+    // The box of that rectangle; that of the axis for an axis of no length.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -6,6 +6,8 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
+class AcDbIdMapping;
+class AcDbPolyline;
 class CZvAcEntity;
 
 class CGjOp
@@ -32,7 +34,19 @@ public:
     // left). No other mode is known (0). The number of entities re-read.
     virtual int UpDateFromDb(const AcDbObjectIdArray& ids, int mode);
     static const int kUpdateNameAndType = 35;
+    // The operator's own work after a floor's entities were cloned into a new floor's
+    // drawing, over the clone's mapping; it is written to the kernel's trace
+    // (LogicKernel/KernelTrace.h). The number of cloned pairs of the mapping.
+    virtual int AfterCopyFloor(AcDbIdMapping& mapping);
+    // The entity's outline in plan, when it is one of this operator's and has one (a
+    // section outline, or a beam's rectangle around its axis): 1 and outline filled;
+    // else 0.
+    virtual int GetBoundary(AcDbObjectId id, AcDbPolyline& outline) const;
+    // The kind of an operator of the registry's kinds (CRegistOpSingle::GetMe); 0 for the
+    // operator of a component type.
+    int GetKind() const { return m_nKind; }
 
 protected:
     int m_nComType;
+    int m_nKind = 0;
 };

@@ -3,6 +3,7 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcDb.h"
 
+class AcDbExtents;
 class CGjOp;
 
 namespace SLPubFun
@@ -10,6 +11,13 @@ namespace SLPubFun
 // 1 and the ComId when the entity is a component entity that carries one; else 0 and
 // comId untouched (not an entity of a component, no ComId, or it does not open).
 int GetComIdFromObjId(AcDbObjectId id, int& comId);
+// The operator of the entity's component type, when the entity is one of its own: 1 and
+// op (owned by the registry); else 0 and op untouched.
+int GetGJOpSuitable(AcDbObjectId id, CGjOp*& op);
+// The box of a component entity in plan: of its outline when its operator gives one,
+// else of the entity's own geometry. 1; 0 (extents untouched) when it is no component
+// entity or does not open.
+int GetExtent(AcDbObjectId id, AcDbExtents& extents);
 
 // The entities of every block of the database whose class is key or derives from it,
 // in the blocks' order; ids is emptied first. 1 done, 0 without a database.
@@ -23,6 +31,9 @@ int GetComName(AcDbObjectId id, CString& name);
 // Writes the ComId to a component entity of any database: 1; 0 when it is no component
 // entity or does not open for write (it lies on a locked layer, or is open elsewhere).
 int SetComIdToObjId(AcDbObjectId id, int comId);
+// Locks (locked non-zero) or unlocks the component entities of ids; those that do not
+// open for write are left. The number changed.
+int SetGJLocked(const AcDbObjectIdArray& ids, int locked);
 // 1 when the entity is a part of another component's entity (it has a parent), else 0.
 int IsSubEnt(AcDbObjectId id);
 // Sorts entities by their component operator: sorted gets one list for each operator of

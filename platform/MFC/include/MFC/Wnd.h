@@ -7,6 +7,7 @@
 #include "MFC/Arrays.h"
 #include "MFC/Geometry.h"
 #include "MFC/Module.h"
+#include "MFC/RuntimeClass.h"
 
 #include <map>
 
@@ -33,10 +34,14 @@ struct AFX_MSGMAP
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
+// The root of the run-time classes.
 class CObject
 {
 public:
     virtual ~CObject() = default;
+    static CRuntimeClass* GetThisClass();
+    virtual CRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
 
 protected:
     CObject() = default;
@@ -44,6 +49,7 @@ protected:
 
 class CCmdTarget : public CObject
 {
+    DECLARE_DYNAMIC(CCmdTarget)
 public:
     virtual const AFX_MSGMAP* GetMessageMap() const;
     static const AFX_MSGMAP* GetThisMessageMap();
@@ -55,6 +61,7 @@ public:
 
 class CWnd : public CCmdTarget
 {
+    DECLARE_DYNCREATE(CWnd)
 public:
     CWnd();
     ~CWnd() override;
@@ -209,6 +216,7 @@ public:
 
 class CFrameWnd : public CWnd
 {
+    DECLARE_DYNCREATE(CFrameWnd)
 public:
     virtual CFrameWnd* GetActiveFrame() { return this; }
     virtual void ActivateFrame(int cmd = -1) { ShowWindow(cmd == -1 ? SW_SHOW : cmd); }
@@ -216,6 +224,7 @@ public:
 
 class CMDIChildWnd : public CFrameWnd
 {
+    DECLARE_DYNCREATE(CMDIChildWnd)
 public:
     void MDIActivate();
     void MDIMaximize() { ShowWindow(SW_SHOWMAXIMIZED); }
@@ -223,6 +232,7 @@ public:
 
 class CMDIFrameWnd : public CFrameWnd
 {
+    DECLARE_DYNCREATE(CMDIFrameWnd)
 public:
     // The active child frame; set by whoever manages the children (the host).
     CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const;

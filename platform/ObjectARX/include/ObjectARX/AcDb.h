@@ -51,6 +51,27 @@ enum FilerType
     kFileFiler = 0,
     kCopyFiler = 1
 };
+// The six views along the axes (AcDbAbstractViewTableRecord::setViewDirection).
+enum OrthographicView
+{
+    kNonOrthoView = 0,
+    kTopView = 1,
+    kBottomView = 2,
+    kFrontView = 3,
+    kBackView = 4,
+    kLeftView = 5,
+    kRightView = 6
+};
+enum RenderMode
+{
+    k2DOptimized = 0,
+    kWireframe = 1,
+    kHiddenLine = 2,
+    kFlatShaded = 3,
+    kGouraudShaded = 4,
+    kFlatShadedWithWireframe = 5,
+    kGouraudShadedWithWireframe = 6
+};
 } // namespace AcDb
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
@@ -70,6 +91,16 @@ class AcDbEntity;
 class AcDbDwgFiler;
 class AcDbRecordReader;
 class AcDbDictionary;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbDimStyleTable;
+class AcDbViewportTable;
+class AcDbViewTable;
+class AcDbIdMapping;
+namespace AcDb
+{
+enum DuplicateRecordCloning : int;
+}
 struct AcDbStub;
 
 // A handle: the number that names an object in its drawing, the same every time the
@@ -136,6 +167,30 @@ private:
 
 typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
 
+// An axis-aligned box of world coordinates. A new box is empty (its minimum above its
+// maximum) until a point or a box is added.
+class AcDbExtents
+{
+public:
+    AcDbExtents();
+    // The box of these corners as given.
+    AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max) : m_min(min), m_max(max) {}
+    AcGePoint3d minPoint() const { return m_min; }
+    AcGePoint3d maxPoint() const { return m_max; }
+    // eInvalidExtents (the box unchanged) when a coordinate of min is above that of max.
+    Acad::ErrorStatus set(const AcGePoint3d& min, const AcGePoint3d& max);
+    void addPoint(const AcGePoint3d& point);
+    void addExt(const AcDbExtents& extents);
+    // The box of the transformed corners (all eight).
+    void transformBy(const AcGeMatrix3d& mat);
+    // The stand-in's own: no point was ever added.
+    bool isEmpty() const { return m_min.x > m_max.x || m_min.y > m_max.y || m_min.z > m_max.z; }
+
+private:
+    AcGePoint3d m_min;
+    AcGePoint3d m_max;
+};
+
 // Reads and writes an object's fields. Handles of referenced objects are written in
 // place of ids and become ids of the same database again when read.
 class AcDbDwgFiler
@@ -164,6 +219,12 @@ public:
     virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) = 0;
     virtual Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) = 0;
+    // A hard pointer keeps its object from being purged and takes it along into another
+    // drawing; a soft ownership owns an object that a copy into another drawing leaves out.
+    virtual Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) = 0;
+    virtual Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) = 0;
 
@@ -207,6 +268,12 @@ public:
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
 
+    // The object's extension dictionary (ObjectARX/AcDbGroup.h), which it owns: null until
+    // made. createExtensionDictionary needs the object resident and open for write;
+    // eAlreadyInDb when it has one.
+    AcDbObjectId extensionDictionary() const { return m_xDictionary; }
+    Acad::ErrorStatus createExtensionDictionary();
+
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
 
@@ -219,8 +286,10 @@ private:
     friend struct AcDbStub;
     friend class AcDbDatabase;
     friend class AcDbDwgReader;
+    friend class AcDbDeepCloner;
     AcDbStub* m_pStub = nullptr;
     AcDbObjectId m_ownerId;
+    AcDbObjectId m_xDictionary;
 };
 
 class AcDbEntity : public AcDbObject
@@ -233,8 +302,15 @@ public:
     ACHAR* layer() const;
     // A resident entity accepts only a layer of its database: eKeyNotFound otherwise.
     Acad::ErrorStatus setLayer(const ACHAR* name);
+    // The linetype's name, as layer() gives the layer's ("ByLayer" unless set). A resident
+    // entity accepts only a linetype of its database (ObjectARX/AcDbSymbolTables.h).
+    ACHAR* linetype() const;
+    Acad::ErrorStatus setLinetype(const ACHAR* name);
     Adesk::UInt16 colorIndex() const { return m_colorIndex; }
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 color);
+    // The box around the entity's geometry in world coordinates; eInvalidExtents for an
+    // entity without geometry.
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -242,6 +318,7 @@ public:
 private:
     friend class AcDbBlockTableRecord;
     CString m_strLayer;
+    CString m_strLinetype = L"ByLayer";
     Adesk::UInt16 m_colorIndex = 256; // by layer
 };
 
@@ -255,6 +332,7 @@ public:
     AcGePoint3d endPoint() const { return m_end; }
     Acad::ErrorStatus setStartPoint(const AcGePoint3d& p);
     Acad::ErrorStatus setEndPoint(const AcGePoint3d& p);
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -281,6 +359,7 @@ public:
 
 private:
     friend class AcDbDwgReader;
+    friend class AcDbDeepCloner;
     CString m_strClassName;
     std::vector<unsigned char> m_data;
 };
@@ -313,11 +392,17 @@ private:
     CString m_strName;
 };
 
+class AcDbSymbolTableIterator;
+
 // Records are found by name without regard to case, as the host's symbol names are.
 class AcDbSymbolTable : public AcDbObject
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbSymbolTable)
+    // A new iterator over the records in the order they were added, which the caller
+    // deletes; eNotInDatabase for a table outside a database.
+    Acad::ErrorStatus newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
     Acad::ErrorStatus getAt(const ACHAR* name, AcDbObjectId& id, bool getErased = false) const;
     bool has(const ACHAR* name) const;
     bool has(AcDbObjectId id) const;
@@ -333,7 +418,29 @@ protected:
     Acad::ErrorStatus getRecord(const ACHAR* name, R*& record, AcDb::OpenMode mode, bool openErased) const;
 
 private:
+    friend class AcDbSymbolTableIterator;
+    friend class AcDbDeepCloner;
     AcDbObjectIdArray m_records;
+};
+
+class AcDbSymbolTableIterator
+{
+public:
+    ~AcDbSymbolTableIterator() = default;
+    void start(bool atBeginning = true, bool skipDeleted = true);
+    bool done() const;
+    void step(bool forward = true, bool skipDeleted = true);
+    Acad::ErrorStatus getRecordId(AcDbObjectId& id) const;
+    Acad::ErrorStatus getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                bool openErasedRecord = false) const;
+
+private:
+    friend class AcDbSymbolTable;
+    explicit AcDbSymbolTableIterator(AcDbObjectId table) : m_table(table) {}
+    const AcDbObjectIdArray* Records() const;
+    void Skip(bool forward);
+    AcDbObjectId m_table;
+    int m_index = 0;
 };
 
 class AcDbBlockTableRecordIterator;
@@ -355,6 +462,7 @@ public:
 
 private:
     friend class AcDbBlockTableRecordIterator;
+    friend class AcDbDeepCloner;
     AcDbObjectIdArray m_entities;
 };
 
@@ -466,6 +574,65 @@ public:
     AcDbObjectId layerTableId() const;
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const;
+    // The other symbol tables (ObjectARX/AcDbSymbolTables.h), each made with its standard
+    // records when first asked for: the linetypes "ByBlock", "ByLayer" and "Continuous",
+    // the text style and the dimension style "Standard" (then current). eNullObjectId for
+    // a database that holds no drawing (neither built nor read).
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) const;
+    // The viewport table, with its record "*Active", the active viewport of model space,
+    // and the table of named views (ObjectARX/AcDbSymbolTables.h); made as the others.
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) const;
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) const;
+
+    // The current layer ("CLAYER", layer "0" unless set), linetype of new entities
+    // ("CELTYPE", "ByLayer"), text style ("TEXTSTYLE") and dimension style ("DIMSTYLE"):
+    // records that purge keeps. A setter takes only a record of its table in this
+    // database (eWrongObjectType otherwise).
+    AcDbObjectId clayer() const;
+    Acad::ErrorStatus setClayer(AcDbObjectId layer);
+    AcDbObjectId celtype() const;
+    Acad::ErrorStatus setCeltype(AcDbObjectId linetype);
+    AcDbObjectId textstyle() const;
+    Acad::ErrorStatus setTextstyle(AcDbObjectId style);
+    AcDbObjectId dimstyle() const;
+    Acad::ErrorStatus setDimstyle(AcDbObjectId style);
+
+    // Leaves in ids only what nothing in the database references: no live object points
+    // to it (an entity names its layer and linetype, an insert its block), it is none of
+    // the current records above, and it is none of the records a drawing always keeps
+    // (model and paper space, layer "0", the standard linetypes, text and dimension style).
+    // eInvalidInput (ids unchanged) when one of them is of another database.
+    Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
+
+    // ---- copies between drawings (ObjectARX/AcDbIdMapping.h) ----
+    // Clones the entities of ids (entities of this database, none erased) into owner, a
+    // block of another database, with everything they own hard and everything they point
+    // to hard: their layers and linetypes and the blocks they insert, which the
+    // destination takes by name when it has a record of the name (kDrcIgnore; pairs not
+    // cloned). Extension dictionaries come along; their entries only when the dictionary
+    // treats them as hard. mapping gets every pair; pairs it holds already are used as
+    // they are. eInvalidInput for ids or an owner that do not fit, eWasOpenForWrite /
+    // eWasOpenForRead when owner is open; nothing is cloned then. Translation is never
+    // deferred.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
+                                         AcDbIdMapping& mapping, AcDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+    // A new database, which the caller deletes, holding clones of the entities (all of one
+    // block of this database) in its model space, with basePoint as its insertion base.
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids,
+                             const AcGePoint3d& basePoint);
+    // Clones the model-space entities of source into this database's model space as
+    // wblockCloneObjects does (records of a name this database has are taken as they
+    // are); the source is left intact either way. Only the identity transform is known
+    // (eNotImplementedYet for any other); eInvalidInput for no source or this database
+    // itself; nothing is cloned on failure.
+    Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source,
+                             bool preserveSourceDatabase = true);
+    // The point a drawing is inserted by ("INSBASE"; the origin unless set).
+    AcGePoint3d insbase() const;
+    Acad::ErrorStatus setInsbase(const AcGePoint3d& base);
     // The named-object dictionary and its "ACAD_GROUP" entry, the group dictionary
     // (ObjectARX/AcDbGroup.h); both are made when first asked for.
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) const;
@@ -477,6 +644,12 @@ public:
     AcDbHandle handseed() const;
     // Adds an object that no table owns; it is then open for write.
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+
+    // Works out the box of the model-space entities again ("EXTMIN", "EXTMAX"); exact is
+    // not read. Without any entity of geometry the box is empty.
+    Acad::ErrorStatus updateExt(bool exact = false);
+    AcGePoint3d extmin() const;
+    AcGePoint3d extmax() const;
 
     // Model space or paper space is the active space.
     bool tilemode() const;

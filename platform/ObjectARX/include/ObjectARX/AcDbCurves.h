@@ -32,6 +32,7 @@ public:
     Acad::ErrorStatus setEndAngle(double angle);
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -78,6 +79,8 @@ public:
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
     double elevation() const { return m_elevation; }
     void setElevation(double elevation);
+    // eInvalidExtents for a polyline without vertices.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

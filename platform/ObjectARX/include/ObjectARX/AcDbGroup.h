@@ -30,6 +30,10 @@ public:
     int numEntries() const;
     // The names and ids of those entries, in the order they were set.
     std::vector<std::pair<CString, AcDbObjectId>> entries() const;
+    // Whether a copy into another drawing takes the entries along with the dictionary
+    // (they are then owned hard); by default it leaves them out.
+    bool isTreatElementsAsHard() const { return m_bTreatElementsAsHard; }
+    void setTreatElementsAsHard(bool doIt);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -37,6 +41,7 @@ public:
 private:
     int Find(const ACHAR* name) const;
     std::vector<std::pair<CString, AcDbObjectId>> m_entries;
+    bool m_bTreatElementsAsHard = false;
 };
 
 class AcDbGroup : public AcDbObject

@@ -71,6 +71,8 @@ public:
     }
     Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) override { return ReadId(id); }
+    Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) override { return ReadId(id); }
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) override
     {
         if (!m_reader.Raw(buffer, size))
@@ -88,6 +90,8 @@ public:
     Acad::ErrorStatus writePoint3d(const AcGePoint3d&) override { return Refused(); }
     Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId&) override { return Refused(); }
     Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId&) override { return Refused(); }
+    Acad::ErrorStatus writeHardPointerId(const AcDbObjectId&) override { return Refused(); }
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId&) override { return Refused(); }
     Acad::ErrorStatus writeBytes(const void*, Adesk::UInt32) override { return Refused(); }
 
 private:

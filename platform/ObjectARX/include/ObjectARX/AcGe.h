@@ -1,6 +1,6 @@
 #pragma once
 // Geometry values of the host: points, vectors, the tolerance they are compared with,
-// and the circular arc of two dimensions.
+// the transform matrix of three dimensions and the circular arc of two dimensions.
 #include "ObjectARX/AcArray.h"
 
 #include <cmath>
@@ -23,6 +23,8 @@ class AcGeContext
 public:
     static AcGeTol gTol;
 };
+
+class AcGeMatrix3d;
 
 class AcGeVector3d
 {
@@ -59,6 +61,8 @@ public:
     // Rotates about the axis through the origin by the angle (radians, counter-clockwise
     // seen from the axis's tip).
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    // The direction transformed by the matrix (its translation left out).
+    AcGeVector3d& transformBy(const AcGeMatrix3d& mat);
     AcGeVector3d& negate()
     {
         x = -x, y = -y, z = -z;
@@ -114,6 +118,7 @@ public:
     bool operator==(const AcGePoint3d& p) const { return isEqualTo(p); }
     bool operator!=(const AcGePoint3d& p) const { return !isEqualTo(p); }
     AcGeVector3d asVector() const { return AcGeVector3d(x, y, z); }
+    AcGePoint3d& transformBy(const AcGeMatrix3d& mat);
 
     AcGePoint3d operator+(const AcGeVector3d& v) const { return AcGePoint3d(x + v.x, y + v.y, z + v.z); }
     AcGePoint3d operator-(const AcGeVector3d& v) const { return AcGePoint3d(x - v.x, y - v.y, z - v.z); }
@@ -137,6 +142,45 @@ public:
 
 typedef AcArray<AcGePoint3d> AcGePoint3dArray;
 typedef AcArray<AcGeVector3d> AcGeVector3dArray;
+
+// An affine transform of space as a 4 x 4 matrix acting on column vectors: a point p
+// becomes entry * (p, 1). Products compose as matrices do: (a * b) applies b first.
+class AcGeMatrix3d
+{
+public:
+    AcGeMatrix3d(); // the identity
+    static const AcGeMatrix3d kIdentity;
+
+    AcGeMatrix3d& setToIdentity();
+    bool isEqualTo(const AcGeMatrix3d& mat, const AcGeTol& tol = AcGeContext::gTol) const;
+    bool operator==(const AcGeMatrix3d& mat) const { return isEqualTo(mat); }
+    AcGeMatrix3d operator*(const AcGeMatrix3d& mat) const;
+    AcGeMatrix3d& preMultBy(const AcGeMatrix3d& left);   // left * this
+    AcGeMatrix3d& postMultBy(const AcGeMatrix3d& right); // this * right
+    // The inverse; a singular matrix (no inverse) gives the identity.
+    AcGeMatrix3d inverse() const;
+    bool isSingular(const AcGeTol& tol = AcGeContext::gTol) const;
+
+    static AcGeMatrix3d translation(const AcGeVector3d& vec);
+    // Rotation by angle (radians, counter-clockwise seen from the axis's tip) about the
+    // axis through center.
+    static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis,
+                                 const AcGePoint3d& center = AcGePoint3d::kOrigin);
+    static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
+    // From the coordinates of the plane through the origin with this normal to world
+    // coordinates, the plane's axes by the host's arbitrary-axis rule; the identity for a
+    // zero normal. worldToPlane is its inverse.
+    static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
+    static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
+
+    double entry[4][4];
+};
+
+inline AcGePoint3d operator*(const AcGeMatrix3d& mat, const AcGePoint3d& p)
+{
+    AcGePoint3d q(p);
+    return q.transformBy(mat);
+}
 
 class AcGeVector2d
 {

@@ -43,6 +43,15 @@ int acedSSLength(const ads_name ss, Adesk::Int32* length);
 // The entity name of the i-th member. RTNORM, or RTERROR out of range.
 int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entity);
 int acedSSFree(const ads_name ss);
+// With no entity and no set: a new empty set in result. With an entity and no set: a new
+// set of that entity. With both: the entity added to the set (once), result naming the
+// set. RTNORM, or RTERROR for an entity name of no live entity or an unknown set.
+int acedSSAdd(const ads_name ename, const ads_name sname, ads_name result);
+// Makes the members of pset the pickfirst selection, the entities shown selected with
+// their grips, in place of the previous one; a null or empty pset clears it. gset (the
+// grips-only set) is not known and must be null. RTNORM; RTERROR (the selection kept) when
+// no drawing is current or a member is no live entity of the current drawing.
+int acedSSSetFirst(const ads_name pset, const ads_name gset);
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);
 Acad::ErrorStatus acdbGetAdsName(ads_name& entity, AcDbObjectId id);
 

@@ -4,6 +4,7 @@
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcEd.h"
 #include "ObjectARX/AcadAutomation.h"
+#include "ObjectARX/AcDbSymbolTables.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct CommandLineRecord
 };
 const std::vector<CommandLineRecord>& CommandLine();
 void ClearCommandLine();
+// What acutPrintf printed on the command line, all of it in order.
+const std::wstring& PrintedText();
+void ClearPrintedText();
 
 // ---- documents ----
 // What the user does with File > Open: opens a drawing as a document in any context.
@@ -59,6 +63,18 @@ void FailNextDocumentLock(Acad::ErrorStatus status);              // lockDocumen
 void FailNextAutomationClose(HRESULT hr);                         // the document stays open
 void ThrowOnNextAutomationClose(const std::wstring& description); // a COleDispatchException*
 void FailNextAutomationSave(HRESULT hr);
+void FailNextWblock(Acad::ErrorStatus status); // AcDbDatabase::wblock
+void FailNextInsert(Acad::ErrorStatus status); // AcDbDatabase::insert
+
+// ---- selection and views ----
+// The pickfirst selection (acedSSSetFirst), in the order it was given.
+AcDbObjectIdArray PickfirstSet();
+// Selection sets made and not yet freed.
+size_t LiveSelectionSets();
+// What the editor shows of the drawing now (its active viewport as displayed).
+ArxDb::ViewFields DisplayedView(const AcDbDatabase* db);
+// The views given to acedSetCurrentView, in order.
+const std::vector<ArxDb::ViewFields>& ViewsMadeCurrent();
 
 // ---- files ----
 // Another program holds the file: reading, opening and saving it fail with

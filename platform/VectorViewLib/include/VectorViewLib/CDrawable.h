@@ -19,7 +19,6 @@
 //              name, a second text and a marker style
 #include "GDIPlus/GdiPlus.h"
 #include "VectorViewLib/CGePoint2d.h"
-#include "VectorViewLib/RuntimeClass.h"
 
 namespace VectorViewLib::detail
 {
@@ -30,7 +29,7 @@ class SvgWriter;
 
 class CDrawable : public CObject
 {
-    ZV_DECLARE_DYNAMIC_ROOT(CDrawable)
+    DECLARE_DYNAMIC(CDrawable)
 public:
     ~CDrawable() override = default;
 

@@ -8,9 +8,8 @@
 
 class CVectorView : public CWnd
 {
-    ZV_DECLARE_DYNAMIC_ROOT(CVectorView)
+    DECLARE_DYNCREATE(CVectorView)
 public:
-    static CObject* CreateObject();
     CVectorView();
     ~CVectorView() override;
 

@@ -332,6 +332,7 @@ HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 HWND GetWindow(HWND hwnd, UINT cmd);
 #define GW_HWNDNEXT 2
+#define GW_OWNER 4
 #define GW_CHILD 5
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);

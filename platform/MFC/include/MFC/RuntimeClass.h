@@ -1,8 +1,10 @@
 #pragma once
-// MFC's run-time class information, for the classes of the schematic view and its
-// drawables: GetRuntimeClass, IsKindOf and creation by class. The MFC stand-in has no
-// CRuntimeClass of its own; this is the same model, kept to what these classes use.
-#include "MFC/Afx.h"
+// MFC's run-time class information: GetRuntimeClass, IsKindOf and creation by class.
+// CObject is the root; a class takes part with DECLARE_DYNAMIC (or DECLARE_DYNCREATE,
+// which adds creation by class) in its declaration and the IMPLEMENT_ form in one source.
+#include "Win32/WinDef.h"
+
+class CObject;
 
 struct CRuntimeClass
 {
@@ -22,18 +24,6 @@ struct CRuntimeClass
 };
 
 #define RUNTIME_CLASS(theClass) (theClass::GetThisClass())
-
-// The root of a hierarchy declares the virtual itself; ZV_DECLARE_DYNAMIC is for the
-// classes below it.
-#define ZV_DECLARE_DYNAMIC_ROOT(theClass)                                                                    \
-public:                                                                                                      \
-    static CRuntimeClass* GetThisClass();                                                                    \
-    static CRuntimeClass* _GetBaseClass();                                                                   \
-    virtual CRuntimeClass* GetRuntimeClass() const;                                                          \
-    BOOL IsKindOf(const CRuntimeClass* c) const                                                              \
-    {                                                                                                        \
-        return GetRuntimeClass()->IsDerivedFrom(c);                                                          \
-    }
 
 #define DECLARE_DYNAMIC(theClass)                                                                            \
 public:                                                                                                      \
@@ -60,8 +50,6 @@ public:                                                                         
         return theClass::GetThisClass();                                                                     \
     }
 
-// A root class's base getter answers null.
-#define ZV_IMPLEMENT_DYNAMIC_ROOT(theClass) ZV_IMPLEMENT_RUNTIMECLASS(theClass, nullptr, nullptr)
 #define IMPLEMENT_DYNAMIC(theClass, baseClass)                                                               \
     ZV_IMPLEMENT_RUNTIMECLASS(theClass, RUNTIME_CLASS(baseClass), nullptr)
 #define IMPLEMENT_DYNCREATE(theClass, baseClass)                                                             \
