@@ -3,6 +3,7 @@
 #include "DatabaseImpl.h"
 #include "HostState.h"
 #include "ObjectARX/AcDbRecordReader.h"
+#include "Win32/ZvSlabs.h"
 
 #include <algorithm>
 #include <cassert>
@@ -166,21 +167,32 @@ void AcDbStubTable::Index(Adesk::UInt64 handle, AcDbStub* stub)
     // The array grows to twice what is needed while that stays within a few times the
     // number of stubs: a drawing's handles run from 1 with few gaps.
     if (handle >= m_dense.size() && handle < 4 * (m_count + 256))
-    {
-        m_dense.resize((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)), nullptr);
-        for (auto it = m_sparse.begin(); it != m_sparse.end();)
-            if (it->first < m_dense.size())
-            {
-                m_dense[it->first] = it->second;
-                it = m_sparse.erase(it);
-            }
-            else
-                ++it;
-    }
+        Grow((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)));
     if (handle < m_dense.size())
         m_dense[handle] = stub;
     else
         m_sparse.emplace(handle, stub);
+}
+
+void AcDbStubTable::Grow(size_t dense)
+{
+    if (dense <= m_dense.size())
+        return;
+    m_dense.resize(dense, nullptr);
+    for (auto it = m_sparse.begin(); it != m_sparse.end();)
+        if (it->first < m_dense.size())
+        {
+            m_dense[it->first] = it->second;
+            it = m_sparse.erase(it);
+        }
+        else
+            ++it;
+}
+
+void AcDbStubTable::Expect(size_t objects)
+{
+    // handles from 1 with few gaps, as Index expects them
+    Grow(std::min(2 * objects + 2, 4 * (m_count + objects + 256)));
 }
 
 std::vector<AcDbStub*> AcDbStubTable::InHandleOrder() const
@@ -431,6 +443,16 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     m_pStub->db->impl().Modified();
     m_pStub->db->impl().NotifyModified(this);
     return Acad::eOk;
+}
+
+void* AcDbObject::operator new(size_t size)
+{
+    return Win32::SlabTake(size);
+}
+
+void AcDbObject::operator delete(void* p, size_t size) noexcept
+{
+    Win32::SlabGive(p, size);
 }
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)

@@ -289,6 +289,9 @@ public:
         r.U32(count);
         if (!r.Ok())
             return Damaged(L"the file ends in its header");
+        // Each record takes its size, a class name and two handles at least: a count beyond
+        // what the bytes can hold reserves no more than they can.
+        m_impl.stubs.Expect(std::min<size_t>(count, r.Left() / kSmallestRecord));
         for (std::uint32_t i = 0; i < count; ++i)
         {
             std::uint32_t size = 0;
@@ -324,6 +327,7 @@ public:
 
 private:
     static constexpr std::uint64_t kNoHandleLeft = ~std::uint64_t(0);
+    static constexpr size_t kSmallestRecord = 4 + 4 + 1 + 8 + 8 + 1;
 
     static DwgRefusal Damaged(std::wstring why) { return {Acad::eFilerError, std::move(why)}; }
 

@@ -241,7 +241,7 @@ class AcDbObject : public AcRxObject
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbObject)
-    // Objects of one size share slabs (ObjectHeap.cpp): a drawing's thousands of entities
+    // Objects of one size share slabs (Win32/ZvSlabs.h): a drawing's thousands of entities
     // are made and freed without a trip through malloc each.
     static void* operator new(size_t size);
     static void operator delete(void* p, size_t size) noexcept;

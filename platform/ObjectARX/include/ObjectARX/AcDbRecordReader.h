@@ -37,21 +37,16 @@ public:
         size_t n = 0;
         if (!m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return m_status = Acad::eFilerError;
-        // Most texts are ASCII without a NUL: each byte is its character.
-        size_t ascii = 0;
-        while (ascii < n && (unsigned char)(at[ascii] - 1) < 0x7F)
-            ++ascii;
-        if (ascii != n)
-            return ReadOtherText(v, at, n);
-        if (n <= 3)
+        // Most texts are ASCII without a NUL: each byte is its character. Others are decoded again.
+        wchar_t* out = v.GetBufferSetLength((int)n);
+        unsigned char other = 0;
+        for (size_t i = 0; i < n; ++i)
         {
-            // as short as a layer's name: within the string's own room
-            v.Empty();
-            for (size_t i = 0; i < n; ++i)
-                v += (wchar_t)at[i];
+            out[i] = at[i];
+            other |= (unsigned char)(at[i] - 1) >= 0x7F;
         }
-        else
-            v = CString(std::wstring(at, at + n));
+        if (other)
+            return ReadOtherText(v, at, n);
         return m_status;
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
