@@ -60,6 +60,14 @@ void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
     doc.AddDrawable(new CText(CGePoint2d(10, 520), _T("框架柱 KZ1"), 25, green));
     doc.AddDrawable(new CTextParm(CGePoint2d(10, 560), _T("400"), _T("b"), 20, red, _T("^[0-9]+$"),
                                   _T("请输入截面宽"), 1));
+    // The elevation of a section's insertion point: a label and a special value with its message.
+    auto* label = new CTextParm(CGePoint2d(0, 832), _T("插入点标高:"), _T(""), 69.3, red);
+    label->SetStyle(CTextParm::Style_NoEdit);
+    doc.AddDrawable(label);
+    auto* elevation = new CTextParm(CGePoint2d(365.2, 832), _T("2750"), _T("Insert_Pt_Bg"), 69.3, green,
+                                    _T(""), _T("H2;#H1;#Between"));
+    elevation->SetStyle(CTextParm::Style_ForSS);
+    doc.AddDrawable(elevation);
     doc.AddDrawable(new CCombRect(CGePoint2d(0, 0), CGePoint2d(600, 500), _T("10000001"), green));
     SaveSeed(dir, "schematic.zvvg", Stored(doc));
     CGraphicDocument empty;

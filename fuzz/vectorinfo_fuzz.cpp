@@ -1,12 +1,16 @@
 // The VectorInfo reader of own-drawn schematics on any text: it reads the text or refuses
-// it whole, and what it read writes its byte image; a crash, a hang, undefined behaviour
-// or memory out of proportion is a fault.
+// it whole, what it read writes its byte image, and a labelled section rebuilds its outline
+// from it with the values a view shows; a crash, a hang, undefined behaviour or memory out
+// of proportion is a fault.
 #include "FuzzTarget.h"
 
+#include "CDrawLableVector.h"
 #include "COwnDrawVector.h"
 
 #include "CommonUiLib/CVectorViewParm.h"
+#include "LogicData/CProject_VectorBuildInfoTable.h"
 #include "LogicData/CZVVectorEntityInfo.h"
+#include "ObjectARX/AcDbCurves.h"
 #include "Win32/ZvText.h"
 
 #include <string_view>
@@ -22,6 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         info.WriteToBuffer(buffer, length);
         delete[] buffer;
     }
+    static CVectorViewParm* view = []
+    {
+        auto* v = new CVectorViewParm;
+        for (const wchar_t* name : {L"B1", L"B2", L"H1", L"H2", L"N", L"R"})
+            v->AddParmText(CGePoint2d(0, 0), L"300", name, 0.0, Gdiplus::Color(0xFF008000), 10, 0);
+        return v;
+    }();
+    CDrawLableVector label;
+    AcDbPolyline outline;
+    label.BuildPly(view, CString(text.c_str(), (int)text.size()), outline);
     return 0;
 }
 
@@ -69,4 +83,25 @@ void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
     };
     for (const Seed& seed : seeds)
         SaveSeed(dir, std::string(seed.name) + ".txt", SectionText(seed));
+
+    // Sections of circles and repeated edge groups, as the application's other writers give them.
+    using Field = CProject_VectorBuildInfoTable::CFieldInfo;
+    const std::pair<const char*, const wchar_t*> described[] = {
+        {"circle", L"CIRCLE|B1,H1,0;0,0,1;R/2;"},
+        {"teeth", L"LINE|0,0,0;B1,0,0;&XHN|B1-100*>N,H1,0;B1-100*>N+50,H1+50*<N,0;|0.25;&LINE|0,H1,0;0,0,0;"},
+    };
+    for (const auto& [name, edges] : described)
+    {
+        CProject_VectorBuildInfoTable set;
+        set.InitFieldStr();
+        const int row = set.InsertRow(0);
+        set.SetAsInteger(Field::id, row, 1);
+        set.SetAsString(Field::hzxx, row, L"JM");
+        set.SetAsString(Field::qdm, row, edges);
+        CString xml;
+        set.SaveDataSetXMLBuf(xml);
+        const CString info = CString(L"B1;H1;0;N;0;A1|A2|;$") + xml;
+        SaveSeed(dir, std::string(name) + ".txt",
+                 Win32::ToUtf8(std::wstring_view(info.GetString(), (size_t)info.GetLength())));
+    }
 }

@@ -5,11 +5,13 @@
 // its schematic view is shared by all its members, which are therefore not reentrant.
 #include "TZvSingleton.h"
 #include "MFC/Afx.h"
+#include "ProjectDataService/ProjectInfoMacro.h"
 
 #include "LogicData/CQDDE_FJCCManager.h"
 #include "LogicData/CQDDE_JSGZManager.h"
 #include "LogicData/CQDDE_SWLManager.h"
 
+class CProject_VectorParmsTable;
 class CVectorViewParm_SLParms;
 class NDataModelDataSet;
 
@@ -159,6 +161,43 @@ public:
     void Insert2QdDataSet(NDataModelDataSet* set, CString nodeId, int itemRow, int billRow,
                           const CStringArray& itemNames, CString billId, NDataModelDataSet* customBill);
 
+    // ---- bills from the rules, copied bills and the bill result table ----
+    // Appends to the component's item set a bill of its type from the calculation rules
+    // (withBill 1: the bill row, with the bill's deid and code, then its items; 0: the
+    // items only), under the next bill id; or, when copyMode is not "不复制", the copy of
+    // the result table's row sourceRow (AddCopyQDRule). Stored; nothing is stored on an
+    // id clash, without rules of the type, for an id naming no component or after an
+    // exception (each with its message).
+    void AddNewQDRule(int comId, CString billDeid, CString billCode, CString copyMode, int copyArg,
+                      int sourceRow, int withBill);
+    // Appends a copy of the bill of result row sourceRow (from 1; below 1 nothing) under
+    // newId (empty: the bill's own id), with its items when the bill is of the component's
+    // type and has as many calculation items as the type's rules, else with the items of
+    // the rules. Stored.
+    void AddCopyQDRule(int comId, CString billDeid, CString billCode, int sourceRow, int, CString newId);
+    // Appends a bill of the calculation item with the sub-items that "\SysData\QDDEConfig.ini"
+    // lists for it (section "JSSMTQD"), stored: 1; 0 when the file has no entry for the
+    // item, the id names no component, or after an exception.
+    int AddNewItemQDRule(int comId, CString itemCode, CString billDeid, CString billCode, CString, int, int,
+                         int);
+    // The next bill id: one above the largest in the result table, "0001" for an empty one,
+    // four digits with leading zeros (more from 10000 on).
+    CString GetMaxQDID();
+    // Name and unit of the bill number in the bill library: 1; 0 (both unchanged) when the
+    // library lacks it.
+    int GetQDInfo(CString qdNumber, CString& name, CString& unit);
+    // Copies the library's features of the code's first 9 characters into the project
+    // under the full code: 1; 0 for a code under 10 characters, and 0 when the project
+    // already keeps features for the code (they stay).
+    int AddNewXMTZDataSet(CString billCode);
+    // Writes the set's rows into the bill result table; the bills (4-character ids) that
+    // the table already holds go first, with their blocks, so a replaced bill stands at
+    // the end. Nothing for a null set.
+    void SaveToQDResult(NDataModelDataSet* set);
+    // The name of the rule item with the code: 1; 0 when its type has no rule block or
+    // the block has no such code.
+    int GetJSGZItemName(CString itemCode, CString& name);
+
     // ---- rule texts ----
     // The attachment sizes of the item: "parmdisplayname\parmvalue;" for each of its rows of
     // the attachment-size table; "" (with a message unless the type needs none) without.
@@ -174,6 +213,90 @@ public:
     // each as often as offered; sub-items 01 and 04 keep their rule whole. 1.
     int ReFreshRuleInfo(const CString& parmId, const CString& defValue, const CString& listData,
                         CString& rule);
+
+    // ---- component names, parameter write-in, room contents ----
+    // The next free name of the type on the floor: the type's naming abbreviation of the
+    // current run followed by one above the largest number that names of the type on the
+    // floor carry after it ("KZ4" after "KZ1" and "KZ3"), with "1" appended while any
+    // component of the floor has that name.
+    CString GetNewComponentName(int floorId, int comType);
+    // The component of the name and type on the floor, inserted when it is missing (comId
+    // its id), takes the given rows' values and messages (fields subcomtype, parmname,
+    // parmvalue, invalidmsg): each into the first of its rows of the same name and
+    // sub-type; rows without a partner are passed over. 1 stored; 0 when the insertion
+    // gave 0, parms is null or the component has no parameter set.
+    int SetLiangJZBZ_DataSet(int& comId, int floorId, int comType, CString name, NDataModelDataSet* parms);
+    // Appends the component ids that the rooms (701) of the floor refer to (their rows of
+    // DataType 7), in component-id and row order, repeats kept. 1; 0 at the first room
+    // without a parameter set (what was appended stays).
+    int GetZSComID_FangJian(int floorId, CUIntArray& ids);
+
+    // ---- shared components ----
+    // The kinds of data a shared component carries to the others of its group.
+    enum UpdataMode
+    {
+        UpdataMode_GJSX = 0,  // parameters
+        UpdataMode_QDDE = 1,  // bill/quota items
+        UpdataMode_Vector = 2 // schematic parameters
+    };
+    // The copy steps, from the source to each target in order. The parameters (0 when the
+    // source has none); a room's or finish's (7xx) references to other components (its
+    // rows of DataType 7) become, on each target's floor, the component of the same name
+    // and type there, -1 when the floor has none.
+    int Updata_GJSXByComIDArr(int srcComId, CUIntArray& targets);
+    // The bill/quota items; without a set of the source the targets keep theirs. 1.
+    int Updata_QDDEByComIDArr(int srcComId, CUIntArray& targets);
+    // The schematic parameters and the "VectorID" of their schematic: 1; 0 when the
+    // source has no schematic parameter rows.
+    int Updata_VectorByComIDArr(int srcComId, CUIntArray& targets);
+    // One parameter's value, carried to each target's floor when the source is a room or
+    // finish and the parameter one of its seven finish choices. 1.
+    int Updata_GJSXParmByComIDArr(int srcComId, CUIntArray& targets, CString parmName, CString value);
+    // Makes the component and those of its name and type on the other floors one shared
+    // group (the component last) and copies its parameters, items and schematic
+    // parameters onto all of them. 1.
+    int SetPublicGJ(int comId);
+    // Copies the kind of data to the other members of the component's group: 1 (also
+    // when it is in none, or for another mode); 0 when the copy step gave 0.
+    int Updata_PublicGJ(int comId, UpdataMode mode);
+    // Imports the offered components of the types the user picks into the public
+    // components of the file: new ids above the largest there, a name the file has (or
+    // this import gave) renamed by the user or the component skipped, the items as text,
+    // the columns' own rebar schematics under the new ids. All of it or nothing: 1 done;
+    // 0 cancelled, the file unreadable (with a message when it does not open) or a failed
+    // write, and then the file is as it was. The file is disconnected afterwards.
+    int InsertPubilcGJDataBase(const CString& path);
+
+    // ---- anchorage and lap lengths ----
+    // RefreshMGDJ of every component of the project.
+    int RefreshMGDJ();
+    // For each component above id 100 whose parameters ask for them ("ZDCMG" "1": the
+    // anchorage lengths, "ZDCDJ" "1": the lap lengths), the lengths computed again and
+    // stored; a component that asks for neither is not stored. 1.
+    int RefreshMGDJ(CUIntArray& comIds);
+    // The anchorage (SetMgz) or lap (SetDjz) entries of the set that the set has, each
+    // written into its row and appended to the pass result (name, value, SubComType 0).
+    void SetMgz(ProjectInfoMacro::GangJinMode mode, int comId, NDataModelDataSet* parms, CStringArray& names,
+                CStringArray& values, CUIntArray& subComTypes);
+    void SetDjz(ProjectInfoMacro::GangJinMode mode, int comId, NDataModelDataSet* parms, CStringArray& names,
+                CStringArray& values, CUIntArray& subComTypes);
+    // Writes each pass-result value into every row of its name and SubComType (a later
+    // entry over an earlier). 1.
+    int Update_ComParmsMgDjComid(int comId, CStringArray& names, CStringArray& values,
+                                 const CUIntArray& subComTypes, NDataModelDataSet* parms);
+    // Every component's parameter set of the project in the folder, read and stored again
+    // through the component manager, then the project saved: 1; 0 when the folder's
+    // project cannot be connected, while another project is open, or when the save fails.
+    int Updatecomponents_DefaultInfo(CString folder);
+
+    // ---- schematic parameters from the schematic store ----
+    // The component's schematic parameters again from the schematic of the current run
+    // (in the quantity run its rebar twin's image when it has one): 1 (stored when the
+    // component has a schematic parameter set); 0, nothing stored, when no image loads.
+    int UpdataVectorParms(int comId, int vectorId);
+    // A new schematic parameter set of the schematic, which the caller deletes; without
+    // rows when no image loads.
+    CProject_VectorParmsTable* GetVectorParmsTable(int vectorId);
 
 protected:
     CGJ_UIControl();
@@ -200,6 +323,9 @@ private:
     // under the id loadedId. 1 loaded; 0 when there is no image, and then the view is empty.
     int LoadVectorByTwin(const CString& slVectorId, const CString& gjVectorId, CString& loadedId);
     int AddSpecVectorParm_InsertGJ(int vectorId, NDataModelDataSet* vectorParms);
+    // The stored parameter set blob with an own-drawn schematic (VectorID above 9999999)
+    // made one of the public-component file's, its ids rewritten; a new[] blob in out.
+    int ReSetSysVectorGraphInfo(int, void* parms, long length, void*& out, unsigned long& outLength);
     // Shows the image in the view and frees it; the view's document is emptied first, so
     // that a schematic shown before never passes for this one. 1 when the image loaded.
     int ShowVectorImage(void* image, long length);
@@ -209,14 +335,30 @@ private:
     int LoadVectorByRunMode(int vectorId, const CString& valueId);
 
     // The steps of the special-schematic text. The template of the component's schematic:
-    // 1 and spec; 0 when it has no description. The int is not read.
-    int GetVectorParmInfo(int comId, int, CString& spec);
+    // 1 and its special-text description; 0 when it has no description. The int is not read.
+    int GetVectorParmInfo(int comId, int, CString& specInfo);
     // The one-row grid table of a grid text ("caption\name\formula;...$value;...").
     int SpecVector_CalChildTable(CString gridText, NDataModelDataSet* table);
     // The value of a formula over the view's parameters, three decimals; below 0.0001 is 0.
     int SpecVector_CalVectorParms(CString formula, CString& value);
     // The grid text with the table's values: columns + "$" + "value;" per field.
     int SpecVector_SaveChildTable(CString gridText, NDataModelDataSet* table, CString& out);
+
+    // The unit of the item row taken from its rule's unit list ("initype"), kept when it
+    // is one of them.
+    void ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row);
+    // 1 when the bill of result row `row` has as many calculation items as the rules
+    // from ruleRow on give its type, else 0.
+    int CheckQD_Result(NDataModelDataSet* result, int row, int ruleRow);
+    // The steps of the bill operations, each inside the caller's catch-all.
+    void AddNewQDRule_Run(int comId, const CString& billDeid, const CString& billCode, int withBill,
+                          const CString& newId, CString& step);
+    void AddCopyQDRule_Run(int comId, const CString& billDeid, const CString& billCode, int sourceRow,
+                           const CString& newId, CString& step);
+    int AddNewItemQDRule_Run(int comId, const CString& itemCode, const CString& billDeid,
+                             const CString& billCode, const CString& items, CString& step);
+    // The type part of a rule code as the walks compare it: "" for a sub-item.
+    CString RuleTypePart(const CString& code);
 
     // The calculation items of the type appended to the set (the item operations' common
     // walk): 1; 0 for a type without items; -1 when the rules have no block for the type.

@@ -15,9 +15,13 @@
 #include "MFC/Afx.h"
 
 #include "GDIPlus/GdiPlus.h"
+#include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcGe.h"
+#include "VectorViewLib/CGeVector2d.h"
 
+class AcDbPolyline;
 class CVectorViewParm;
+class CVectorViewParm_Parms;
 
 class COwnDrawVector
 {
@@ -75,11 +79,62 @@ public:
     // 0 when the drawing answered 0 or the store handed back no id (outId untouched).
     int CreateOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
                             int checkArg, CString name, int& outId);
+    // Captures the outline of a stored own schematic anew: the user picks ("Y", the
+    // default) or draws ("N") it and its insertion point, the section is redrawn into the
+    // view under the schematic's stored name and the view's document written into out.
+    // Nothing is stored in the project. 1 done, with info its VectorInfo; 0 when cancelled
+    // or rejected (out then untouched).
+    int ReCoverVector(int vectorId, CMemFile* out, CString& info);
+
+    // An own rebar schematic: the rebar's polyline scaled into a frame of 1000 by 450 view
+    // units (shrunk to fit, never enlarged), dark blue, each non-empty segment text in
+    // black beside its segment and each bend text (with "°") in red beside a red arc at
+    // its bend, drawn into the view's reset document and stored into out. Segment texts:
+    // one per segment (a closed polyline's closing segment counts); bend texts: consumed in
+    // order by the segments that have a text and a segment after them. The result of the
+    // store (nonzero when done); 0 when nothing could be built: a null polyline, view or
+    // file, no vertex, an object used before, a text count that does not fit the segments.
+    int BuildOwnGanJinVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                             const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out);
+    // The same with every shape stretched to the whole frame and segment texts that no
+    // check rule governs.
+    int BuildCsSteelVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                           const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out);
 
 protected:
+    // Where a bend text stands: beside the bend points[1] between points[0] and points[2],
+    // with the bend's arc drawn. 1; 0 (pos untouched) with fewer than three points.
+    int BuildTextPos(CArray<CGePoint2d>& points, const double& height, const double& gap, CGePoint2d& pos);
+    // Where a segment text stands, by the segment's direction, beside the box of its points.
+    // 1; 0 (pos untouched) without points.
+    int BuildTextPos(CArray<CGePoint2d>& points, CGeVector2d dir, const double& height, const double& gap,
+                     CGePoint2d& pos);
+
+    // What a subclass adds to the steps of DrawOwnDrawVector: the section's own levels
+    // (before the insertion point joins them), the drawing after the labels, and the
+    // dimension header once the text is written.
+    class CDrawSteps
+    {
+    public:
+        virtual ~CDrawSteps() = default;
+        virtual void OnSectionLevels(AcArray<AcGePoint3d>&, AcArray<AcGePoint3d>&) {}
+        virtual void OnLabelsDrawn(AcGePoint3d) {}
+        virtual void OnInfoWritten(const CString&) {}
+    };
+    // The drawing of DrawOwnDrawVector with the subclass's additions.
+    int DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt, int checkArg,
+                    CString& info, CDrawSteps& steps);
+
     // 0 when the outline crosses itself (unless registered from CAD data); else 1 with the
     // outline made counter-clockwise in place.
     int ChangePolyDir(AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+
+    // What a drawing does once the outline is validated and counter-clockwise: the chains
+    // measured from insertPt, the centre point (when drawCentre is nonzero), the outline and
+    // its labels drawn into the view, info set to the VectorInfo. 0 when a chain stays empty
+    // (nothing drawn, info untouched). steps adds a subclass's parts.
+    int DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                           AcGePoint3d insertPt, int drawCentre, CString& info, CDrawSteps& steps);
 
     // The dimension chains from the level points (and their view points), and the H names
     // above and below the insertion point.
@@ -103,6 +158,30 @@ protected:
     // The edge option list of the component type ("" for a type without one).
     CString GetVectorBianInfo();
 
+    // Helpers over drawing entities and point lists, for subclasses and other modules.
+    // The vertices of a line, arc, circle (two half circles) or polyline with their bulges;
+    // both arrays are emptied first. 1; 0 when the entity cannot be opened, an arc's bulge
+    // cannot be read, or it is of another kind (with a message).
+    int GetLineInfo(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+    // A copy of every entity that can be opened for write, in model space, each broken at the
+    // other given entities; pieces holds what the breaks left. 1; 0 when a break fails, and
+    // then the copies and pieces are erased and pieces emptied: the drawing is as before.
+    int BreakLineOrArcByOther(AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& pieces);
+    // Shows the edge text of an outline of lines and arcs (closed back to its first point
+    // when it is open). 1; 0 when an arc's mid-point cannot be found. Nothing is stored.
+    int CreateVectorInfo(AcArray<AcDbObjectId> ids);
+    // The point as a text over the level texts m_arrXText and m_arrYText, measured from
+    // m_ptInsert: "x,y,0;".
+    void GetPointValue_Center(AcGePoint3d pt, CString& out);
+    // Reads the ends of every pair of entities and removes nothing. 1.
+    int DelNoInterLine_Arc(AcArray<AcDbObjectId>& ids);
+    // The points scaled down by ratio, the larger of their extents over 400 (1 when both
+    // extents are 0); z stays.
+    AcArray<AcGePoint3d> RarVectorPointArray(AcArray<AcGePoint3d>& points, double& ratio);
+    // Moves the points, and pt with them, so that the points' extent is centred on the
+    // origin (in x and y). 1.
+    int TransForPoint(AcArray<AcGePoint3d>& points, AcGePoint3d& pt);
+
     int m_bIsCADReg;
     int m_iComType;
     CArray<COwnDrawVector::CDrawInfoX*> m_arrInfoX; // the B chain, ascending x; owned
@@ -119,12 +198,15 @@ protected:
 private:
     // Parts of the drawing and the text.
     void BuildLevelPoints(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
-                          AcGePoint3d insertPt, AcArray<AcGePoint3d>& levels);
+                          AcArray<AcGePoint3d>& levels);
     CString BuildEdgeText(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
                           AcGePoint3d insertPt, AcArray<double>& viewBulges, CStringArray& names,
                           CStringArray& options, CString& edgeNames);
     CString BuildInfoXml(const CString& edgeText);
     CString GetDimHeader();
+    int BuildRebarVector(CVectorViewParm_Parms* view, const AcDbPolyline* polyline,
+                         const CStringArray& segmentTexts, const CStringArray& bendTexts, CMemFile* out,
+                         bool stretch);
     // The dimension line from p1 to p2 with a tick through each end and an extension mark
     // (from end - mark to end + mark) across it.
     void DrawDimensionLine(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d mark);

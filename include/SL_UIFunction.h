@@ -215,4 +215,26 @@ int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids);
 // The components of the floor of one type (comType 0: of every type of the run's type
 // groups), as a flat list.
 int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids);
+
+// ---- shared components ----
+// Carries one kind of the component's data to the other members of its shared group:
+// kind 2 the bill/quota items, 3 the schematic parameters, any other the parameters.
+int Updata_PublicGJ(int comId, int kind);
+
+// ---- component data copy ----
+// Copies parts of the source component's data to the destination by the flags: 0x01,
+// 0x02, 0x04, 0x08 parameter rows of kind 1, kinds 2 and 5, kind 3 (with the own rebar
+// schematic), kind 4; 0x10 the schematic (its id rows, the wall thickness of 302-309,
+// the sub-kind of 1108 and 1208, the schematic parameters); 0x20 the bill/quota items.
+// All of 0x01-0x10 copy the whole parameter set, the schematic parameters, the own
+// rebar schematic and the rebar note. 1 done (also for flags 0); 0 when a set is
+// missing or the parameter rows do not line up, and then nothing was stored.
+int CopyMComParms_Vector2Component(int srcComId, int flags, int dstComId);
+// Redraws the components' entities of the current drawing (with the progress dialog)
+// or of the given database; the mode is passed on to the redraw.
+void UpdataGJ(CUIntArray& comIds, int mode);
+void UpdataGJ(AcDbDatabase* database, const CUIntArray& comIds, int mode);
+// The bill and the quota library connected again to those the project names.
+int ReConnectQDDataBase();
+int ReConnectDEDataBase();
 } // namespace SL_UIFunction

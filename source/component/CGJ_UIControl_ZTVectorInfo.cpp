@@ -66,23 +66,23 @@ int CGJ_UIControl::ReCalSpecVectorInfo(int comId, CString vectorId, CString& inf
     return ReSetSpecVectorInfo(comId, vectorId, info);
 }
 
-int CGJ_UIControl::GetVectorParmInfo(int comId, int, CString& spec)
+int CGJ_UIControl::GetVectorParmInfo(int comId, int, CString& specInfo)
 {
     const CZVVectorEntityInfo* entity = CSLComponentManager::Instance()->GetVectorEntityInfo(comId);
     if (!entity)
         return 0;
-    spec = entity->GetVectorSpecInfo();
+    specInfo = entity->GetVectorSpecInfo();
     return 1;
 }
 
 int CGJ_UIControl::ReSetSpecVectorInfo(int comId, CString vectorId, CString& info)
 {
     CTiming timing(_T("CGJ_UIControl::ReSetSpecVectorInfo"), true, _T("CGJ_UIControl"));
-    CString spec;
-    if (!GetVectorParmInfo(comId, _wtoi(vectorId), spec) || spec.GetLength() < 10)
+    CString specInfo;
+    if (!GetVectorParmInfo(comId, _wtoi(vectorId), specInfo) || specInfo.GetLength() < 10)
         return 0;
     CStringArray items, computed;
-    ZvMfc::Fun::SplitCString(spec, _T("|"), items);
+    ZvMfc::Fun::SplitCString(specInfo, _T("|"), items);
     for (const CString& item : items)
     {
         CStringArray parts;

@@ -8,6 +8,7 @@
 #include "CadBase/CManagePtOffset.h"
 #include "CadBase/ZvFunEnt.h"
 #include "CommonUiLib/CVectorViewParm.h"
+#include "ComponentService/CZVUI_Context.h"
 #include "GeometryBase/AreaOpr.h"
 #include "LogicData/UIFunction.h"
 #include "LogicKernel/CAreaOprFast.h"
@@ -15,6 +16,7 @@
 #include "ObjectARX/AcAp.h"
 #include "ObjectARX/AcTransactionManager.h"
 #include "ObjectARX/AcedAds.h"
+#include "ProjectDataService/CProject_ManageVectorGraph.h"
 
 namespace
 {
@@ -153,4 +155,78 @@ int COwnDrawVector::DrawVector_BySelect(CString name, int& outId)
         return 1;
     UIFunction::ZVMessageBox(_T("自定义截面不合理。"), _T(""), 0);
     return 0;
+}
+
+int COwnDrawVector::ReCoverVector(int vectorId, CMemFile* out, CString& info)
+{
+    AcAxDocLock lock;
+    if (!m_pView)
+        return 0;
+
+    // The redrawn section keeps the name stored for the schematic of the current run.
+    CString name = _T("");
+    const int mode = CZVUI_Context::Instance()->GetSoftRunMode();
+    if (mode == CZVUI_Context::RunMode_SL)
+        CProject_ManageVectorGraph::GetSLVectorName(vectorId, name);
+    else if (mode == CZVUI_Context::RunMode_GJ)
+        CProject_ManageVectorGraph::GetGJVectorName(vectorId, name);
+
+    ACHAR keyword[256] = _T("");
+    int rc = RTNORM;
+    {
+        CCAD_UIWinhook hook;
+        acedInitGet(0, _T("Y N"));
+        rc = acedGetKword(_T("\n是否提取图形[是(Y)/否(N)]<Y>"), keyword, 256);
+    }
+    if (rc != RTNORM && rc != RTNONE)
+        return 0;
+
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    if (keyword[0] == _T('N'))
+    {
+        CDrawZx drawing;
+        if (!drawing.DoLxDraw())
+            return 0;
+        if (!AskInsertPoint())
+        {
+            // The tool lets go of what it drew.
+            drawing.GetZxGeo(points, bulges);
+            return 0;
+        }
+        if (!drawing.GetZxGeo(points, bulges))
+            return 0;
+    }
+    else
+    {
+        // The selected outline is taken as it is: no vertex is dropped.
+        ZvFun::cad::ArxDbgSelSet selection;
+        if (selection.userSelect(nullptr) != ZvFun::cad::ArxDbgSelSet::kSelected)
+            return 0;
+        AcDbObjectIdArray ids;
+        selection.asArray(ids);
+        if (ids.isEmpty())
+            return 0;
+        CGeAreaArray areas;
+        if (!CAreaOprFast::AnalyseAreas_Large(ids, areas, 0))
+        {
+            UIFunction::ZVMessageBox(_T("截面不合法!"), _T(""), 0);
+            return 0;
+        }
+        if (areas.isEmpty())
+        {
+            UIFunction::ZVMessageBox(_T("截面不封闭!"), _T(""), 0);
+            return 0;
+        }
+        areas[0].GetAreaInfo(points, bulges);
+        if (!AskInsertPoint())
+            return 0;
+    }
+
+    m_pView->GetDocument()->Reset();
+    if (!DrawOwnDrawVector(points, bulges, m_ptInsert, 1, name, info))
+        return 0;
+    m_pView->GetDocument()->StoreToMemFile(out);
+    FlushDisplay();
+    return 1;
 }

@@ -1,6 +1,7 @@
 // Own-drawn sections: the dimension chains, the VectorInfo text and the storing of the
 // schematic.
 #include "COwnDrawVector.h"
+#include "schematic/SectionChains.h"
 
 #include "CommonBase/ZvNumber.h"
 #include "CommonUiLib/CVectorViewParm.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-// Levels nearer than this make no chain entry.
-const double kLevelGap = 1e-5;
 // A point this near a level lies on it.
 const double kOnLevel = 1e-4;
 
@@ -58,47 +57,6 @@ template <class Entry> CString JoinedNames(const CArray<Entry*>& chain)
     return names;
 }
 
-// Sorts the values ascending and the view values with them: an entry below the one at i
-// moves in front of it, so that equal values keep their order.
-void SortLevels(CArray<double>& values, CArray<double>& viewValues)
-{
-    for (INT_PTR i = 0; i < values.GetSize(); ++i)
-    {
-        double current = values[i];
-        for (INT_PTR j = i + 1; j < values.GetSize(); ++j)
-        {
-            if (values[j] < current)
-            {
-                const double value = values[j], view = viewValues[j];
-                values.RemoveAt(j);
-                viewValues.RemoveAt(j);
-                values.InsertAt(i, value);
-                viewValues.InsertAt(i, view);
-                current = values[i];
-            }
-        }
-    }
-}
-
-// The chain of entries between consecutive levels; gaps below kLevelGap make none.
-template <class Entry>
-void BuildChain(const CArray<double>& values, const CArray<double>& viewValues, LPCTSTR prefix,
-                CArray<Entry*>& chain)
-{
-    int k = 1;
-    for (INT_PTR i = 0; i + 1 < values.GetSize(); ++i)
-    {
-        if (values[i + 1] - values[i] < kLevelGap)
-            continue;
-        Entry* e = new Entry;
-        e->m_dFrom = values[i];
-        e->m_dTo = values[i + 1];
-        e->m_dViewFrom = viewValues[i];
-        e->m_dViewTo = viewValues[i + 1];
-        e->m_strName.Format(_T("%s%d"), prefix, k++);
-        chain.Add(e);
-    }
-}
 } // namespace
 
 void COwnDrawVector::ReleaseXYArray()
@@ -123,10 +81,10 @@ void COwnDrawVector::ReListXYArray(const AcArray<AcGePoint3d>& points, const AcA
         ys.Add(points[i].y);
         viewYs.Add(viewPoints[i].y);
     }
-    SortLevels(xs, viewXs);
-    SortLevels(ys, viewYs);
-    BuildChain(xs, viewXs, _T("B"), m_arrInfoX);
-    BuildChain(ys, viewYs, _T("H"), m_arrInfoY);
+    SectionChains::SortLevels(xs, viewXs);
+    SectionChains::SortLevels(ys, viewYs);
+    SectionChains::BuildChain(xs, viewXs, _T("B"), m_arrInfoX);
+    SectionChains::BuildChain(ys, viewYs, _T("H"), m_arrInfoY);
 
     // Each H entry lies wholly above or below the insertion point; when that point is the
     // highest or lowest level, the side where none can lie holds ";".
@@ -177,7 +135,7 @@ CString COwnDrawVector::GetDimHeader()
 }
 
 void COwnDrawVector::BuildLevelPoints(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
-                                      AcGePoint3d insertPt, AcArray<AcGePoint3d>& levels)
+                                      AcArray<AcGePoint3d>& levels)
 {
     const int n = points.length();
     for (int i = 0; i < n; ++i)
@@ -186,7 +144,6 @@ void COwnDrawVector::BuildLevelPoints(const AcArray<AcGePoint3d>& points, const 
         if (zvcommon::GetAbs(bulges[i]) >= kStraight)
             levels.append(ArcMidPoint(points[i], points[(i + 1) % n], bulges[i]));
     }
-    levels.append(insertPt);
 }
 
 CString COwnDrawVector::BuildEdgeText(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
@@ -242,15 +199,30 @@ CString COwnDrawVector::BuildInfoXml(const CString& edgeText)
 int COwnDrawVector::DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
                                       AcGePoint3d insertPt, int checkArg, CString, CString& info)
 {
+    CDrawSteps plain;
+    return DrawSection(points, bulges, insertPt, checkArg, info, plain);
+}
+
+int COwnDrawVector::DrawSection(AcArray<AcGePoint3d>& points, AcArray<double>& bulges, AcGePoint3d insertPt,
+                                int checkArg, CString& info, CDrawSteps& steps)
+{
     if (!m_pView)
         return 0;
     if (!CheckVector(points, bulges, checkArg))
         return 0;
     if (!ChangePolyDir(points, bulges))
         return 0;
+    return DrawCheckedSection(points, bulges, insertPt, 1, info, steps);
+}
+
+int COwnDrawVector::DrawCheckedSection(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges,
+                                       AcGePoint3d insertPt, int drawCentre, CString& info, CDrawSteps& steps)
+{
     // Drawn at scale 1: the view points are the section's points.
     AcArray<AcGePoint3d> levels;
-    BuildLevelPoints(points, bulges, insertPt, levels);
+    BuildLevelPoints(points, bulges, levels);
+    steps.OnSectionLevels(levels, levels);
+    levels.append(insertPt);
     ReListXYArray(levels, levels, insertPt);
     if (m_arrInfoX.IsEmpty() || m_arrInfoY.IsEmpty())
         return 0;
@@ -260,12 +232,17 @@ int COwnDrawVector::DrawOwnDrawVector(AcArray<AcGePoint3d>& points, AcArray<doub
     CString edgeNames;
     const CString edgeText = BuildEdgeText(points, bulges, insertPt, viewBulges, names, options, edgeNames);
 
-    m_pView->AddCenterPoint(CGePoint2d(insertPt.x, insertPt.y), _T("CenterPoint"), _T("CenterPoint"),
-                            Gdiplus::Color(0xFFFFFF00), 0);
-    DrawPLine(points, viewBulges, names, options, Gdiplus::Color(0xFFFFFF00));
+    if (drawCentre)
+        m_pView->AddCenterPoint(CGePoint2d(insertPt.x, insertPt.y), _T("CenterPoint"), _T("CenterPoint"),
+                                Gdiplus::Color(0xFFFFFF00), 0);
+    AcArray<AcGePoint3d> drawn = points;
+    DrawPLine(drawn, viewBulges, names, options, Gdiplus::Color(0xFFFFFF00));
     DoDrawLabel();
+    steps.OnLabelsDrawn(insertPt);
 
-    info = GetDimHeader() + _T("0;") + _T("0;") + edgeNames + _T(";$") + BuildInfoXml(edgeText);
+    const CString header = GetDimHeader();
+    info = header + _T("0;") + _T("0;") + edgeNames + _T(";$") + BuildInfoXml(edgeText);
+    steps.OnInfoWritten(header);
     return 1;
 }
 

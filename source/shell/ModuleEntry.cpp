@@ -7,6 +7,7 @@
 #include "CRegGJ_GJInfo.h"
 #include "CRepairComId.h"
 #include "CRepareProject.h"
+#include "CVectorChangeWithBz.h"
 #include "DialogGlobals.h"
 #include "ModuleGlobals.h"
 #include "SL_UIFunction.h"
@@ -67,6 +68,8 @@ void InitApplication(void* appId)
                         reinterpret_cast<HBRUSH>((INT_PTR)(COLOR_INFOBK + 1)));
 
     CComponentsContainer::RegistInsertGJAllParmCallBack(CGJ_UIControl::InsertGJ_Static);
+    // A new load shows the own rebar copy failures again.
+    g_bShowOwnGangJinCopyMsg = 1;
     UIFunction::ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(
         CRegGJ_GJInfo::BuildOwnGanJinVector_static);
 }
@@ -84,6 +87,7 @@ void UnloadApplication()
     CGJ_UIControl::Release();
     CRegGJ_GJInfo::Release();
     CRepareProject::Release();
+    CVectorChangeWithBz::Release();
 
     if (g_pChangeGjColorDlg)
         delete g_pChangeGjColorDlg; // its window goes with it

@@ -8,6 +8,7 @@
 #include "CRegGJ_GJInfo.h"
 #include "CRepairComId.h"
 #include "CRepareProject.h"
+#include "CVectorChangeWithBz.h"
 #include "DialogGlobals.h"
 #include "FreeWatch.h"
 #include "HostSession.h"
@@ -74,11 +75,12 @@ void SetShortVar(const wchar_t* name, short value)
     ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
 }
 
-// The six long-lived services, each made by its Instance(), in the order of their release.
+// The seven long-lived services, each made by its Instance(), in the order of their release.
 std::vector<const void*> MakeServices()
 {
-    return {CFloorDwg_Control::Instance(), CManageAxisControl::Instance(), CGraphChange::Instance(),
-            CGJ_UIControl::Instance(),     CRegGJ_GJInfo::Instance(),      CRepareProject::Instance()};
+    return {CFloorDwg_Control::Instance(),  CManageAxisControl::Instance(), CGraphChange::Instance(),
+            CGJ_UIControl::Instance(),      CRegGJ_GJInfo::Instance(),      CRepareProject::Instance(),
+            CVectorChangeWithBz::Instance()};
 }
 
 bool CallbacksRegistered()
@@ -235,7 +237,8 @@ TEST(ModuleLifecycle, UnloadWithdrawsTheCallbacksThenReleasesTheServicesInOrderT
     EXPECT_EQ(watch.Freed(), watched);
     EXPECT_FALSE(registeredAtAFree); // the callbacks went first
     // the result dialog's window lived until its own step
-    EXPECT_EQ(resultWindowAtFree, (std::vector<bool>{true, true, true, true, true, true, true, true, false}));
+    EXPECT_EQ(resultWindowAtFree,
+              (std::vector<bool>{true, true, true, true, true, true, true, true, true, false}));
     for (HWND w : dialogs.windows)
         EXPECT_FALSE(::IsWindow(w));
     EXPECT_EQ(g_pChangeGjColorDlg, nullptr);

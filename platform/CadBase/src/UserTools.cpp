@@ -118,6 +118,24 @@ void CDrawZx::getZxIdArr(AcDbObjectIdArray& ids) const
     ids = m_ids;
 }
 
+int CDrawZx::GetZxGeo(AcGePoint3dArray& points, AcGeDoubleArray& bulges)
+{
+    points.removeAll();
+    bulges.removeAll();
+    for (const AcDbObjectId& id : m_ids)
+    {
+        AcDbLine* line = nullptr;
+        if (acdbOpenObject(line, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        points.append(line->startPoint());
+        bulges.append(0.0);
+        line->erase();
+        line->close();
+    }
+    m_ids.removeAll();
+    return points.isEmpty() ? 0 : 1;
+}
+
 // ---- the point-offset box ----
 CManagePtOffset* CManagePtOffset::m_pInstance = nullptr;
 

@@ -165,8 +165,9 @@ CString CStr(long long value)
 }
 CString CStr(double value)
 {
+    // Fifteen digits: every value a drawing or a table holds comes back whole.
     CString s;
-    s.Format(_T("%g"), value);
+    s.Format(_T("%.15g"), value);
     return s;
 }
 

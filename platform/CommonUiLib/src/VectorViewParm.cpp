@@ -92,6 +92,8 @@ int CVectorViewParm_Parms::GetVectorDataSet_GraphSL(NDataModelDataSet* set)
     ForEachParm(GetDocument(),
                 [&](CTextParm* parm)
                 {
+                    if (!parm->IsEditable())
+                        return true; // a label is no parameter of the schematic
                     for (const CString& seen : names)
                         if (seen == parm->GetParmName())
                             return true;
@@ -111,7 +113,7 @@ int CVectorViewParm_Parms::GetVectorDataSet_GraphSL(NDataModelDataSet* set)
 
 int CVectorViewParm_Parms::OnAcceptEditData(CTextParm* parm, CString text)
 {
-    if (!parm || !GetEnableEditParm())
+    if (!parm || !GetEnableEditParm() || !parm->IsEditable())
         return 0;
     const CString& rule = parm->GetParmRegularExp();
     if (!rule.IsEmpty())

@@ -1,4 +1,5 @@
 #include "ComponentService/CGJType_ListArray.h"
+#include "TypeNames.h"
 
 CGJType_ListArray* CGJType_ListArray::m_pInstance = nullptr;
 
@@ -21,7 +22,25 @@ const TypeName kTypes[] = {
     {703, L"天棚"},     {1100, L"零星构件"},   {1101, L"挑檐"},    {1102, L"散水"},     {1200, L"钢筋构件"},
     {1201, L"板筋"},    {1206, L"自定义钢筋"}, {1300, L"土方"},    {1301, L"基坑土方"}, {1302, L"大开挖土方"},
 };
+
+// The abbreviations new components of a type are named after in the quantity run.
+const TypeName kNamePrefixes[] = {
+    {101, L"DJ"},  {102, L"TJ"}, {104, L"CT"}, {201, L"KZ"}, {202, L"GZ"}, {203, L"AZ"}, {204, L"DZ"},
+    {302, L"KL"},  {303, L"L"},  {304, L"LL"}, {305, L"QL"}, {306, L"GL"}, {313, L"JL"}, {401, L"Q"},
+    {402, L"QTQ"}, {501, L"B"},  {503, L"LT"}, {601, L"M"},  {602, L"C"},  {603, L"DK"}, {701, L"FJ"},
+};
 } // namespace
+
+int ComponentServiceDetail::NamePrefix(int comType, CString& name)
+{
+    for (const TypeName& t : kNamePrefixes)
+        if (t.comType == comType)
+        {
+            name = t.name;
+            return 1;
+        }
+    return 0;
+}
 
 CGJType_ListArray::CGJType_ListArray()
 {
@@ -76,4 +95,13 @@ void CGJType_ListArray::GetFamilies(CUIntArray& families) const
     for (const auto& [code, name] : m_mapName)
         if (code % 100 == 0)
             families.Add((UINT)code);
+}
+
+int CGJType_ListArray::GetComponentName(int comType, CString& name) const
+{
+    if (!m_mapName.count(comType))
+        return 0;
+    if (!ComponentServiceDetail::NamePrefix(comType, name))
+        name = m_mapName.at(comType);
+    return 1;
 }

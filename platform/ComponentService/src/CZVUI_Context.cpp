@@ -1,4 +1,7 @@
 #include "ComponentService/CZVUI_Context.h"
+#include "ProjectDataService/CAccessProject_OwnGangjinVectorTable.h"
+#include "ProjectDataService/CSLComponentManager.h"
+#include "VectorViewLib/CGraphicDocument.h"
 #include "ComponentService/CGJType_ListArray.h"
 
 #include <algorithm>
@@ -94,4 +97,19 @@ void CZVUI_Context::GetComType_Array(CArray<CStringArray>& groups) const
         if (!group.IsEmpty())
             groups.Add(group);
     }
+}
+
+int CZVUI_Context::CheckOwnGangJinIsOk(int comId)
+{
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    if (comType <= 0)
+        return 0;
+    void* image = nullptr;
+    long length = 0;
+    if (!CAccessProject_OwnGangjinVectorTable().GetOwnGangjinVector(comId, image, length))
+        return comType == OwnGangJinComType ? 0 : 1;
+    CGraphicDocument document;
+    const int opened = document.OpenDocument(image, length);
+    delete[] static_cast<BYTE*>(image);
+    return opened ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include "DataSetLib/NDataModelDataSet.h"
+#include "MFC/Exceptions.h"
 
 #include "DataSetData.h"
 
@@ -461,8 +462,20 @@ int NDataModelDataSet::GetRowCount() const
     return m_data->RowCount();
 }
 
+namespace
+{
+long long g_throwAtInsertRow = 0;
+}
+
+void NDataModelDataSet::ThrowAtInsertRow(long long n)
+{
+    g_throwAtInsertRow = n > 0 ? n : 0;
+}
+
 int NDataModelDataSet::InsertRow(int position)
 {
+    if (g_throwAtInsertRow > 0 && --g_throwAtInsertRow == 0)
+        throw new CMemoryException;
     DataSetData& d = *m_data;
     const int count = d.RowCount();
     if (position < 0 || position > count + 1)

@@ -186,6 +186,24 @@ AcDbPolyline* CreatePolyline(const AcGePoint3dArray& points, const AcGeDoubleArr
 // ---- ZvPoly ----
 namespace ZvPoly
 {
+int GetPlPtAndBugle(const AcDbPolyline* polyline, AcGePoint3dArray& points, AcGeDoubleArray& bulges)
+{
+    points.removeAll();
+    bulges.removeAll();
+    if (!polyline)
+        return 0;
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i)
+    {
+        AcGePoint3d p;
+        double bulge = 0.0;
+        polyline->getPointAt(i, p);
+        polyline->getBulgeAt(i, bulge);
+        points.append(p);
+        bulges.append(bulge);
+    }
+    return 1;
+}
+
 int GetPolyDirc(const AcDbPolyline* polyline, AcGeVector3d& dir)
 {
     if (!polyline)

@@ -152,6 +152,26 @@ CGeBorder CGeBorder::Reversed() const
     return CGeBorder(m_end, m_start, -m_bulge);
 }
 
+int CGeBorder::SetFromCurve(const AcGeCurve2d& curve)
+{
+    const auto* arc = dynamic_cast<const AcGeCircArc2d*>(&curve);
+    if (!arc)
+        return 0;
+    const AcGePoint2d s = arc->startPoint(), e = arc->endPoint();
+    m_start = AcGePoint3d(s.x, s.y, 0);
+    m_end = AcGePoint3d(e.x, e.y, 0);
+    if (arc->radius() <= 0)
+    {
+        m_bulge = 0.0;
+        return 1;
+    }
+    // The included angle in the arc's own sense; a clockwise arc's bulge is negative.
+    const double sweep =
+        Wrap(arc->isClockWise() ? arc->startAng() - arc->endAng() : arc->endAng() - arc->startAng());
+    m_bulge = std::tan((sweep > 0 ? sweep : kTwoPi) / 4) * (arc->isClockWise() ? -1.0 : 1.0);
+    return 1;
+}
+
 AcGePoint3d CGeBorder::GetPointAt(double t) const
 {
     const double z = m_start.z + (m_end.z - m_start.z) * t;

@@ -44,6 +44,52 @@ int FindInt_DataSet(const NDataModelDataSet* set, const CString& field, int valu
     return -1;
 }
 
+namespace
+{
+int FindString(const NDataModelDataSet* set, const CString& field, const CString& value, const int* comType)
+{
+    if (!set)
+        return -1;
+    const int column = set->GetColNum(field);
+    if (column < 0)
+        return -1;
+    const int subColumn = comType ? set->GetColNum(_T("SubComType")) : -1;
+    for (int row = 1; row <= set->GetRowCount(); ++row)
+    {
+        if (set->GetAsString(column, row) != value)
+            continue;
+        if (subColumn >= 0)
+        {
+            const int sub = set->GetAsInteger(subColumn, row);
+            if (sub != 0 && sub != *comType)
+                continue;
+        }
+        return row;
+    }
+    return -1;
+}
+} // namespace
+
+int FindString_DataSet(const NDataModelDataSet* set, const CString& field, const CString& value)
+{
+    return FindString(set, field, value, nullptr);
+}
+
+int FindString_DataSet(const NDataModelDataSet* set, const CString& field, const CString& value, int comType)
+{
+    return FindString(set, field, value, &comType);
+}
+
+void StringCompositorArray(const CStringArray& names, const CString& prefix, CStringArray& parts)
+{
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+    {
+        const CString& name = names.GetAt(i);
+        if (name.GetLength() >= prefix.GetLength() && name.Left(prefix.GetLength()) == prefix)
+            parts.Add(name.Mid(prefix.GetLength()));
+    }
+}
+
 ZV_LogicCallBackFun::BuildOwnGanJinVectorFun ZV_LogicCallBackFun::s_pBuildOwnGanJinVector = nullptr;
 
 int ZV_LogicCallBackFun::RegistBuildOwnGanJinVectorCallBack(BuildOwnGanJinVectorFun fn)

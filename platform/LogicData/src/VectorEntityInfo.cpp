@@ -6,7 +6,10 @@
 #include "CommonBase/ZvMfcFun.h"
 #include "Win32/ZvBytes.h"
 
+#include <cmath>
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
 
 void CProject_VectorBuildInfoTable::InitFieldStr()
 {
@@ -33,26 +36,71 @@ bool ReadPoint(const CString& text, CZVVectorEntityInfo::CPointText& point)
     return true;
 }
 
-bool ReadEdge(const CString& text, CZVVectorEntityInfo::CEdge& edge)
+// Points each ended by ";": exactly `count` of them, or with count 0 at least one.
+bool ReadPoints(const CString& text, int count, CArray<CZVVectorEntityInfo::CPointText>& points)
 {
-    const int bar = text.Find(_T('|'));
-    if (bar < 0)
-        return false;
-    edge.kind = text.Left(bar);
-    const int arity = edge.kind == _T("LINE") ? 2 : edge.kind == _T("ARC_DD") ? 3 : 0;
-    const CString points = text.Mid(bar + 1);
     CStringArray parts;
-    ZvMfc::Fun::SplitCString(points, _T(";"), parts);
-    if (arity == 0 || parts.GetSize() != arity || points.Right(1) != _T(";"))
+    ZvMfc::Fun::SplitCString(text, _T(";"), parts);
+    if (parts.GetSize() == 0 || (count > 0 && parts.GetSize() != count) || text.Right(1) != _T(";"))
         return false;
     for (const CString& part : parts)
     {
         CZVVectorEntityInfo::CPointText point;
         if (!ReadPoint(part, point))
             return false;
-        edge.points.Add(point);
+        points.Add(point);
     }
     return true;
+}
+
+// Numbers each ended by ";"; none at all is an empty text.
+bool ReadBulges(const CString& text, CArray<double>& bulges)
+{
+    if (text.IsEmpty())
+        return true;
+    CStringArray parts;
+    ZvMfc::Fun::SplitCString(text, _T(";"), parts);
+    if (text.Right(1) != _T(";"))
+        return false;
+    for (const CString& part : parts)
+    {
+        wchar_t* end = nullptr;
+        const double v = std::wcstod(part.GetString(), &end);
+        if (part.IsEmpty() || !end || *end != L'\0' || !std::isfinite(v))
+            return false;
+        bulges.Add(v);
+    }
+    return true;
+}
+
+bool ReadEdge(const CString& text, CZVVectorEntityInfo::CEdge& edge)
+{
+    const int bar = text.Find(_T('|'));
+    if (bar < 0)
+        return false;
+    edge.kind = text.Left(bar);
+    const CString rest = text.Mid(bar + 1);
+    if (edge.kind == _T("LINE"))
+        return ReadPoints(rest, 2, edge.points);
+    if (edge.kind == _T("ARC_DD"))
+        return ReadPoints(rest, 3, edge.points);
+    if (edge.kind == _T("CIRCLE"))
+    {
+        // Two points, then the radius expression, each ended by ";".
+        CStringArray parts;
+        ZvMfc::Fun::SplitCString(rest, _T(";"), parts);
+        if (parts.GetSize() != 3 || rest.Right(1) != _T(";") || parts[2].IsEmpty())
+            return false;
+        return ReadPoints(parts[0] + _T(";") + parts[1] + _T(";"), 2, edge.points) &&
+               (edge.radius = parts[2], true);
+    }
+    if (edge.kind == _T("XHN"))
+    {
+        const int second = rest.Find(_T('|'));
+        return second >= 0 && ReadPoints(rest.Left(second), 0, edge.points) &&
+               ReadBulges(rest.Mid(second + 1), edge.bulges);
+    }
+    return false;
 }
 
 bool ReadEdges(const CString& text, CArray<CZVVectorEntityInfo::CEdge>& edges)
@@ -138,6 +186,22 @@ bool ReadEdgeImage(Win32::ByteReader& in, CZVVectorEntityInfo::CEdge& edge)
             return false;
         edge.points.Add(point);
     }
+    // The radius of a circle and the bulges of a repeated group follow their points.
+    if (edge.kind == _T("CIRCLE"))
+        return ReadText(in, edge.radius);
+    if (edge.kind == _T("XHN"))
+    {
+        std::uint32_t bulges = 0;
+        if (!ReadCount(in, 8, bulges))
+            return false;
+        for (std::uint32_t b = 0; b < bulges; ++b)
+        {
+            double v = 0.0;
+            if (!in.F64(v))
+                return false;
+            edge.bulges.Add(v);
+        }
+    }
     return true;
 }
 
@@ -159,12 +223,171 @@ bool ReadItemImage(Win32::ByteReader& in, CZVVectorEntityInfo::CBuildItem& item)
 }
 } // namespace
 
+CZVVectorEntityInfo::CZVVectorEntityInfo() = default;
+
+CZVVectorEntityInfo::~CZVVectorEntityInfo()
+{
+    ReleaseEntities();
+}
+
+void CZVVectorEntityInfo::ReleaseEntities()
+{
+    for (CZVVectorEntityInfo_SimEnt* e : m_entities)
+        delete e;
+    m_entities.RemoveAll();
+    m_bEntitiesBuilt = false;
+}
+
 void CZVVectorEntityInfo::Clear()
 {
+    ReleaseEntities();
     m_dims.RemoveAll();
     m_names.RemoveAll();
     m_items.RemoveAll();
     m_strSpecInfo.Empty();
+}
+
+namespace
+{
+// The expression with every name of the map replaced by its value in parentheses. Numbers
+// (with their exponents) are passed over whole, so that "1e3" keeps its "e3".
+CString Substitute(const CString& text, const std::map<CString, CString>& values)
+{
+    CString out;
+    const int n = text.GetLength();
+    for (int i = 0; i < n;)
+    {
+        const wchar_t c = text[i];
+        if (std::iswdigit(c) || (c == L'.' && i + 1 < n && std::iswdigit(text[i + 1])))
+        {
+            int j = i;
+            while (j < n && (std::iswdigit(text[j]) || text[j] == L'.'))
+                ++j;
+            if (j < n && (text[j] == L'e' || text[j] == L'E'))
+            {
+                int k = j + 1;
+                if (k < n && (text[k] == L'+' || text[k] == L'-'))
+                    ++k;
+                if (k < n && std::iswdigit(text[k]))
+                {
+                    j = k;
+                    while (j < n && std::iswdigit(text[j]))
+                        ++j;
+                }
+            }
+            out += text.Mid(i, j - i);
+            i = j;
+        }
+        else if (std::iswalpha(c) || c == L'_')
+        {
+            int j = i;
+            while (j < n && (std::iswalnum(text[j]) || text[j] == L'_'))
+                ++j;
+            const CString name = text.Mid(i, j - i);
+            const auto it = values.find(name);
+            if (it == values.end())
+                out += name;
+            else
+                out += _T("(") + (it->second.IsEmpty() ? CString(_T("0")) : it->second) + _T(")");
+            i = j;
+        }
+        else
+        {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+CZVVectorEntityInfo_Pt* MakePoint(const CZVVectorEntityInfo::CPointText& p)
+{
+    return new CZVVectorEntityInfo_Pt(p.x, p.y, p.z);
+}
+
+CZVVectorEntityInfo_Bian* MakeEdge(const CZVVectorEntityInfo::CEdge& edge)
+{
+    const auto& pts = edge.points;
+    if (edge.kind == _T("LINE"))
+        return new CZVVectorEntityInfo_Line(MakePoint(pts[0]), MakePoint(pts[1]));
+    if (edge.kind == _T("ARC_DD"))
+        return new CZVVectorEntityInfo_ArcDD(MakePoint(pts[1]), MakePoint(pts[0]), MakePoint(pts[2]));
+    if (edge.kind == _T("CIRCLE"))
+        return new CZVVectorEntityInfo_Clrcle(MakePoint(pts[0]), MakePoint(pts[1]), edge.radius);
+    auto* group = new CZVVectorEntityInfo_XHNBian;
+    for (const auto& p : pts)
+        group->AddPoint(MakePoint(p));
+    for (double b : edge.bulges)
+        group->AddBulge(b);
+    return group;
+}
+} // namespace
+
+void CZVVectorEntityInfo::ReBuildVectorInfo(const std::map<CString, CString>& values)
+{
+    ReleaseEntities();
+    for (INT_PTR i = 0; i < m_dims.GetSize(); ++i)
+        m_dims[i] = Substitute(m_dims[i], values);
+    for (CBuildItem& item : m_items)
+        for (CEdge& edge : item.edges)
+        {
+            for (CPointText& p : edge.points)
+                p.x = Substitute(p.x, values), p.y = Substitute(p.y, values), p.z = Substitute(p.z, values);
+            if (!edge.radius.IsEmpty())
+                edge.radius = Substitute(edge.radius, values);
+        }
+}
+
+CArray<CZVVectorEntityInfo_SimEnt*>* CZVVectorEntityInfo::GetVectorDrawInfo()
+{
+    if (!m_bEntitiesBuilt)
+    {
+        m_bEntitiesBuilt = true;
+        const CString repeat = m_dims.GetSize() > 3 ? m_dims[3] : CString(_T("0"));
+        for (const CBuildItem& item : m_items)
+        {
+            if (item.kind != _T("JM"))
+            {
+                m_entities.Add(new CZVVectorEntityInfo_SimEnt(item.kind));
+                continue;
+            }
+            auto* section = new CZVVectorEntityInfo_JM(repeat);
+            for (const CEdge& edge : item.edges)
+                section->AddBian(MakeEdge(edge));
+            m_entities.Add(section);
+        }
+    }
+    return m_entities.IsEmpty() ? nullptr : &m_entities;
+}
+
+CZVVectorEntityInfo_Line::CZVVectorEntityInfo_Line(CZVVectorEntityInfo_Pt* start, CZVVectorEntityInfo_Pt* end)
+    : m_start(start), m_end(end)
+{
+}
+
+CZVVectorEntityInfo_Clrcle::CZVVectorEntityInfo_Clrcle(CZVVectorEntityInfo_Pt* center,
+                                                       CZVVectorEntityInfo_Pt* normal, const CString& radius)
+    : m_center(center), m_normal(normal), m_radius(radius)
+{
+}
+
+CZVVectorEntityInfo_ArcDD::CZVVectorEntityInfo_ArcDD(CZVVectorEntityInfo_Pt* start,
+                                                     CZVVectorEntityInfo_Pt* high,
+                                                     CZVVectorEntityInfo_Pt* end)
+    : m_start(start), m_high(high), m_end(end)
+{
+}
+
+CZVVectorEntityInfo_XHNBian::~CZVVectorEntityInfo_XHNBian()
+{
+    for (CZVVectorEntityInfo_Pt* p : m_points)
+        delete p;
+}
+
+CZVVectorEntityInfo_JM::~CZVVectorEntityInfo_JM()
+{
+    for (CZVVectorEntityInfo_Bian* e : m_edges)
+        delete e;
 }
 
 int CZVVectorEntityInfo::ReadFromDataSet(const CString& info)
@@ -211,15 +434,15 @@ int CZVVectorEntityInfo::ReadFromBuffer(const unsigned char* buffer, long length
         if (ok)
             read.Add(item);
     }
-    CString spec;
+    CString specInfo;
     if (ok && version == 2)
-        ok = ReadText(in, spec);
+        ok = ReadText(in, specInfo);
     if (!ok || !in.AtEnd())
         return 0;
     m_dims.Copy(dims);
     m_names.Copy(names);
     m_items.Copy(read);
-    m_strSpecInfo = spec;
+    m_strSpecInfo = specInfo;
     return 1;
 }
 
@@ -246,6 +469,14 @@ int CZVVectorEntityInfo::WriteToBuffer(unsigned char*& buffer, long& length) con
             out.U32((std::uint32_t)edge.points.GetSize());
             for (const CPointText& p : edge.points)
                 WriteText(out, p.x), WriteText(out, p.y), WriteText(out, p.z);
+            if (edge.kind == _T("CIRCLE"))
+                WriteText(out, edge.radius);
+            else if (edge.kind == _T("XHN"))
+            {
+                out.U32((std::uint32_t)edge.bulges.GetSize());
+                for (double b : edge.bulges)
+                    out.F64(b);
+            }
         }
     }
     if (!m_strSpecInfo.IsEmpty())

@@ -136,9 +136,13 @@ int GetObjsOfClass(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids)
 
 int UpDateByComId(const AcGeIntArray& comIds, int mode)
 {
-    if (mode != -1 || comIds.isEmpty())
+    return UpDateByComId(acdbHostApplicationServices()->workingDatabase(), comIds, mode);
+}
+
+int UpDateByComId(AcDbDatabase* db, const AcGeIntArray& comIds, int mode)
+{
+    if (mode != -1 || comIds.isEmpty() || !db)
         return 0;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectIdArray ids;
     if (!GetObjsOfKey(db, CZvAcEntity::desc(), ids))
         return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbArc, AcDbEntity)
+ACRX_CONS_DEFINE_MEMBERS(AcDbCircle, AcDbEntity)
 ACRX_CONS_DEFINE_MEMBERS(AcDbPolyline, AcDbEntity)
 
 namespace
@@ -12,6 +13,7 @@ namespace
 const bool s_curvesRegistered = []
 {
     AcDbArc::desc();
+    AcDbCircle::desc();
     AcDbPolyline::desc();
     return true;
 }();
@@ -120,14 +122,65 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
+// ---- AcDbCircle ----
+AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
+    : m_center(center), m_normal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()),
+      m_radius(radius)
+{
+}
+
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center)
+{
+    assertWriteEnabled();
+    m_center = center;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::setRadius(double radius)
+{
+    assertWriteEnabled();
+    m_radius = radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
+{
+    AcDbEntity::dwgInFields(filer);
+    AcGePoint3d n;
+    filer->readPoint3d(&m_center);
+    filer->readPoint3d(&n);
+    filer->readDouble(&m_radius);
+    m_normal = AcGeVector3d(n.x, n.y, n.z);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    filer->writePoint3d(m_center);
+    filer->writePoint3d(AcGePoint3d(m_normal.x, m_normal.y, m_normal.z));
+    filer->writeDouble(m_radius);
+    return filer->filerStatus();
+}
+
 // ---- AcDbPolyline ----
 AcDbPolyline::AcDbPolyline(unsigned int numVerts)
 {
     m_vertices.reserve(numVerts);
 }
 
+Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned int numVerts)
+{
+    assertWriteEnabled();
+    if (!reuse)
+        m_vertices.clear();
+    else if (numVerts < m_vertices.size())
+        m_vertices.resize(numVerts);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
-                                            double, double)
+                                            double, double, Adesk::Int32)
 {
     if (index > m_vertices.size())
         return Acad::eInvalidIndex;

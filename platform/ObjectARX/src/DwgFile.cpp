@@ -241,6 +241,9 @@ Acad::ErrorStatus AcDbRecordReader::ReadOtherText(CString& v, const unsigned cha
 
 AcDbObjectId AcDbRecordReader::IdOf(std::uint64_t handle)
 {
+    // An object outside any database (a copy's fields read back) refers to nothing.
+    if (!m_db)
+        return AcDbObjectId();
     return AcDbObjectId::fromStub(m_db->impl().StubFor(AcDbHandle(handle), true));
 }
 
@@ -669,4 +672,23 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     m_pImpl->version = version;
     m_pImpl->dbmod = 0;
     return Acad::eOk;
+}
+
+// ---- copies of objects ----
+
+AcRxObject* AcDbObject::clone() const
+{
+    std::unique_ptr<AcRxObject> made(isA()->create());
+    AcDbObject* copy = AcDbObject::cast(made.get());
+    if (!copy)
+        return nullptr;
+    // The fields travel as a save writes them; references stay ids of the same database.
+    ByteWriter out;
+    RecordWriter writer(database(), out);
+    if (dwgOutFields(&writer) != Acad::eOk)
+        return nullptr;
+    AcDbRecordReader reader(database(), out.Data(), out.Size());
+    if (copy->dwgInFields(&reader) != Acad::eOk)
+        return nullptr;
+    return made.release();
 }

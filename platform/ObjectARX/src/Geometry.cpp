@@ -1,6 +1,7 @@
 // Vectors and arcs of the host's geometry.
 #include "ObjectARX/AcGe.h"
 
+#include <algorithm>
 #include <numbers>
 
 const AcGeVector3d AcGeVector3d::kIdentity;
@@ -72,6 +73,47 @@ AcGePoint2d AcGeCircArc2d::startPoint() const
 AcGePoint2d AcGeCircArc2d::endPoint() const
 {
     return AcGePoint2d(m_center.x + m_radius * std::cos(m_end), m_center.y + m_radius * std::sin(m_end));
+}
+
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
+                                  const AcGePoint2d& endPoint)
+{
+    *this = AcGeCircArc2d();
+    m_center = startPoint;
+    // The centre is where the perpendicular bisectors of the two chords meet.
+    const double ax = startPoint.x, ay = startPoint.y, bx = pnt.x, by = pnt.y, cx = endPoint.x,
+                 cy = endPoint.y;
+    const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+    const double scale = std::max(
+        {std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy), 1.0});
+    if (std::fabs(d) <= 1e-12 * scale * scale)
+        return *this;
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    m_center = AcGePoint2d((a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d,
+                           (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d);
+    m_radius = m_center.distanceTo(startPoint);
+    m_start = Angle(ax - m_center.x, ay - m_center.y);
+    m_end = Angle(cx - m_center.x, cy - m_center.y);
+    // Through the middle point the arc turns the way the three points do.
+    m_clockwise = d < 0;
+    return *this;
+}
+
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
+    : m_center(center), m_radius(radius)
+{
+    if (normal.isZeroLength())
+        return;
+    m_normal = normal.normal();
+    const AcGeVector3d& n = m_normal;
+    m_ref = (std::fabs(n.x) < 1.0 / 64 && std::fabs(n.y) < 1.0 / 64) ? AcGeVector3d::kYAxis.crossProduct(n)
+                                                                     : AcGeVector3d::kZAxis.crossProduct(n);
+    m_ref.normalize();
+}
+
+AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV)
+    : m_origin(org), m_normal((pntU - org).crossProduct(pntV - org).normal())
+{
 }
 
 // ---- the transform matrix -------------------------------------------------------------------

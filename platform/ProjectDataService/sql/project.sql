@@ -252,8 +252,25 @@ CREATE TABLE IF NOT EXISTS graphmap (
 );
 CREATE INDEX IF NOT EXISTS graphmap_graphicsid ON graphmap (graphicsid);
 
+-- Rebar shape diagrams customised in the project: a diagram document image (VectorViewLib)
+-- with its dimension texts, ids above 100000 (iLogIdBase) so that they never meet the ids
+-- of the system's diagram library.
+CREATE TABLE IF NOT EXISTS customize_steeldiagram (
+    id      INTEGER PRIMARY KEY,
+    name    TEXT    DEFAULT '',
+    diagram BLOB
+);
+
 -- Lap-joint forms (搭接形式) of the rebar of each component type, per floor: which joint
 -- a bar of a diameter range gets.
+-- The pick lists that the floor table offers for a floor field (parmname: the field):
+-- "display\value" pairs separated by ";".
+CREATE TABLE IF NOT EXISTS floor_defaultlist (
+    id       INTEGER PRIMARY KEY,
+    parmname TEXT UNIQUE,
+    listdata TEXT DEFAULT ''
+);
+
 CREATE TABLE IF NOT EXISTS floor_djxs (
     id      INTEGER PRIMARY KEY,
     floorid INTEGER,
@@ -292,6 +309,16 @@ CREATE TABLE IF NOT EXISTS qd_result (
     rationrow INTEGER DEFAULT -1
 );
 
+-- The project's own copies of bill features, by full bill code (qdnumber); the columns
+-- stand in the bill library's order (qd_att), for copies go column by column.
+CREATE TABLE IF NOT EXISTS qd_xmatt (
+    id        INTEGER PRIMARY KEY,
+    qdnumber  TEXT DEFAULT '',
+    parmname  TEXT DEFAULT '',
+    parmvalue TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS qd_xmatt_qdnumber ON qd_xmatt (qdnumber);
+
 -- Customised bills (自定义清单) of the project, each under its node id: in id order, the
 -- bill's row first (its features as data-set XML in qdde_att_content), then its quotas.
 CREATE TABLE IF NOT EXISTS qdde_customize (
@@ -312,3 +339,60 @@ CREATE TABLE IF NOT EXISTS component_private (
     value TEXT    DEFAULT '',
     PRIMARY KEY (comid, name)
 );
+
+-- Own rebar schematics (自定义钢筋) of components: one document image per component.
+CREATE TABLE IF NOT EXISTS owngangjinvector (
+    comid INTEGER PRIMARY KEY, -- components.id
+    image BLOB
+);
+
+-- Groups of shared (public) components: the components under one name and type on
+-- several floors that carry the same data, each group in its order.
+CREATE TABLE IF NOT EXISTS public_gj (
+    id      INTEGER PRIMARY KEY,
+    comtype INTEGER,
+    comname TEXT DEFAULT '',
+    comid   INTEGER
+);
+CREATE INDEX IF NOT EXISTS public_gj_key ON public_gj (comtype, comname);
+
+-- A public-component file is a project database whose components are the public ones.
+-- It offers system components for import into them (the fields of components), with
+-- their bill/quota items as one text and their own rebar schematics; the public
+-- components keep their items as one text too.
+CREATE TABLE IF NOT EXISTS sys_components (
+    id          INTEGER PRIMARY KEY,
+    comtype     INTEGER,
+    comname     TEXT    DEFAULT '',
+    floorid     INTEGER,
+    volume      INTEGER DEFAULT 0,
+    comparms    BLOB,
+    qddedata    BLOB,
+    vectorparms BLOB,
+    showid      INTEGER DEFAULT 0,
+    bz          TEXT    DEFAULT '',
+    editmode    INTEGER DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS sys_component_qdde (
+    comid    INTEGER PRIMARY KEY, -- sys_components.id
+    qddetext TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS sys_owngangjinvector (
+    comid INTEGER PRIMARY KEY,    -- sys_components.id
+    image BLOB
+);
+CREATE TABLE IF NOT EXISTS public_component_qdde (
+    comid    INTEGER PRIMARY KEY, -- components.id
+    qddetext TEXT DEFAULT ''
+);
+
+-- Correction coefficients (修正系数) of the anchorage and lap lengths that a floor gives
+-- the components of a type; a row of a family heading (type / 100 * 100) serves the family.
+CREATE TABLE IF NOT EXISTS floor_xzxs (
+    id      INTEGER PRIMARY KEY,
+    floorid INTEGER,
+    comtype INTEGER,
+    mgxs    REAL DEFAULT 1, -- anchorage
+    djxs    REAL DEFAULT 1  -- lap
+);
+CREATE INDEX IF NOT EXISTS floor_xzxs_key ON floor_xzxs (floorid, comtype);

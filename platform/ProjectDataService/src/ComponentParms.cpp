@@ -140,6 +140,12 @@ int CSLComponentManager::SetComParmDataSet(int comId, NDataModelDataSet* set)
     return WriteRows(comId, set, _T("comparmsset_comid"), kParmColumns);
 }
 
+int CSLComponentManager::GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& set)
+{
+    set = ReadRows<CProject_VectorParmsTable>(comId, VectorField::table_name, kVectorColumns, nullptr);
+    return set ? 1 : 0;
+}
+
 int CSLComponentManager::SetVectorParmDataSet(int comId, NDataModelDataSet* set)
 {
     return WriteRows(comId, set, VectorField::table_name, kVectorColumns);
@@ -232,6 +238,16 @@ int CComponentsContainer::ReSumGJBz_VectorInfo(int comId, CString& note)
     }
     note = sum;
     return 1;
+}
+
+int CComponentsContainer::GetComParms_VectorID(int comId)
+{
+    NDataModelDataSet* raw = nullptr;
+    if (!CSLComponentManager::Instance()->GetComParmDataSet(comId, raw) || !raw)
+        return 0;
+    std::unique_ptr<NDataModelDataSet> set(raw);
+    const int row = set->Locate(ParmField::parmname, _T("VectorID"));
+    return row > 0 ? _wtoi(set->GetAsString(ParmField::parmvalue, row)) : 0;
 }
 
 namespace

@@ -1,6 +1,7 @@
 // The components' bill/quota items, the bill result table and the customised bills.
 #include "ProjectDataService/CAccessProject_ComponentQDDETable.h"
 #include "ProjectDataService/CAccessProject_QD_ResultTable.h"
+#include "ProjectDataService/CAccessProject_QDXMAttTable.h"
 #include "ProjectDataService/CProject_QddeCustomizeTable.h"
 
 #include "LogicData/CProject_QDDE_UITable.h"
@@ -233,6 +234,20 @@ int CAccessProject_ComponentQDDETable::Delete_QDDEDataSet(int comId)
 CProjectQD_ResultTable* CAccessProject_QD_ResultTable::GetDataSet()
 {
     return OpenSet<CProjectQD_ResultTable>(m_nDataBase, _T("1 ORDER BY rowid"));
+}
+
+CProjectQDXMAttTable* CAccessProject_QDXMAttTable::GetDataSet()
+{
+    return OpenSet<CProjectQDXMAttTable>(m_nDataBase, _T("1 ORDER BY id"));
+}
+
+CProjectQDXMAttTable* CAccessProject_QDXMAttTable::GetQDXMTZ_Dataset(const CString& qdNumber)
+{
+    std::unique_ptr<CProjectQDXMAttTable> set(
+        OpenSet<CProjectQDXMAttTable>(m_nDataBase, _T("qdnumber = ?1 ORDER BY id"), {qdNumber}));
+    if (!set || set->GetRowCount() == 0)
+        return nullptr;
+    return set.release();
 }
 
 int CProject_QddeCustomizeTable::OpenNode(const CString& nodeId)

@@ -156,6 +156,37 @@ int CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType, CU
     return cursor->HasError() ? 0 : 1;
 }
 
+int CAccessProject_ComponentsTable::GetComNameArr_FloorComType(int floorId, int comType, CStringArray& names)
+{
+    names.RemoveAll();
+    std::unique_ptr<CZVSQLTableCtrl> cursor =
+        Query(Connection(m_nDataBase),
+              _T("SELECT comname FROM components WHERE floorid = ?1 AND comtype = ?2 ORDER BY id"),
+              {ResolveFloor(floorId), comType});
+    if (!cursor)
+        return 0;
+    while (cursor->TableNextRow())
+    {
+        CString name;
+        cursor->GetAsString(Field::comname, name);
+        names.Add(name);
+    }
+    if (cursor->HasError())
+    {
+        names.RemoveAll();
+        return 0;
+    }
+    return 1;
+}
+
+int CAccessProject_ComponentsTable::HasSameName_Floor(int floorId, const CString& name)
+{
+    int id = 0;
+    return QueryValue(Connection(m_nDataBase),
+                      _T("SELECT id FROM components WHERE floorid = ?1 AND comname = ?2 LIMIT 1"),
+                      {ResolveFloor(floorId), name}, Field::id, id);
+}
+
 int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
 {
     std::unique_ptr<CZVSQLTableCtrl> cursor =

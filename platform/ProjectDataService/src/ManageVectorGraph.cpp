@@ -77,6 +77,20 @@ int CProject_ManageVectorGraph::GetGJVectorData(int vectorId, void*& image, long
                         image, length);
 }
 
+int CProject_ManageVectorGraph::GetSLVectorName(int vectorId, CString& name)
+{
+    const int dataBase = IsOwn(vectorId) ? CZvDataBase::Project : CZvDataBase::Application;
+    return QueryValue(Connection(dataBase), _T("SELECT name FROM vectorgraph WHERE vectorid = ?1"),
+                      {vectorId}, _T("name"), name);
+}
+
+int CProject_ManageVectorGraph::GetGJVectorName(int vectorId, CString& name)
+{
+    const int dataBase = IsOwn(vectorId) ? CZvDataBase::Project : CZvDataBase::Application;
+    return QueryValue(Connection(dataBase), _T("SELECT name FROM vectorgraph_graphics WHERE vectorid = ?1"),
+                      {vectorId}, _T("name"), name);
+}
+
 int CProject_ManageVectorGraph::InsertVector2Project(int comType, const CString& name, CMemFile* document,
                                                      void* entityInfo, long length, const CString& extra,
                                                      int& idA, int& idB)

@@ -5,9 +5,11 @@
 #include "ProjectDataService/CAccessProject_FloorTable.h"
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CProjectComponentsOpr.h"
+#include "ProjectDataService/CProjectFloorOpr.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "ProjectDataService/CZVTransSLTQD2GJTQD.h"
 #include "ProjectDataService/CZvComParamsOpr.h"
+#include "CommonBase/ZvCalc.h"
 #include "CommonBase/zvcommon.h"
 #include "TableAccess.h"
 
@@ -60,6 +62,59 @@ CString CZvComParamsOpr::GetCheckReg(int comType, const CString& parmName, const
     return ParmSetting(_T("CheckReg"), comType, parmName, subComType);
 }
 
+namespace
+{
+CString FloorDefaultList(LPCTSTR field)
+{
+    CString list;
+    QueryValue(Connection(CZvDataBase::Project),
+               _T("SELECT listdata FROM floor_defaultlist WHERE parmname = ?1 ORDER BY id LIMIT 1"), {field},
+               _T("listdata"), list);
+    return list;
+}
+} // namespace
+
+CString CZvComParamsOpr::Getlcxz()
+{
+    return FloorDefaultList(_T("lcxz"));
+}
+CString CZvComParamsOpr::GetCG()
+{
+    return FloorDefaultList(_T("cg"));
+}
+CString CZvComParamsOpr::GetTQD()
+{
+    return FloorDefaultList(_T("tqd"));
+}
+CString CZvComParamsOpr::GetZDJ()
+{
+    return FloorDefaultList(_T("zdj"));
+}
+CString CZvComParamsOpr::GetSJDJ()
+{
+    return FloorDefaultList(_T("sjdj"));
+}
+CString CZvComParamsOpr::Getbhc()
+{
+    return FloorDefaultList(_T("bhc"));
+}
+CString CZvComParamsOpr::Getbfl()
+{
+    return FloorDefaultList(_T("bfl"));
+}
+CString CZvComParamsOpr::GetKZDJ()
+{
+    return FloorDefaultList(_T("kzdj"));
+}
+CString CZvComParamsOpr::GetGJLX()
+{
+    return FloorDefaultList(_T("gjlx"));
+}
+CString CZvComParamsOpr::GetJDFF()
+{
+    return FloorDefaultList(_T("jdff"));
+}
+
 int CProjectComponentsOpr::GetVectorID(int comId)
 {
     CString value;
@@ -87,6 +142,20 @@ int CAccessProject_FloorBGModeTable::GetFloor_ComTypeBGMode(int floorId, int com
         {CurrentFloorIfNone(floorId), comType}, _T("bgmode"), mode);
 }
 
+int CProjectFloorOpr::GetFloorCg(int floorId)
+{
+    double height = 0, bottom = 0;
+    FloorLevels(CZvDataBase::Project, CurrentFloorIfNone(floorId), height, bottom);
+    return (int)height;
+}
+
+double CProjectFloorOpr::GetFloorLDMBG(int floorId)
+{
+    double height = 0, bottom = 0;
+    FloorLevels(CZvDataBase::Project, CurrentFloorIfNone(floorId), height, bottom);
+    return bottom;
+}
+
 int CAccessProject_FloorTable::GetFloorDingBg(int floorId, int mode, double& value)
 {
     double height = 0, bottom = 0;
@@ -110,6 +179,14 @@ CString CComponentsContainer::TransShowParmValue(int comId, const CString& parmN
     if (value == _T("$qzbwdibg"))
         return zvcommon::SimpleStr(bottom, 3);
     return CString();
+}
+
+double CComponentsContainer::CalCgExp(const CString& text, int floorHeight)
+{
+    CStringArray terms, values;
+    terms.Add(_T("$cg"));
+    values.Add(_T("(") + zvcommon::CStr(floorHeight) + _T(")"));
+    return zvcommon::Calc(zvcommon::ReplaceParm(text, terms, values));
 }
 
 CString CComponentsContainer::TransComParms_ParmValue(int comId, const CString& value)

@@ -2,9 +2,12 @@
 // types those columns have.
 #include "ProjectDataService/CProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CProject_ComponentsTable.h"
+#include "ProjectDataService/CProject_CustomizeSteelDiagramTable.h"
+#include "ProjectDataService/CProject_FloorGJXXInfoTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
+#include "ProjectDataService/CProjectQDXMAttTable.h"
 #include "ProjectDataService/CProject_ProjectCodeTable.h"
 #include "ProjectDataService/CProject_ProjectInfoTable.h"
 #include "ProjectDataService/CProject_QDDE_ComIdTable.h"
@@ -48,6 +51,16 @@ void CProject_FloorTable::InitFieldStr()
     AddText(*this, CFieldInfo::zdj);
     AddText(*this, CFieldInfo::sjdj);
     AddText(*this, CFieldInfo::bz);
+}
+
+void CProject_FloorGJXXInfoTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::floorid);
+    AddInt(*this, CFieldInfo::comtype);
+    AddText(*this, CFieldInfo::edition);
+    AddText(*this, CFieldInfo::parmname);
+    AddText(*this, CFieldInfo::parmvalue);
 }
 
 void CProject_ComponentsTable::InitFieldStr()
@@ -117,6 +130,14 @@ void CProject_ComParmsSet_ComIdTable::InitFieldStr()
     AddText(*this, CFieldInfo::TreeNode);
 }
 
+void CProjectQDXMAttTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::qdnumber);
+    AddText(*this, CFieldInfo::parmname);
+    AddText(*this, CFieldInfo::parmvalue);
+}
+
 void CProjectQD_ResultTable::InitFieldStr()
 {
     AddText(*this, CFieldInfo::id);
@@ -137,4 +158,11 @@ void CProject_QddeCustomizeTable::InitFieldStr()
     AddText(*this, CFieldInfo::qdde_name);
     AddText(*this, CFieldInfo::qdde_unit);
     AddText(*this, CFieldInfo::qdde_att_content);
+}
+
+void CProject_CustomizeSteelDiagramTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::name);
+    AddBlob(*this, CFieldInfo::diagram);
 }

@@ -145,3 +145,15 @@ int CZvRegOpr::CheckValue_Face(const CString& sample, const CString& text)
     const std::wstring pattern = Translate(std::wstring(sample.GetString(), (size_t)sample.GetLength()), 0);
     return zvcommon::RegexFullMatch(CString(pattern.c_str(), (int)pattern.size()), text) == 1 ? 1 : 0;
 }
+
+int CZvRegOpr::CheckValue(const CString& pattern, const CString& text)
+{
+    return CheckValue_Face(pattern, text);
+}
+
+int CZvRegOpr::CheckValue(const CString& text, int dataType)
+{
+    if (dataType == 2)
+        return CheckValue_Face(_T("($zhengzs$)"), text);
+    return 1;
+}

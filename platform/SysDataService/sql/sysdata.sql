@@ -78,6 +78,14 @@ CREATE TABLE IF NOT EXISTS csfvectordiagram (
 );
 CREATE INDEX IF NOT EXISTS csfvectordiagram_key ON csfvectordiagram (comtype, valuevectorid);
 
+-- The library of rebar shape diagrams: the drawing of a bent bar with its dimension texts
+-- (a VectorViewLib document image), by diagram id.
+CREATE TABLE IF NOT EXISTS steeldiagram (
+    id      INTEGER PRIMARY KEY,
+    name    TEXT    DEFAULT '',
+    diagram BLOB
+);
+
 -- Bill and quota rules. The rows of a type form one block from id type*100+1 on.
 CREATE TABLE IF NOT EXISTS SysDefRule (
     id        INTEGER PRIMARY KEY,
@@ -165,3 +173,16 @@ CREATE TABLE IF NOT EXISTS component_qdde_xmtz (
     parmvalue TEXT    DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS component_qdde_xmtz_infoid ON component_qdde_xmtz (infoid);
+
+-- Basic anchorage lengths (基本锚固长度) of rebar, multiples of the diameter, by seismic
+-- grade, rebar type, rebar kind k ("1" to "7") and concrete strength; comtype 0 serves
+-- every component type, another value that type before the general row.
+CREATE TABLE IF NOT EXISTS initmg (
+    id      INTEGER PRIMARY KEY,
+    kzdj    TEXT    DEFAULT '',
+    gjlx    TEXT    DEFAULT '',
+    k       TEXT    DEFAULT '',
+    tqd     TEXT    DEFAULT '',
+    comtype INTEGER DEFAULT 0,
+    la      REAL    DEFAULT 0
+);

@@ -1,5 +1,6 @@
 // The tables of the bill and quota libraries and the special variables of the system data.
 #include "SysDataService/CAccessDEData_RationTable.h"
+#include "SysDataService/CAccessQDData_BillTable.h"
 #include "SysDataService/CAccessQDData_DefaultQdValueTable.h"
 #include "SysDataService/CAccessQDData_QDAttTable.h"
 #include "SysDataService/CAccessQDData_RuleIndex_mTable.h"
@@ -46,6 +47,26 @@ void CQDAttTable::InitFieldStr()
     AddField(CFieldInfo::m_qdnumber, ftWideString, 0);
     AddField(CFieldInfo::m_parmname, ftWideString, 0);
     AddField(CFieldInfo::m_parmvalue, ftWideString, 0);
+}
+
+void CQDBillTable::InitFieldStr()
+{
+    SetFieldPK(AddField(CFieldInfo::id, ftInteger, 0), 1);
+    AddField(CFieldInfo::qdnumber, ftWideString, 0);
+    AddField(CFieldInfo::name, ftWideString, 0);
+    AddField(CFieldInfo::unit, ftWideString, 0);
+}
+
+CQDBillTable* CAccessQDData_BillTable::GetDataSet()
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return nullptr;
+    auto set = std::make_unique<CQDBillTable>(connection);
+    set->InitFieldStr();
+    if (!set->OpenTable(_T("1 ORDER BY id"), {}))
+        return nullptr;
+    return set.release();
 }
 
 void CQDRuleIndex_mTable::InitFieldStr()
@@ -134,6 +155,26 @@ int CAccessSysData_SpecialVariableTable::GetVariables(int comType, CStringArray&
 {
     return ReadTexts(m_nDataBase, _T("SELECT varname FROM specialvariable WHERE comtype = ?1 ORDER BY id"),
                      {comType}, {{_T("varname"), &variables}});
+}
+
+int CZvSpecialDataSetOpr::CopyComParmsDataSet(const NDataModelDataSet* src, NDataModelDataSet* dst)
+{
+    if (!src || !dst || src->GetRowCount() != dst->GetRowCount())
+        return 0;
+    for (int row = 1; row <= src->GetRowCount(); ++row)
+        if (src->GetAsString(_T("parmname"), row) != dst->GetAsString(_T("parmname"), row) ||
+            src->GetAsInteger(_T("SubComType"), row) != dst->GetAsInteger(_T("SubComType"), row))
+            return 0;
+    for (int c = 0; c < src->GetFieldCount(); ++c)
+    {
+        const CString field = src->GetFieldName(c);
+        if (field.CompareNoCase(_T("id")) == 0 || field.CompareNoCase(_T("comtype")) == 0 ||
+            dst->GetColNum(field) < 0)
+            continue;
+        for (int row = 1; row <= src->GetRowCount(); ++row)
+            dst->SetAsString(field, row, src->GetAsString(c, row));
+    }
+    return 1;
 }
 
 CZV_StorageDataSet* CZvSpecialDataSetOpr::RowsCopy(const NDataModelDataSet* source)

@@ -1,6 +1,7 @@
 #include "DataSetLib/NDataModelDataSet.h"
 #include "SysDataService/CAccessSysData_ComParamsSetTable.h"
 #include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
+#include "SysDataService/CAccessSysData_SteelDiagramTable.h"
 #include "SysDataService/CAccessSysData_VectorGraphTable.h"
 #include "SysDataService/CAccessSysData_VectorGraph_GraphicsTable.h"
 #include "SysDataService/CSysCsfvectordiagramTable.h"
@@ -109,6 +110,15 @@ int CAccessSysData_CsfvectordiagramTable::GetVectorGraph_VectorID(int gangjinMod
                                  _T("valuevectorid = ?2 AND gangjin_mode = ?3 ORDER BY id LIMIT 1"),
                                  {comType, vectorId, gangjinMode}, _T("VectorGraph"), image, size);
     length = (int)size;
+    return found;
+}
+
+int CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& image, long& length)
+{
+    void* data = nullptr;
+    const int found = QueryImage(m_nDataBase, _T("SELECT diagram FROM steeldiagram WHERE id = ?1"), {id},
+                                 _T("diagram"), data, length);
+    image = static_cast<BYTE*>(data);
     return found;
 }
 

@@ -344,19 +344,45 @@ void CTextParm::WriteImage(ImageWriter& out) const
 {
     CText::WriteImage(out);
     out.Text(m_strParmName), out.Text(m_strRegularExp), out.Text(m_strMsgInfo), out.I32(m_nDataType);
+    out.I32(m_nStyle);
 }
 
 bool CTextParm::ReadImage(ImageReader& in)
 {
-    return CText::ReadImage(in) && in.Text(m_strParmName) && in.Text(m_strRegularExp) &&
-           in.Text(m_strMsgInfo) && in.I32(m_nDataType);
+    if (!(CText::ReadImage(in) && in.Text(m_strParmName) && in.Text(m_strRegularExp) &&
+          in.Text(m_strMsgInfo) && in.I32(m_nDataType)))
+        return false;
+    // Images written before texts had a style hold plain parameter texts.
+    std::int32_t style = Style_Parm;
+    if (!in.AtEnd() && !in.I32(style))
+        return false;
+    m_nStyle = style;
+    return true;
 }
 
 void CTextParm::WriteSvg(SvgWriter& svg) const
 {
     svg.Out() += L"<text" + XY(svg, L"x", L"y", GetPosition()) + L" font-size=\"" +
                  SvgWriter::Number(GetHeight()) + L"\"" + SvgWriter::Fill(GetColor().GetValue()) +
-                 Attr(L"data-parm", m_strParmName) + L">" + SvgWriter::Escape(GetText()) + L"</text>\n";
+                 Attr(L"data-parm", m_strParmName) + StyleAttr() + L">" + SvgWriter::Escape(GetText()) +
+                 L"</text>\n";
+}
+
+std::wstring CTextParm::StyleAttr() const
+{
+    switch (m_nStyle)
+    {
+    case Style_Parm:
+        return L"";
+    case Style_NoRegExp:
+        return L" data-style=\"norule\"";
+    case Style_ForSS:
+        return L" data-style=\"special\"" + Attr(L"data-msg", m_strMsgInfo);
+    case Style_NoEdit:
+        return L" data-style=\"label\"";
+    default:
+        return L" data-style=\"" + std::to_wstring(m_nStyle) + L"\"";
+    }
 }
 
 // ---- CCombRect ----

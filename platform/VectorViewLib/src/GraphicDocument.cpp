@@ -84,6 +84,19 @@ void CGraphicDocument::Reset()
     m_nBKColor = DefaultBKColor;
 }
 
+int CGraphicDocument::OpenDocument(CMemFile* file)
+{
+    if (!file)
+        return 0;
+    const ULONGLONG position = file->GetPosition();
+    std::vector<BYTE> image((size_t)file->GetLength());
+    file->SeekToBegin();
+    if (!image.empty())
+        file->Read(image.data(), (UINT)image.size());
+    file->Seek((LONGLONG)position, CFile::begin);
+    return OpenDocument(image.data(), (long)image.size());
+}
+
 int CGraphicDocument::OpenDocument(const void* image, long length)
 {
     if (!image || length < 16)

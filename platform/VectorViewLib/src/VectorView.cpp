@@ -47,6 +47,13 @@ CPLine* CVectorView::AddPLine(const CArray<CGePoint2d>& points, const CArray<dou
     return line;
 }
 
+CPLine* CVectorView::AddPLine(const CArray<CGePoint2d>& points, const CArray<double>& bulges,
+                              Gdiplus::Color color, const CStringArray& names, const CStringArray& options,
+                              int, int closed, int dash, int)
+{
+    return AddPLine(points, bulges, color, names, options, closed, dash);
+}
+
 CLine* CVectorView::AddLine(CGePoint2d start, CGePoint2d end, Gdiplus::Color color, const CString& parmName,
                             const CString& parmOption, int, int)
 {
@@ -90,6 +97,40 @@ CTextParm* CVectorView::AddParmText(CGePoint2d position, const CString& value, c
     auto* text = new CTextParm(position, value, parmName, height, color, _T(""), _T(""), dataType);
     m_pDocument->AddDrawable(text);
     return text;
+}
+
+namespace
+{
+CTextParm* StyledText(CGraphicDocument* document, CTextParm* text, int style)
+{
+    text->SetStyle(style);
+    document->AddDrawable(text);
+    return text;
+}
+} // namespace
+
+CTextParm* CVectorView::AddParmTextNoRegExp(CGePoint2d position, CString& value, CString& parmName, double,
+                                            Gdiplus::Color color, double height, int dataType)
+{
+    return StyledText(m_pDocument.get(),
+                      new CTextParm(position, value, parmName, height, color, _T(""), _T(""), dataType),
+                      CTextParm::Style_NoRegExp);
+}
+
+CTextParm* CVectorView::AddParmTextForSS(CGePoint2d position, CString& value, CString& parmName, double,
+                                         Gdiplus::Color color, double height, int dataType)
+{
+    return StyledText(m_pDocument.get(),
+                      new CTextParm(position, value, parmName, height, color, _T(""), _T(""), dataType),
+                      CTextParm::Style_ForSS);
+}
+
+CTextParm* CVectorView::AddParmTextNoEdit(CGePoint2d position, CString& value, CString& parmName, double,
+                                          Gdiplus::Color color, double height, int dataType)
+{
+    return StyledText(m_pDocument.get(),
+                      new CTextParm(position, value, parmName, height, color, _T(""), _T(""), dataType),
+                      CTextParm::Style_NoEdit);
 }
 
 CCenterPoint* CVectorView::AddCenterPoint(CGePoint2d point, const CString& name, const CString& text,

@@ -2,6 +2,7 @@
 // foreground, the message queue, timers, cursors, system menus and message boxes.
 #include "Win32/Platform.h"
 #include "Win32/UserAgent.h"
+#include "Win32/WinUserMetrics.h"
 #include "Controls.h"
 
 #include <algorithm>
@@ -1127,6 +1128,18 @@ BOOL SetCursorPos(int x, int y)
     g_mouse = POINT{x, y};
     return TRUE;
 }
+int GetSystemMetrics(int index)
+{
+    switch (index)
+    {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+        return 17;
+    default:
+        return 0;
+    }
+}
+
 DWORD GetMessagePos()
 {
     return (DWORD)MAKELONG((short)g_mouse.x, (short)g_mouse.y);

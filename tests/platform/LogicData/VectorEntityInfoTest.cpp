@@ -140,6 +140,137 @@ TEST(VectorEntityInfo, TheByteImageHoldsWhatWasReadInItsLayout)
     delete[] buffer;
 }
 
+TEST(VectorEntityInfo, CirclesAndRepeatedGroupsAreReadAndTheirImagesKeepThem)
+{
+    CZVVectorEntityInfo info;
+    const CString text = CString(L"0;0;0;N1*2;0;A1|;$") +
+                         BuildXml({{L"JM", L"CIRCLE|0,0,0;0,0,1;D/2;&XHN|100*>N,50*<N,0;B1,0,0;|0.5;"},
+                                   {L"GJ", L"LINE|0,0,0;1,0,0;"}});
+    ASSERT_EQ(info.ReadFromDataSet(text), 1);
+    const CZVVectorEntityInfo::CEdge& circle = info.GetItem(0).edges[0];
+    EXPECT_EQ(circle.kind, CString(L"CIRCLE"));
+    EXPECT_EQ(circle.radius, CString(L"D/2"));
+    const CZVVectorEntityInfo::CEdge& group = info.GetItem(0).edges[1];
+    ASSERT_EQ(group.points.GetSize(), 2);
+    EXPECT_EQ(group.points[0].x, CString(L"100*>N"));
+    ASSERT_EQ(group.bulges.GetSize(), 1);
+    EXPECT_EQ(group.bulges[0], 0.5);
+
+    // The drawing entities: the section with its edges, then the other item by its kind.
+    CArray<CZVVectorEntityInfo_SimEnt*>* entities = info.GetVectorDrawInfo();
+    ASSERT_NE(entities, nullptr);
+    ASSERT_EQ(entities->GetSize(), 2);
+    auto* section = dynamic_cast<CZVVectorEntityInfo_JM*>((*entities)[0]);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetDTBL(), CString(L"N1*2"));
+    ASSERT_EQ(section->GetBianArr()->GetSize(), 2);
+    auto* c = dynamic_cast<CZVVectorEntityInfo_Clrcle*>((*section->GetBianArr())[0]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetPtVer()->GetPtZ(), CString(L"1"));
+    auto* g = dynamic_cast<CZVVectorEntityInfo_XHNBian*>((*section->GetBianArr())[1]);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ((*g->GetBianPtArr())[1]->GetPtX(), CString(L"B1"));
+    EXPECT_EQ(dynamic_cast<CZVVectorEntityInfo_JM*>((*entities)[1]), nullptr);
+    EXPECT_EQ((*entities)[1]->GetKind(), CString(L"GJ"));
+
+    // The circle's radius and the group's bulges follow their points in the image.
+    unsigned char* buffer = nullptr;
+    long length = 0;
+    ASSERT_EQ(info.WriteToBuffer(buffer, length), 1);
+    Win32::ByteReader in(buffer, (size_t)length);
+    std::uint32_t n = 0;
+    std::int32_t id = 0;
+    std::wstring t;
+    char magic[4];
+    in.Raw(magic, 4);
+    in.U32(n); // version
+    in.U32(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        in.Str(t);
+    in.U32(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        in.Str(t);
+    in.U32(n); // items
+    in.I32(id);
+    in.Str(t);
+    in.U32(n); // edges
+    in.Str(t);
+    EXPECT_EQ(t, L"CIRCLE");
+    in.U32(n);
+    for (std::uint32_t i = 0; i < n * 3; ++i)
+        in.Str(t);
+    in.Str(t);
+    EXPECT_EQ(t, L"D/2");
+    in.Str(t);
+    EXPECT_EQ(t, L"XHN");
+    in.U32(n);
+    for (std::uint32_t i = 0; i < n * 3; ++i)
+        in.Str(t);
+    in.U32(n);
+    double bulge = 0;
+    in.F64(bulge);
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(bulge, 0.5);
+    EXPECT_TRUE(in.Ok());
+    // and come back from it.
+    CZVVectorEntityInfo back;
+    ASSERT_EQ(back.ReadFromBuffer(buffer, length), 1);
+    EXPECT_EQ(back.GetItem(0).edges[0].radius, CString(L"D/2"));
+    ASSERT_EQ(back.GetItem(0).edges[1].bulges.GetSize(), 1);
+    EXPECT_EQ(back.GetItem(0).edges[1].bulges[0], 0.5);
+    delete[] buffer;
+}
+
+TEST(VectorEntityInfo, MalformedCirclesAndGroupsAreRefused)
+{
+    const wchar_t* edges[] = {
+        L"CIRCLE|0,0,0;0,0,1;",     // no radius
+        L"CIRCLE|0,0,0;0,0,1;;",    // an empty one
+        L"CIRCLE|0,0,0;0,0,1;5",    // no closing ";"
+        L"CIRCLE|0,0,0;0,0;5;",     // a normal of two parts
+        L"CIRCLE|0,0,0;0,0,1;5;6;", // two radii
+        L"XHN|0,0,0;",              // no bulge list
+        L"XHN||0.5;",               // no point
+        L"XHN|0,0,0;|x;",           // a bulge that is no number
+        L"XHN|0,0,0;|0.5",          // no closing ";"
+        L"XHN|0,0,0;|nan;",         // not a finite number
+        L"XHN|0,0,0;|0.5;|",        // a second list
+    };
+    for (const wchar_t* e : edges)
+    {
+        CZVVectorEntityInfo info;
+        EXPECT_EQ(info.ReadFromDataSet(CString(L"0;0;0;0;0;A1|;$") + BuildXml({{L"JM", e}})), 0)
+            << zvtest::Utf8(std::wstring(e));
+        EXPECT_EQ(info.GetVectorDrawInfo(), nullptr);
+    }
+}
+
+TEST(VectorEntityInfo, ReBuildVectorInfoPutsTheValuesOfWholeNamesIn)
+{
+    CZVVectorEntityInfo info;
+    ASSERT_EQ(
+        info.ReadFromDataSet(CString(L"B1+B12;H1;0;N;0;A1|;$") +
+                             BuildXml({{L"JM", L"LINE|B1-B12,1e3*H1,0;B1x,_H1,E;&CIRCLE|0,0,0;0,0,1;R;"}})),
+        1);
+    info.ReBuildVectorInfo({{L"B1", L"300"}, {L"B12", L"-5"}, {L"H1", L""}, {L"R", L"2*B1"}, {L"E", L"7"}});
+    EXPECT_EQ(info.GetDimTexts()[0], CString(L"(300)+(-5)"));
+    EXPECT_EQ(info.GetDimTexts()[1], CString(L"(0)"));
+    EXPECT_EQ(info.GetDimTexts()[3], CString(L"N"));
+    const CZVVectorEntityInfo::CEdge& line = info.GetItem(0).edges[0];
+    EXPECT_EQ(line.points[0].x, CString(L"(300)-(-5)"));
+    EXPECT_EQ(line.points[0].y, CString(L"1e3*(0)")); // the exponent is the number's
+    EXPECT_EQ(line.points[1].x, CString(L"B1x"));     // another name
+    EXPECT_EQ(line.points[1].y, CString(L"_H1"));
+    EXPECT_EQ(line.points[1].z, CString(L"(7)"));
+    // A value is put in as it stands: names in it are not replaced again.
+    EXPECT_EQ(info.GetItem(0).edges[1].radius, CString(L"(2*B1)"));
+    auto* section = dynamic_cast<CZVVectorEntityInfo_JM*>((*info.GetVectorDrawInfo())[0]);
+    ASSERT_NE(section, nullptr);
+    auto* rebuilt = dynamic_cast<CZVVectorEntityInfo_Line*>((*section->GetBianArr())[0]);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetPtStart()->GetPtX(), CString(L"(300)-(-5)"));
+}
+
 namespace
 {
 std::string ImageOf(const CZVVectorEntityInfo& info)

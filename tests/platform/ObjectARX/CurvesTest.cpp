@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 
 using namespace zvtest;
@@ -138,4 +139,109 @@ TEST(Curves, APolylineInATiltedPlaneGivesWorldPointsByTheArbitraryAxisRule)
     ads_point ecs;
     ASSERT_TRUE(acdbWcs2Ecs(wcs, ecs, norm, false));
     EXPECT_EQ(AcGePoint3d(ecs[0], ecs[1], ecs[2]), AcGePoint3d(1, 2, 5));
+}
+
+TEST(Curves, ACircleComesBackFromADrawingFileAndCopiesKeepEveryField)
+{
+    TempDir dir;
+    const auto file = dir.path() / "circle.dwg";
+    {
+        TestDrawing d;
+        d.Layer(L"AXIS");
+        auto* circle = new AcDbCircle(AcGePoint3d(100, 100, 5), AcGeVector3d(0, 0, 2), 50);
+        circle->setLayer(L"AXIS");
+        circle->setColorIndex(3);
+        const AcDbObjectId id = d.Append(circle);
+
+        // A copy belongs to no database and has the fields and class of what it copies.
+        AcDbCircle* opened = nullptr;
+        ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcRxObject> made(opened->clone());
+        opened->close();
+        AcDbCircle* copy = AcDbCircle::cast(made.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->isDatabaseResident());
+        EXPECT_EQ(copy->center(), AcGePoint3d(100, 100, 5));
+        EXPECT_EQ(copy->radius(), 50);
+        EXPECT_TRUE(copy->normal().isEqualTo(AcGeVector3d(0, 0, 1)));
+        std::unique_ptr<ACHAR[]> layer(copy->layer());
+        EXPECT_EQ(std::wstring(layer.get()), L"AXIS");
+        EXPECT_EQ(copy->colorIndex(), 3);
+
+        auto* pl = new AcDbPolyline;
+        pl->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+        pl->addVertexAt(1, AcGePoint2d(10, 0));
+        pl->setClosed(true);
+        std::unique_ptr<AcDbPolyline> plCopy(AcDbPolyline::cast(pl->clone()));
+        delete pl;
+        ASSERT_NE(plCopy, nullptr);
+        double bulge = 0;
+        plCopy->getBulgeAt(0, bulge);
+        EXPECT_EQ(plCopy->numVerts(), 2u);
+        EXPECT_EQ(bulge, 0.5);
+        EXPECT_TRUE(plCopy->isClosed());
+        EXPECT_EQ(plCopy->reset(true, 1), Acad::eOk);
+        EXPECT_EQ(plCopy->numVerts(), 1u);
+        EXPECT_EQ(plCopy->reset(false, 1), Acad::eOk);
+        EXPECT_EQ(plCopy->numVerts(), 0u);
+        d.Save(file);
+    }
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(ModulePathText(file).c_str()), Acad::eOk);
+    const std::vector<DrawnEntity> drawn = ModelSpace(&db);
+    ASSERT_EQ(drawn.size(), 1u);
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, false, drawn[0].handle), Acad::eOk);
+    AcDbCircle* circle = nullptr;
+    ASSERT_EQ(acdbOpenObject(circle, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(circle->center(), AcGePoint3d(100, 100, 5));
+    EXPECT_EQ(circle->radius(), 50);
+    circle->close();
+}
+
+TEST(ArcGeometry, ArcsThroughThreePointsCirclesInSpaceAndPlanes)
+{
+    struct Case
+    {
+        AcGePoint2d s, m, e;
+        AcGePoint2d center;
+        double radius;
+        bool clockwise;
+    };
+    const Case cases[] = {
+        {{0, 0}, {50, 50}, {100, 0}, {50, 0}, 50, true},
+        {{100, 0}, {50, 50}, {0, 0}, {50, 0}, 50, false},
+        {{10, 0}, {0, 10}, {0, -10}, {0, 0}, 10, false}, // three quarters, counter-clockwise
+        {{0, 0}, {1, 1}, {2, 2}, {0, 0}, 0, false},      // on one line
+    };
+    for (const Case& c : cases)
+    {
+        AcGeCircArc2d arc;
+        arc.set(c.s, c.m, c.e);
+        EXPECT_TRUE(arc.center().isEqualTo(c.center, AcGeTol())) << arc.center().x << "," << arc.center().y;
+        EXPECT_NEAR(arc.radius(), c.radius, 1e-9);
+        EXPECT_EQ(arc.isClockWise(), c.clockwise);
+        if (c.radius > 0)
+        {
+            EXPECT_TRUE(arc.startPoint().isEqualTo(c.s, AcGeTol()));
+            EXPECT_TRUE(arc.endPoint().isEqualTo(c.e, AcGeTol()));
+        }
+    }
+
+    // A whole circle starts on its reference direction, by the arbitrary-axis rule.
+    EXPECT_EQ(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 250).startPoint(),
+              AcGePoint3d(250, 0, 0));
+    const AcGePoint3d tilted = AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 10).startPoint();
+    EXPECT_TRUE(tilted.isEqualTo(AcGePoint3d(0, 10, 0), AcGeTol()))
+        << tilted.x << "," << tilted.y << "," << tilted.z;
+
+    // A plane's origin is its middle point; its normal is uAxis x vAxis.
+    EXPECT_TRUE(AcGePlane(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0))
+                    .normal()
+                    .isEqualTo(AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(AcGePlane(AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))
+                    .normal()
+                    .isEqualTo(AcGeVector3d(0, 0, -1)));
+    EXPECT_TRUE(
+        AcGePlane(AcGePoint3d(1, 1, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)).normal().isZeroLength());
 }

@@ -6,6 +6,7 @@
 // document owns its drawables and frees each once.
 #include "TempDir.h"
 
+#include "VectorViewLib/CGeVector2d.h"
 #include "VectorViewLib/CVectorView.h"
 
 #include <gtest/gtest.h>
@@ -281,4 +282,112 @@ TEST(SchematicView, DrawingCallsAppendDrawablesThatTheDocumentOwns)
     const char* classes[] = {"CPLine", "CLine", "CArc", "CArc", "CArc", "CTextParm", "CCenterPoint"};
     for (int i = 0; i < 7; ++i)
         EXPECT_STREQ(d[i]->GetRuntimeClass()->m_lpszClassName, classes[i]);
+}
+
+TEST(SchematicView, ParameterTextsKeepHowTheyAreOfferedThroughTheImageAndTheSvg)
+{
+    CVectorView view;
+    CString value = L"2750", name = L"Insert_Pt_Bg", label = L"插入点标高:", none;
+    view.AddParmText(CGePoint2d(0, 0), L"300", L"B1", 0.0, 0xFF008000, 60, 0);
+    view.AddParmTextNoRegExp(CGePoint2d(0, 100), value, name, 0.0, 0xFF000000, 60, 0);
+    CTextParm* special = view.AddParmTextForSS(CGePoint2d(365.2, 832), value, name, 0.0, 0xFF008000, 69.3, 0);
+    special->SetMsgInfo(L"H2;#H1;#Between");
+    view.AddParmTextNoEdit(CGePoint2d(0, 832), label, none, 0.0, 0xFF87CEEB, 69.3, 0);
+    const int styles[] = {CTextParm::Style_Parm, CTextParm::Style_NoRegExp, CTextParm::Style_ForSS,
+                          CTextParm::Style_NoEdit};
+
+    const std::vector<BYTE> image = Bytes(*view.GetDocument());
+    CGraphicDocument reopened;
+    ASSERT_EQ(reopened.OpenDocument(image.data(), (long)image.size()), 1);
+    ASSERT_EQ(reopened.GetDrawableObjs().GetSize(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* text = static_cast<CTextParm*>(reopened.GetDrawableObjs()[i]);
+        EXPECT_EQ(text->GetStyle(), styles[i]) << i;
+        EXPECT_EQ(text->IsEditable(), i == 3 ? 0 : 1) << i;
+    }
+    auto* copy = static_cast<CTextParm*>(reopened.GetDrawableObjs()[2]);
+    EXPECT_EQ(copy->GetMsgInfo(), CString(L"H2;#H1;#Between"));
+    EXPECT_EQ(copy->GetPosition(), CGePoint2d(365.2, 832));
+
+    const CString svg = reopened.GetSvgText();
+    for (const wchar_t* part : {L"data-parm=\"B1\">300</text>", L"data-style=\"norule\"",
+                                L"data-style=\"special\" data-msg=\"H2;#H1;#Between\">2750</text>",
+                                L"data-style=\"label\">插入点标高:</text>"})
+        EXPECT_NE(svg.Find(part), -1) << part;
+}
+
+TEST(SchematicDocument, AnImageWrittenBeforeTextsHadAStyleOpensWithPlainParameterTexts)
+{
+    CGraphicDocument source;
+    auto* text = new CTextParm(CGePoint2d(7, 8), L"400", L"B", 60, 0xFF008000, L"[0-9]+", L"宽度", 2);
+    text->SetStyle(CTextParm::Style_NoEdit);
+    source.AddDrawable(text);
+    std::vector<BYTE> image = Bytes(source);
+    // The earlier image: the drawable four bytes shorter, without the style at its end.
+    image.resize(image.size() - 4);
+    const std::uint32_t size = image[17] | image[18] << 8 | image[19] << 16 | (std::uint32_t)image[20] << 24;
+    const std::uint32_t older = size - 4;
+    for (int i = 0; i < 4; ++i)
+        image[17 + i] = (BYTE)(older >> (8 * i));
+    CGraphicDocument doc;
+    ASSERT_EQ(doc.OpenDocument(image.data(), (long)image.size()), 1);
+    auto* read = static_cast<CTextParm*>(doc.GetDrawableObjs()[0]);
+    EXPECT_EQ(read->GetStyle(), CTextParm::Style_Parm);
+    EXPECT_EQ(read->GetDataType(), 2);
+    EXPECT_EQ(read->GetMsgInfo(), CString(L"宽度"));
+}
+
+TEST(SchematicView, AWidePolylineKeepsWhetherItIsClosed)
+{
+    CVectorView view;
+    CArray<CGePoint2d> points;
+    CArray<double> bulges;
+    CStringArray names, options;
+    for (double x : {0.0, 1000.0, 1000.0})
+    {
+        points.Add(CGePoint2d(x, points.GetSize() == 2 ? 450 : 0));
+        bulges.Add(0.0);
+        names.Add(L"");
+        options.Add(L"");
+    }
+    CPLine* open = view.AddPLine(points, bulges, 0xFF00008B, names, options, 25, 0, 0, 0);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->IsClosed(), 0);
+    EXPECT_EQ(open->GetCount(), 3);
+    EXPECT_EQ(open->GetColor().GetValue(), 0xFF00008Bu);
+    EXPECT_EQ(view.AddPLine(points, bulges, 0xFF00008B, names, options, 25, 1, 0, 0)->IsClosed(), 1);
+    bulges.RemoveAt(0);
+    EXPECT_EQ(view.AddPLine(points, bulges, 0xFF00008B, names, options, 25, 0, 0, 0), nullptr);
+    EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 2);
+}
+
+TEST(SchematicGeometry, VectorsBetweenPointsWithTheirAngleAndDirection)
+{
+    const CGePoint2d a(1000, 0), b(1000, 450);
+    const CGeVector2d v = b - a;
+    EXPECT_EQ(v, CGeVector2d(0, 450));
+    EXPECT_EQ(a + v * 2.0, CGePoint2d(1000, 900));
+    EXPECT_EQ(b - v, a);
+    EXPECT_EQ(v.normal(), CGeVector2d(0, 1));
+    EXPECT_EQ(CGeVector2d().normal(), CGeVector2d()); // a zero vector has no direction
+    EXPECT_EQ((CGeVector2d(1, 0) + CGeVector2d(0, -1)).length(), std::sqrt(2.0));
+    struct Case
+    {
+        CGeVector2d v;
+        double angle;
+    };
+    const Case cases[] = {{{1, 0}, 0},
+                          {{0, 1}, std::numbers::pi / 2},
+                          {{-1, 0}, std::numbers::pi},
+                          {{0, -1}, 3 * std::numbers::pi / 2},
+                          {{1, -1e-300}, 0}, // a whole turn is no angle of [0, 2 pi)
+                          {{0, 0}, 0}};
+    for (const Case& c : cases)
+    {
+        const double angle = c.v.angle();
+        EXPECT_NEAR(angle, c.angle, 1e-12) << c.v.x << "," << c.v.y;
+        EXPECT_GE(angle, 0.0);
+        EXPECT_LT(angle, 2 * std::numbers::pi);
+    }
 }

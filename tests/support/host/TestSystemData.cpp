@@ -167,6 +167,12 @@ TestSystemData& TestSystemData::AddSubGraph(int comType, int vectorId, const std
     return *this;
 }
 
+TestSystemData& TestSystemData::AddSteelDiagram(int id, const Image& image)
+{
+    m_schematics.push_back({L"steeldiagram", id, 0, image, 0, L""});
+    return *this;
+}
+
 TestSystemData& TestSystemData::AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,
                                                const std::wstring& viewText, int gangjinMode,
                                                const Image& image)
@@ -210,6 +216,9 @@ void TestSystemData::Create()
                 ok &= db.ExecuteSQL(L"INSERT INTO vectorgraph (vectorid, comtype, graphicsid, VectorGraph) "
                                     L"VALUES (?1, ?2, ?3, ?4)",
                                     {s.vectorId, s.comType, s.twin, image});
+            else if (s.table == L"steeldiagram")
+                ok &= db.ExecuteSQL(L"INSERT INTO steeldiagram (id, diagram) VALUES (?1, ?2)",
+                                    {s.vectorId, image});
             else if (s.table == L"vectorgraph_graphics")
                 ok &= db.ExecuteSQL(
                     L"INSERT INTO vectorgraph_graphics (vectorid, comtype, VectorGraph) VALUES (?1, ?2, ?3)",

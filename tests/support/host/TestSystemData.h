@@ -73,6 +73,8 @@ public:
     TestSystemData& AddQuantitySchematic(int vectorId, int comType, const Image& image, int twin = 0);
     TestSystemData& AddRebarSchematic(int vectorId, int comType, const Image& image);
     TestSystemData& AddSubGraph(int comType, int vectorId, const std::wstring& kind, const Image& image);
+    // A rebar shape diagram of the system's library.
+    TestSystemData& AddSteelDiagram(int id, const Image& image);
     // A node diagram of a calculation setting (parmName) of the type, standing for
     // vectorId in the rebar mode, under its display name.
     TestSystemData& AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,

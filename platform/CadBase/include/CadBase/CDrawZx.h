@@ -18,6 +18,11 @@ public:
     int DoLxDraw();
     // The lines of the last run, in the order they were drawn.
     void getZxIdArr(AcDbObjectIdArray& ids) const;
+    // The outline of the last run: the start of every line, straight (bulge 0), closed back
+    // to the first; the lines themselves are erased, as the outline now stands for them.
+    // Both arrays are emptied first. 1 with at least one point; 0 when nothing is left of
+    // the run.
+    int GetZxGeo(AcGePoint3dArray& points, AcGeDoubleArray& bulges);
 
 private:
     AcDbObjectIdArray m_ids;

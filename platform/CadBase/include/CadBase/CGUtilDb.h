@@ -13,4 +13,8 @@ public:
     // A new iterator over the entities of the database's model space, which the caller
     // deletes; null when the database has no model space.
     static AcDbBlockTableRecordIterator* GetModelSpaceRecordIterator(AcDbDatabase* db);
+    // Adds the entity (which belongs to no database) to the model space of db, the host's
+    // working database when null, and closes it: eOk with newId. On failure the entity
+    // stays the caller's, newId untouched.
+    static Acad::ErrorStatus append(AcDbEntity* entity, AcDbObjectId& newId, AcDbDatabase* db = nullptr);
 };

@@ -32,14 +32,15 @@ public:
     // without a partner are passed over. 0 for a null set, else 1.
     int SetParmValue_DataSet_GraphSL(NDataModelDataSet* set);
     // The schematic's parameters into the set: its rows are emptied, then one row is
-    // appended per parameter name, in drawing order (the first text of a name counts):
+    // appended per parameter name, in drawing order (the first text of a name counts;
+    // labels, the texts that cannot be edited, are no parameters):
     // parmid its number from 1, vectorid the id text's value, parmmode "Text", datatype,
     // parmname, parmvalue and msgInfo of the text. 0 for a null set, else 1.
     int GetVectorDataSet_GraphSL(NDataModelDataSet* set);
 
     // An edit of a parameter text ends with text: accepted (1, the text shows it) when the
-    // view allows editing and the text matches the parameter's rule (a regular expression
-    // over the whole text; no rule accepts anything); refused (0, unchanged) otherwise.
+    // view allows editing, the text is no label and the text matches the parameter's rule (a regular
+    // expression over the whole text; no rule accepts anything); refused (0, unchanged) otherwise.
     virtual int OnAcceptEditData(CTextParm* parm, CString text);
 
 private:

@@ -14,6 +14,10 @@ public:
 
     // 1 and the type's display name; 0 and name untouched for a code that names no type.
     int GetComTypeName(int comType, CString& name) const;
+    // 1 and the name that new components of the type are numbered after (the drawing's
+    // abbreviation, "KZ" for the frame column; the display name for a type without one);
+    // 0 and name untouched for a code that names no type.
+    int GetComponentName(int comType, CString& name) const;
     // Every entry of the list, family headings included, in list order, as the type code
     // and the display name joined by "|" ("201|框架柱"); the array is emptied first.
     void GetAllComTypeArray(CStringArray& types) const;

@@ -50,6 +50,13 @@ public:
     // ascending order, each the codes of the family's types as decimal texts, ascending.
     void GetComType_Array(CArray<CStringArray>& groups) const;
 
+    // Whether the component's own rebar schematic (自定义钢筋) can be applied: 0 when the
+    // project has no such component, when a stored schematic does not open as a
+    // schematic document, or when the component is an own rebar (1206) without one; 1
+    // otherwise.
+    int CheckOwnGangJinIsOk(int comId);
+    static constexpr int OwnGangJinComType = 1206;
+
 private:
     CZVUI_Context() = default;
     ~CZVUI_Context() = default;

@@ -74,6 +74,9 @@ public:
     // Rows
     int GetRowCount() const;
     int InsertRow(int position);
+    // Test hook: the nth InsertRow from now on, of any set (1 = the next), throws
+    // CMemoryException as a failed allocation would, once; 0 clears it.
+    static void ThrowAtInsertRow(long long n);
     int DeleteRow(int row);
     void Reset(); // empties the rows; fields, sort fields and filter stay
 

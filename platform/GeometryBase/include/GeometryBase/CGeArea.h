@@ -26,6 +26,9 @@ public:
     double GetLength() const;
     // The border run the other way: ends swapped, bulge negated.
     CGeBorder Reversed() const;
+    // The border of a curve of the plane (at z 0): an arc from its start to its end point
+    // with its bulge. 1; 0 (the border untouched) for a curve of another kind.
+    int SetFromCurve(const AcGeCurve2d& curve);
 
     // Parameters run from 0 at the start to 1 at the end, evenly along the border.
     AcGePoint3d GetPointAt(double t) const;

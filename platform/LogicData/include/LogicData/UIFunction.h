@@ -16,6 +16,17 @@ int ZVMessageBox(const CString& text, const CString& caption, UINT type);
 // the value as an integer; -1 when there is none, for a null set or an unknown field.
 int FindInt_DataSet(const NDataModelDataSet* set, const CString& field, int value, int start);
 
+// The number of the first row whose field holds the text (compared exactly); -1 when
+// there is none, for a null set or an unknown field.
+int FindString_DataSet(const NDataModelDataSet* set, const CString& field, const CString& value);
+// The same among the rows of the component type's own sub-type: a row whose
+// "SubComType" is 0 or the type itself (sets without that field: every row).
+int FindString_DataSet(const NDataModelDataSet* set, const CString& field, const CString& value, int comType);
+
+// Appends to parts, for each name that begins with prefix, what follows the prefix;
+// names that do not begin with it give nothing.
+void StringCompositorArray(const CStringArray& names, const CString& prefix, CStringArray& parts);
+
 class ZV_LogicCallBackFun
 {
 public:

@@ -50,4 +50,6 @@ int GetCurDWGEntsBy(const CString& layer, AcDbObjectIdArray& ids);
 // components table. Mode -1 redraws every entity of the components; no other mode is
 // known. The number of entities redrawn.
 int UpDateByComId(const AcGeIntArray& comIds, int mode);
+// The same on the given drawing database.
+int UpDateByComId(AcDbDatabase* db, const AcGeIntArray& comIds, int mode);
 } // namespace SLPubFun

@@ -267,6 +267,9 @@ public:
     // From read to write: eOnLockedLayer as acdbOpenObject gives it.
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
+    // A copy of the object's fields in a new object of its class that belongs to no
+    // database (the caller adds or deletes it); null when the class cannot be made.
+    AcRxObject* clone() const override;
 
     // The object's extension dictionary (ObjectARX/AcDbGroup.h), which it owns: null until
     // made. createExtensionDictionary needs the object resident and open for write;

@@ -1,5 +1,5 @@
 #pragma once
-// Arcs and lightweight polylines. A polyline's vertices are 2D points of its plane (its
+// Arcs, circles and lightweight polylines. A polyline's vertices are 2D points of its plane (its
 // normal and elevation, the object coordinate system of the host's arbitrary-axis rule),
 // each with the bulge of the segment to the next vertex: tan(angle / 4) of the segment's
 // arc, positive counter-clockwise seen from the normal, 0 for a straight segment. A
@@ -44,6 +44,28 @@ private:
     double m_end = 0.0;
 };
 
+class AcDbCircle : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbCircle)
+    AcDbCircle() = default;
+    AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
+
+    AcGePoint3d center() const { return m_center; }
+    double radius() const { return m_radius; }
+    AcGeVector3d normal() const { return m_normal; }
+    Acad::ErrorStatus setCenter(const AcGePoint3d& center);
+    Acad::ErrorStatus setRadius(double radius);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    AcGePoint3d m_center;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    double m_radius = 0.0;
+};
+
 class AcDbPolyline : public AcDbEntity
 {
 public:
@@ -61,8 +83,12 @@ public:
 
     unsigned int numVerts() const { return (unsigned int)m_vertices.size(); }
     // Inserts a vertex before index (index = numVerts() appends). eInvalidIndex past the end.
+    // Widths and the vertex identifier are not kept.
     Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
-                                  double startWidth = -1.0, double endWidth = -1.0);
+                                  double startWidth = -1.0, double endWidth = -1.0,
+                                  Adesk::Int32 vertexIdentifier = 0);
+    // Keeps the first numVerts vertices when reuse is true, else removes every vertex.
+    Acad::ErrorStatus reset(bool reuse, unsigned int numVerts);
     Acad::ErrorStatus removeVertexAt(unsigned int index);
     // The vertex in the polyline's plane, or (3D) in world coordinates.
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;

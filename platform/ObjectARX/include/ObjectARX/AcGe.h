@@ -224,9 +224,16 @@ public:
 
 typedef AcArray<AcGePoint2d> AcGePoint2dArray;
 
+// A curve of the plane: the kinds below derive from it.
+class AcGeCurve2d
+{
+public:
+    virtual ~AcGeCurve2d() = default;
+};
+
 // A circular arc in the plane, running counter-clockwise from its start angle to its end
 // angle about its centre unless it is clockwise.
-class AcGeCircArc2d
+class AcGeCircArc2d : public AcGeCurve2d
 {
 public:
     AcGeCircArc2d() = default;
@@ -238,6 +245,9 @@ public:
     // (or coincident ends) gives an arc of radius 0 at the start point.
     AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge,
                   bool bulgeFlag = true);
+    // The arc from startPoint through pnt to endPoint. Three points on one line (or two
+    // of them equal) give an arc of radius 0 at the start point.
+    AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint);
 
     AcGePoint2d center() const { return m_center; }
     double radius() const { return m_radius; }
@@ -253,4 +263,42 @@ private:
     double m_start = 0.0;
     double m_end = 0.0;
     bool m_clockwise = false;
+};
+
+// A circle (or an arc of it) in space, in the plane of its normal. A whole circle starts at
+// its reference direction, which the host's arbitrary-axis rule takes from the normal.
+class AcGeCircArc3d
+{
+public:
+    AcGeCircArc3d() = default;
+    AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
+
+    AcGePoint3d center() const { return m_center; }
+    AcGeVector3d normal() const { return m_normal; }
+    double radius() const { return m_radius; }
+    AcGeVector3d refVec() const { return m_ref; }
+    AcGePoint3d startPoint() const { return m_center + m_ref * m_radius; }
+
+private:
+    AcGePoint3d m_center;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    AcGeVector3d m_ref = AcGeVector3d::kXAxis;
+    double m_radius = 0.0;
+};
+
+// A plane through an origin with two axes in it.
+class AcGePlane
+{
+public:
+    AcGePlane() = default;
+    // The plane with origin org and the axes pntU - org and pntV - org.
+    AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV);
+
+    AcGePoint3d pointOnPlane() const { return m_origin; }
+    // The unit normal uAxis x vAxis; zero when the axes are parallel.
+    AcGeVector3d normal() const { return m_normal; }
+
+private:
+    AcGePoint3d m_origin;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
 };

@@ -69,6 +69,9 @@ public:
     virtual AcRxClass* isA() const { return desc(); }
     bool isKindOf(const AcRxClass* cls) const { return cls && isA()->isDerivedFrom(cls); }
     static AcRxObject* cast(const AcRxObject* obj) { return const_cast<AcRxObject*>(obj); }
+    // A new object of the same class and content that the caller owns; null for a class
+    // that cannot be copied.
+    virtual AcRxObject* clone() const { return nullptr; }
 };
 
 // Declares desc(), isA() and cast() of a runtime class; ACRX_*_DEFINE_MEMBERS defines them.

@@ -45,6 +45,11 @@ public:
     // The same components' ids and names, in the same order; both arrays are emptied first.
     // 1 done, 0 without the table.
     int GetComsListData(int floorId, int comType, CUIntArray& ids, CStringArray& names);
+    // The names of the type's components on the floor, in id order, the array emptied
+    // first: 1; 0 (the array empty) when the table cannot be read.
+    int GetComNameArr_FloorComType(int floorId, int comType, CStringArray& names);
+    // Nonzero when a component of any type on the floor has the name (compared exactly).
+    int HasSameName_Floor(int floorId, const CString& name);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
     // The component types the project has components of, ascending, the array emptied

@@ -24,6 +24,12 @@ public:
     int GetFloorParmValue(int floorId, int filedComType, const CString& edition, const CString& parmName,
                           CString& value);
 
+    // The correction coefficients (修正系数) of the anchorage (coefficient1) and lap
+    // (coefficient2) lengths that the floor gives components of the type (table
+    // floor_xzxs; a row of the type's family heading, type / 100 * 100, serves every type
+    // of the family): 1 and both; 0 and both untouched when the floor gives none.
+    int GetFloorGJXX_XZXS(int floorId, int comType, double& coefficient1, double& coefficient2);
+
 private:
     int m_nDataBase;
 };

@@ -21,10 +21,37 @@ public:
     // and the rebar components (family 12), which only the rebar run calculates.
     static int CheckComType_CanCalInSL(int comType);
 
+    // ---- single parameters ----
+    // The parmvalue of the set's first row named name (exactly); "" for a null set or
+    // without such a row.
+    static CString GetParmValue(NDataModelDataSet* set, const CString& name);
+    // The stored value of the component's parameter (its first row of that name, by the
+    // set's order): 1 and value; 0 and value untouched without the component or the row.
+    static int GetComAttribute(int comId, const CString& name, CString& value);
+    // The same among the rows of the kind (parmtype) first, then among all rows.
+    static int GetComAttribute(int comId, int parmType, const CString& name, CString& value);
+    // Stores the value into the component's parameter (its first row of that name): 1; 0
+    // without the component or the row, or when the write fails.
+    static int SetComAttribute(int comId, const CString& name, const CString& value);
+    // The value of the component's schematic parameter (its first row of that name): 1
+    // and value; 0 and value untouched without it.
+    static int GetVectorParm_ParmValue(int comId, const CString& name, CString& value);
+    // Recomputes the elevations of a parameter set as a component of comType on the
+    // component's floor: with mode 2 the top and bottom elevation rows ("dingbg",
+    // "dibg") that hold no value get the floor's top and bottom elevation (mm, as
+    // SimpleStr writes them); rows with a value keep it. 1; 0 for a null set, no such
+    // component or floor, or another mode.
+    static int ReCalComponentBG(int comId, int mode, int comType, NDataModelDataSet* parms);
+    static constexpr LPCTSTR TopBGParm = _T("dingbg");
+    static constexpr LPCTSTR BottomBGParm = _T("dibg");
+
     // Sums the component's rebar note from its schematic parameters: "name$value" of
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
     // untouched) when there is no such component or its rows cannot be read.
     static int ReSumGJBz_VectorInfo(int comId, CString& note);
+    // The component's schematic id: its parameter "VectorID" read as a number; 0 when
+    // there is no such component or the row is missing.
+    static int GetComParms_VectorID(int comId);
 
     // Whether the component's section is special-shaped (异形): its quantity schematic (the
     // parameter "VectorID") is an own-drawn one (from OWN_VECTOR_ID_BASE on). 1 and mode 0
@@ -38,6 +65,12 @@ public:
     // writes them; "" for any other value, or without the component or its floor. The
     // parameter's name is the one the value belongs to.
     static CString TransShowParmValue(int comId, const CString& parmName, const CString& value);
+
+    // An entered elevation evaluated against the floor's height: the term "$cg" stands for
+    // the height, and the rest is arithmetic only (zvcommon::Calc); 0 for a text that is
+    // no such expression.
+    static double CalCgExp(const CString& text, int floorHeight);
+
     // The value of a parameter term: "$name" is the component's parameter of that name
     // (its stored parmvalue, the name without regard to case); any other text, and a
     // term the component lacks, is returned as it is.

@@ -14,4 +14,9 @@ public:
     // with DoSqlUpdate; a new object that the caller deletes, null when the connection is
     // not there or has no such table.
     CProject_ComponentsTable* GetEmptyDataSet();
+
+    // The own rebar schematic that the extern file keeps for one of the system components
+    // it offers (a public-component file's sys_owngangjinvector): 1 with a new[] image and
+    // its length, which the caller frees; 0 with image null and length 0 when it has none.
+    int GetComponentOwnGanJinVector(int comId, void*& image, long& length);
 };

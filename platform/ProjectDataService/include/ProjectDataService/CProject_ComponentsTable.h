@@ -27,4 +27,11 @@ public:
     {
     }
     void InitFieldStr() override;
+
+protected:
+    // A table of the same fields under another name.
+    CProject_ComponentsTable(CConnect_sqlite* connect, LPCTSTR tableName)
+        : CZV_StorageDataSet(connect, tableName)
+    {
+    }
 };

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CComponentInfo;
+class CProject_VectorParmsTable;
 class CZVVectorEntityInfo;
 class NDataModelDataSet;
 
@@ -64,6 +65,10 @@ public:
     // floor is taken for floor-dependent defaults, of which the system data has none.
     // 1 done; 0 for a null set or without the system data.
     int SetDefaultComParmValue(int comId, int comType, int floorId, NDataModelDataSet* set);
+    // The component's schematic parameter set as a new CProject_VectorParmsTable
+    // (LogicData) that the caller deletes, its rows in stored order: 1; or 0 and null when
+    // there is no such component or its rows cannot be read.
+    int GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& set);
     // Replaces the component's schematic parameter rows by the set's rows, as
     // SetComParmDataSet does, with the fields of CProject_VectorParmsTable.
     int SetVectorParmDataSet(int comId, NDataModelDataSet* set);

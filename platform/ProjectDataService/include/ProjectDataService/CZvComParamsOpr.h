@@ -18,6 +18,20 @@ public:
     // The check rule (a notation sample or a regular expression); "" as above.
     static CString GetCheckReg(int comType, const CString& parmName, const CString& subComType);
 
+    // The project's floor defaults: the list string ("display\value" pairs separated by
+    // ";") that the floor grid offers for a floor field, kept by the project (table
+    // floor_defaultlist, connection 0); "" when the project keeps none for the field.
+    static CString Getlcxz();
+    static CString GetCG();
+    static CString GetTQD();
+    static CString GetZDJ();
+    static CString GetSJDJ();
+    static CString Getbhc();
+    static CString Getbfl();
+    static CString GetKZDJ();
+    static CString GetGJLX();
+    static CString GetJDFF();
+
     // The anchorage or lap value (a global parameter) that the floor keeps for the type as
     // the floor settings file it (CAccessProject_FloorGJXXInfoTable::ConvertComType), by
     // the 03G or the 11G edition of the code: nonzero and value; 0 and value untouched

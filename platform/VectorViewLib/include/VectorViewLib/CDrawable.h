@@ -12,13 +12,17 @@
 //   CText      a text at a position (its lower left corner) with a height
 //   CTextParm  a parameter text: a text that shows the value of a named parameter of
 //              the schematic, with its check rule (a regular expression), a message
-//              kept with the value and the data type of the parameter
+//              kept with the value, the data type of the parameter and its style (an
+//              editable value, one that takes any text, the value of a special
+//              schematic, or a label the user cannot edit)
 //   CCombRect  a frame rectangle that stands for a sub-graph (its vector id text):
 //              in a sub-graph its outline, in a main graph the slot that receives it
 //   CCenterPoint  a marked point of the schematic (a section's insertion point) with a
 //              name, a second text and a marker style
 #include "GDIPlus/GdiPlus.h"
 #include "VectorViewLib/CGePoint2d.h"
+
+#include <string>
 
 namespace VectorViewLib::detail
 {
@@ -211,12 +215,24 @@ public:
               Gdiplus::Color color, const CString& regularExp = _T(""), const CString& msgInfo = _T(""),
               int dataType = 0);
 
+    // How the view offers the text (CVectorView's AddParmText calls set it).
+    enum Style
+    {
+        Style_Parm = 0,     // an editable parameter value
+        Style_NoRegExp = 1, // an editable value that no check rule ever governs
+        Style_ForSS = 2,    // an editable value of a special schematic, with its message
+        Style_NoEdit = 3    // a label: shown, never edited, no parameter of the schematic
+    };
+
     const CString& GetParmName() const { return m_strParmName; }
     const CString& GetParmRegularExp() const { return m_strRegularExp; }
     const CString& GetMsgInfo() const { return m_strMsgInfo; }
     void SetMsgInfo(const CString& msg) { m_strMsgInfo = msg; }
     int GetDataType() const { return m_nDataType; }
     void SetDataType(int dataType) { m_nDataType = dataType; }
+    int GetStyle() const { return m_nStyle; }
+    void SetStyle(int style) { m_nStyle = style; }
+    int IsEditable() const { return m_nStyle != Style_NoEdit ? 1 : 0; }
 
     CDrawable* Clone() const override { return new CTextParm(*this); }
     BYTE GetImageKind() const override { return 6; }
@@ -225,10 +241,13 @@ public:
     void WriteSvg(VectorViewLib::detail::SvgWriter& out) const override;
 
 private:
+    std::wstring StyleAttr() const;
+
     CString m_strParmName;
     CString m_strRegularExp;
     CString m_strMsgInfo;
     int m_nDataType = 0;
+    int m_nStyle = Style_Parm;
 };
 
 class CCombRect : public CDrawable

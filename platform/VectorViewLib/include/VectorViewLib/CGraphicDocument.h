@@ -10,12 +10,15 @@
 // UTF-8. CLine 1: start, end, parameter name, option list. CCircle 2: centre, radius,
 // parameter name. CArc 3: the circle's fields, start and end angle. CPLine 4: u8 closed,
 // u32 n, n x {point, bulge, edge name, option list}. CText 5: position, height, text.
-// CTextParm 6: the text's fields, parameter name, rule, message, i32 data type.
+// CTextParm 6: the text's fields, parameter name, rule, message, i32 data type, i32
+// style (an image without the style holds texts of style 0).
 // CCombRect 7: two corners, vector id text. CCenterPoint 8: point, name, text, i32 style.
 // A reader passes over kinds it does not know
 // and over bytes after the fields it knows, so that newer images still open.
 #include "MFC/Afx.h"
 #include "VectorViewLib/CDrawable.h"
+
+class CVectorViewCoordTran;
 
 class CGraphicDocument
 {
@@ -37,10 +40,17 @@ public:
     // Replaces the content by the document of the image. 1 opened; 0 for an image that is
     // not a schematic document (null, too short, damaged), and then the content stays.
     int OpenDocument(const void* image, long length);
+    // The same from the whole content of a memory file (its position is kept). 0 for a
+    // null file.
+    int OpenDocument(CMemFile* file);
     // Writes the byte image at the file's position. 1 written, 0 for a null file.
     int StoreToMemFile(CMemFile* file) const;
     // The byte image in a new[] array that the caller frees with delete[]. Returns 1.
     int StoreToBuffer(BYTE*& image, long& length) const;
+
+    // The transform of the view that shows the document; the document does not own it.
+    void SetVectorViewCoordTran(CVectorViewCoordTran* coordTran) { m_pCoordTran = coordTran; }
+    CVectorViewCoordTran* GetVectorViewCoordTran() const { return m_pCoordTran; }
 
     void SetBKColor(unsigned long argb) { m_nBKColor = argb; }
     unsigned long GetBKColor() const { return m_nBKColor; }
@@ -56,4 +66,5 @@ public:
 private:
     CArray<CDrawable*> m_drawables;
     unsigned long m_nBKColor = DefaultBKColor;
+    CVectorViewCoordTran* m_pCoordTran = nullptr;
 };

@@ -27,6 +27,11 @@ public:
     // point i + 1. Null, and nothing drawn, when the arrays differ in length.
     CPLine* AddPLine(const CArray<CGePoint2d>& points, const CArray<double>& bulges, Gdiplus::Color color,
                      const CStringArray& names, const CStringArray& options, int closed, int dash);
+    // The same with a pen width first, then whether it is closed, a dash style and an
+    // arrow style at its ends (headless: only closed is kept).
+    CPLine* AddPLine(const CArray<CGePoint2d>& points, const CArray<double>& bulges, Gdiplus::Color color,
+                     const CStringArray& names, const CStringArray& options, int width, int closed, int dash,
+                     int arrow);
     CLine* AddLine(CGePoint2d start, CGePoint2d end, Gdiplus::Color color, const CString& parmName,
                    const CString& parmOption, int width, int dash);
     // The arc from p1 through p2 to p3. Null, and nothing drawn, when they are collinear.
@@ -39,6 +44,16 @@ public:
     // An editable parameter text showing the value of the named parameter.
     CTextParm* AddParmText(CGePoint2d position, const CString& value, const CString& parmName, double angle,
                            Gdiplus::Color color, double height, int dataType);
+    // The same, for a value that no check rule may ever govern (any text is accepted).
+    CTextParm* AddParmTextNoRegExp(CGePoint2d position, CString& value, CString& parmName, double angle,
+                                   Gdiplus::Color color, double height, int dataType);
+    // An editable value of a special schematic, which keeps the message set on it.
+    CTextParm* AddParmTextForSS(CGePoint2d position, CString& value, CString& parmName, double angle,
+                                Gdiplus::Color color, double height, int dataType);
+    // A label drawn as a parameter text that the user cannot edit and that is no
+    // parameter of the schematic.
+    CTextParm* AddParmTextNoEdit(CGePoint2d position, CString& value, CString& parmName, double angle,
+                                 Gdiplus::Color color, double height, int dataType);
     CCenterPoint* AddCenterPoint(CGePoint2d point, const CString& name, const CString& text,
                                  Gdiplus::Color color, int style);
 

@@ -68,7 +68,7 @@ struct Environment
 
     Environment()
     {
-        char pattern[] = "/tmp/spectext_fuzz_XXXXXX";
+        char pattern[] = "/tmp/specialtext_fuzz_XXXXXX";
         if (!mkdtemp(pattern))
             throw std::runtime_error("no temporary folder");
         folder = pattern;
@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Environment& env = Env();
     const std::wstring text = Win32::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     CZVVectorEntityInfo description;
-    const CString spec(text.c_str(), (int)text.size());
-    description.SetVectorSpecInfo(spec);
+    const CString specInfo(text.c_str(), (int)text.size());
+    description.SetVectorSpecInfo(specInfo);
     unsigned char* bytes = nullptr;
     long length = 0;
     description.WriteToBuffer(bytes, length);
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CString info = _T("unchanged");
     const int result = CGJ_UIControl::Instance()->ReSetSpecVectorInfo(env.comId, _T("40301"), info);
     CStringArray items, computed;
-    ZvMfc::Fun::SplitCString(spec, _T("|"), items);
+    ZvMfc::Fun::SplitCString(specInfo, _T("|"), items);
     ZvMfc::Fun::SplitCString(info, _T("|"), computed);
     if (result != 0 && result != 1)
         __builtin_trap();

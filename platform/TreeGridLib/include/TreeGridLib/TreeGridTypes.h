@@ -1,0 +1,21 @@
+#pragma once
+// What the tree grids share: the cell address and the frame-control values of the
+// headless geometry. The button cells take DrawFrameControl's values (Win32).
+#include "MFC/Afx.h"
+#include "Win32/WinUserMetrics.h"
+
+// A cell by row then column; row 0 is the header row.
+struct CCellID
+{
+    CCellID() = default;
+    CCellID(int r, int c) : row(r), col(c) {}
+    bool operator==(const CCellID& other) const { return row == other.row && col == other.col; }
+    bool operator!=(const CCellID& other) const { return !(*this == other); }
+    bool IsValid() const { return row >= 0 && col >= 0; }
+    int row = -1;
+    int col = -1;
+};
+
+// Headless geometry, in client pixels: the header row and every row are this high.
+constexpr int ZV_TREEGRID_ROW_HEIGHT = 20;
+constexpr int ZV_TREEGRID_DEFAULT_COL_WIDTH = 80;
