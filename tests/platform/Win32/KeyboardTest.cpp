@@ -47,10 +47,10 @@ TEST(Keyboard, AsyncStateFollowsTheUsersKeysAndThePressReachesTheFocusWindow)
     EXPECT_EQ(GetAsyncKeyState(300), 0);
 
     Win32::PumpMessages();
-    EXPECT_EQ(g_keyMessages, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, VK_CONTROL},
-                                                                   {WM_KEYUP, VK_CONTROL},
-                                                                   {WM_KEYDOWN, VK_SHIFT},
-                                                                   {WM_KEYUP, VK_SHIFT}}));
+    EXPECT_EQ(
+        g_keyMessages,
+        (std::vector<std::pair<UINT, WPARAM>>{
+            {WM_KEYDOWN, VK_CONTROL}, {WM_KEYUP, VK_CONTROL}, {WM_KEYDOWN, VK_SHIFT}, {WM_KEYUP, VK_SHIFT}}));
     DestroyWindow(window);
     UnregisterClassW(L"ZvKeyTestWindow", nullptr);
 }
