@@ -21,6 +21,7 @@ class NDataModelDataSet;
 class CGJ_UIControl : public TZvSingleton<CGJ_UIControl>
 {
     friend class TZvSingleton<CGJ_UIControl>;
+    friend class CGJ_UIControlTestPeer;
 
 public:
     // The column-update hook of another module: called with the id of each new column
@@ -388,8 +389,9 @@ private:
     // The grid text with the table's values: columns + "$" + "value;" per field.
     int SpecVector_SaveChildTable(CString gridText, NDataModelDataSet* table, CString& out);
 
-    // The unit of the item row taken from its rule's unit list ("initype"), kept when it
-    // is one of them.
+    // The unit of the bill or item row taken from the unit list ("initype") of the first
+    // sub-item of its calculation item, kept when it is one of them or the list is empty.
+    // Nothing for a null set or a row out of range.
     void ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row);
     // 1 when the bill of result row `row` has as many calculation items as the rules
     // from ruleRow on give its type, else 0.
