@@ -22,6 +22,14 @@ CProject_ComponentsTable* CAccessProject_ComponentsTable::GetDataSet()
     return OpenSet<CProject_ComponentsTable>(m_nDataBase);
 }
 
+int CAccessProject_ComponentsTable::GetDataSet_FloorComType(int floorId, int comType,
+                                                            CProject_ComponentsTable*& set)
+{
+    set = OpenSet<CProject_ComponentsTable>(m_nDataBase, _T("floorid = ?1 AND comtype = ?2 ORDER BY id"),
+                                            {ResolveFloor(floorId), comType});
+    return set ? 1 : 0;
+}
+
 int CAccessProject_ComponentsTable::GetAllRow_TableCtrl(CZVSQLTableCtrl*& cursor)
 {
     return AllComponentRows(m_nDataBase, Field::table_name, cursor);

@@ -19,6 +19,9 @@ public:
 
     // Every component, in table order (by id).
     CProject_ComponentsTable* GetDataSet();
+    // The components of the type on the floor, in id order, as a new set that the caller
+    // deletes: 1 and the set; 0 and null when the table cannot be read.
+    int GetDataSet_FloorComType(int floorId, int comType, CProject_ComponentsTable*& set);
     // A new cursor, which the caller deletes, over every component in table order (by
     // id), with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and null
     // when the table cannot be read.
