@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -213,6 +214,7 @@ std::vector<AcDbStub*> AcDbStubTable::InHandleOrder() const
 void AcDbStubTable::Clear()
 {
     ChunkRegistry& reg = Registry();
+    Win32::SlabBatch batch; // the objects and their texts go back to the slabs
     // Each chunk leaves the table of ids before its objects go, in the order they were made.
     for (auto& chunk : m_chunks)
     {
@@ -489,10 +491,22 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name)
     return Acad::eOk;
 }
 
+namespace
+{
+const ACHAR kByLayer[] = L"ByLayer";
+} // namespace
+
+const ACHAR* AcDbEntity::LinetypeName() const
+{
+    return m_strLinetype.IsEmpty() ? kByLayer : m_strLinetype.GetString();
+}
+
 ACHAR* AcDbEntity::linetype() const
 {
-    auto* copy = new ACHAR[(size_t)m_strLinetype.GetLength() + 1];
-    std::wmemcpy(copy, m_strLinetype.GetString(), (size_t)m_strLinetype.GetLength() + 1);
+    const ACHAR* name = LinetypeName();
+    const size_t n = std::wcslen(name);
+    auto* copy = new ACHAR[n + 1];
+    std::wmemcpy(copy, name, n + 1);
     return copy;
 }
 
@@ -503,7 +517,10 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name)
     if (AcDbDatabase* db = database(); db && !ArxDb::HasLinetype(*db, name))
         return Acad::eKeyNotFound;
     assertWriteEnabled();
-    m_strLinetype = name;
+    if (std::wcscmp(name, kByLayer) == 0)
+        m_strLinetype.Empty();
+    else
+        m_strLinetype = name;
     return Acad::eOk;
 }
 
@@ -524,7 +541,15 @@ Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& 
     Adesk::Int16 color = 256;
     filer.readString(layer);
     filer.readInt16(&color);
-    filer.readString(linetype);
+    if constexpr (std::is_same_v<Filer, AcDbRecordReader>)
+    {
+        if (filer.readStringIf("ByLayer"))
+            linetype.Empty();
+        else
+            filer.readString(linetype);
+    }
+    else if (filer.readString(linetype) == Acad::eOk && linetype == kByLayer)
+        linetype.Empty();
     colorIndex = (Adesk::UInt16)color;
     return filer.filerStatus();
 }
@@ -543,7 +568,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_strLayer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
-    filer->writeString(m_strLinetype);
+    filer->writeString(LinetypeName());
     return filer->filerStatus();
 }
 
@@ -845,7 +870,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (entity->m_strLayer.IsEmpty())
         entity->m_strLayer = _T("0");
     AcDbLayerTable* layers = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
-    if (!layers || !layers->has(entity->m_strLayer) || !ArxDb::HasLinetype(*db, entity->m_strLinetype))
+    if (!layers || !layers->has(entity->m_strLayer) || !ArxDb::HasLinetype(*db, entity->LinetypeName()))
         return Acad::eKeyNotFound;
     id = db->impl().Add(entity, objectId());
     if (id.isNull())

@@ -30,6 +30,7 @@
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
 #include "Win32/ZvFile.h"
+#include "Win32/ZvSlabs.h"
 
 #include <cerrno>
 #include <cstring>
@@ -295,6 +296,8 @@ public:
         // Each record takes its size, a class name and two handles at least: a count beyond
         // what the bytes can hold reserves no more than they can.
         m_impl.stubs.Expect(std::min<size_t>(count, r.Left() / kSmallestRecord));
+        // the records' objects and texts come from the slabs, two or three blocks a record
+        Win32::SlabBatch batch;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             std::uint32_t size = 0;

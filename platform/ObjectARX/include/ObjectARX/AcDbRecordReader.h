@@ -8,6 +8,7 @@
 #include "Win32/ZvBytes.h"
 
 #include <cstring>
+#include <string_view>
 
 class AcDbRecordReader final : public AcDbDwgFiler
 {
@@ -48,6 +49,18 @@ public:
         if (other)
             return ReadOtherText(v, at, n);
         return m_status;
+    }
+    // Passes over the next text when it is the given ASCII one: a text most records carry
+    // (a default) is then not made again. False, and nothing read, otherwise.
+    bool readStringIf(std::string_view ascii)
+    {
+        Win32::ByteReader at = m_reader;
+        const unsigned char* bytes = nullptr;
+        size_t n = 0;
+        if (!at.Sized(bytes, n) || n != ascii.size() || std::memcmp(bytes, ascii.data(), n) != 0)
+            return false;
+        m_reader = at;
+        return true;
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
     {
