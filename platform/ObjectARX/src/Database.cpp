@@ -141,33 +141,21 @@ AcDbStub* AcDbStubTable::BySerial(Adesk::UInt64 serial)
     return index < chunk->used ? &chunk->slots[index] : nullptr;
 }
 
-AcDbStub* AcDbStubTable::Make(AcDbDatabase* db, Adesk::UInt64 handle)
+AcDbStubTable::Chunk* AcDbStubTable::AddChunk()
 {
-    if (m_chunks.empty() || m_chunks.back()->used == kChunk)
-    {
-        auto chunk = std::make_unique<Chunk>();
-        ChunkRegistry& reg = Registry();
-        chunk->number = reg.nextNumber++;
-        reg.chunks.emplace(chunk->number, chunk.get());
-        m_chunks.push_back(std::move(chunk));
-    }
-    Chunk& chunk = *m_chunks.back();
-    AcDbStub* s = &chunk.slots[chunk.used];
-    s->db = db;
-    s->handle = AcDbHandle(handle);
-    s->serial = chunk.number * kChunk + chunk.used;
-    ++chunk.used;
-    Index(handle, s);
-    ++m_count;
-    m_max = std::max(m_max, handle);
-    return s;
+    auto chunk = std::make_unique<Chunk>();
+    ChunkRegistry& reg = Registry();
+    chunk->number = reg.nextNumber++;
+    reg.chunks.emplace(chunk->number, chunk.get());
+    m_chunks.push_back(std::move(chunk));
+    return m_open = m_chunks.back().get();
 }
 
-void AcDbStubTable::Index(Adesk::UInt64 handle, AcDbStub* stub)
+void AcDbStubTable::IndexBeyond(Adesk::UInt64 handle, AcDbStub* stub)
 {
     // The array grows to twice what is needed while that stays within a few times the
     // number of stubs: a drawing's handles run from 1 with few gaps.
-    if (handle >= m_dense.size() && handle < 4 * (m_count + 256))
+    if (handle < 4 * (m_count + 256))
         Grow((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)));
     if (handle < m_dense.size())
         m_dense[handle] = stub;
@@ -226,6 +214,7 @@ void AcDbStubTable::Clear()
         chunk.reset();
     }
     m_chunks.clear();
+    m_open = nullptr;
     m_dense.clear();
     m_sparse.clear();
     m_count = 0;
@@ -766,7 +755,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
 namespace
 {
 // A container's owned objects, as a count and the ids in order.
-template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObjectIdArray& ids)
+Acad::ErrorStatus ReadOwnedIdsFrom(AcDbDwgFiler& filer, AcDbObjectIdArray& ids)
 {
     Adesk::UInt32 n = 0;
     filer.readUInt32(&n);
@@ -783,7 +772,7 @@ template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObje
 Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
 {
     if (AcDbRecordReader* file = filer->fileReader())
-        return ReadOwnedIdsFrom(*file, ids);
+        return file->readOwnedIds(ids);
     return ReadOwnedIdsFrom(*filer, ids);
 }
 
@@ -964,20 +953,6 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
 }
 
 // ---- the database ----------------------------------------------------------------------
-
-AcDbStub* AcDbDatabase::Impl::StubFor(AcDbHandle handle, bool create)
-{
-    const auto value = (Adesk::UInt64)handle;
-    if (AcDbStub* s = stubs.Find(value))
-        return s;
-    if (!create || handle.isNull())
-        return nullptr;
-    AcDbStub* p = stubs.Make(self, value);
-    // The next handle follows every handle known; after the last one none is left.
-    if (value >= handseed)
-        handseed = value == ~Adesk::UInt64(0) ? value : value + 1;
-    return p;
-}
 
 AcDbObjectId AcDbDatabase::Impl::Add(AcDbObject* object, AcDbObjectId owner)
 {

@@ -248,6 +248,33 @@ AcDbObjectId AcDbRecordReader::IdOf(std::uint64_t handle)
     return AcDbObjectId::fromStub(m_db->impl().StubFor(AcDbHandle(handle), true));
 }
 
+Acad::ErrorStatus AcDbRecordReader::readOwnedIds(AcDbObjectIdArray& ids)
+{
+    ids.removeAll();
+    std::uint32_t n = 0;
+    if (!m_reader.U32(n))
+        return m_status = Acad::eFilerError;
+    // eight bytes an id: the ids that are there, and a failed filer when the count is more
+    const size_t k = std::min<size_t>(n, m_reader.Left() / 8);
+    const unsigned char* at = nullptr;
+    m_reader.Take(k * 8, at);
+    ids.setLogicalLength((int)k);
+    AcDbObjectId* out = ids.asArrayPtr();
+    AcDbDatabase::Impl* impl = m_db ? &m_db->impl() : nullptr;
+    for (size_t i = 0; i < k; ++i)
+    {
+        std::uint64_t h = 0;
+        std::memcpy(&h, at + 8 * i, 8);
+        if (!h || !impl)
+            continue;
+        AcDbStub* stub = impl->stubs.Find(h);
+        out[i] = AcDbObjectId::fromStub(stub ? stub : impl->StubFor(AcDbHandle(h), true));
+    }
+    if (k < n)
+        return m_status = Acad::eFilerError;
+    return m_status;
+}
+
 // A refused drawing: the status readDwgFile gives and what the reader found.
 struct DwgRefusal
 {

@@ -120,16 +120,16 @@ Slab* NewSlab(size_t slotBytes)
     return s;
 }
 
-void* Take(size_t index)
+// A slot of a slab of the class that has room, the slab made or found first; kept out of line
+// so that the common take, from the open slab, stays a few instructions.
+[[gnu::noinline]] void* TakeSlow(size_t index);
+
+inline void* Take(size_t index)
 {
     SizeClass& c = g_classes[index];
     Slab* s = c.open;
     if (!s)
-    {
-        s = c.spare ? c.spare : NewSlab((index + 1) * kGrain);
-        c.spare = nullptr;
-        Link(c, s);
-    }
+        return TakeSlow(index);
     void* p;
     if (s->free)
     {
@@ -142,9 +142,18 @@ void* Take(size_t index)
         s->fresh += s->slotBytes;
     }
     ++s->used;
-    if (!s->HasRoom())
+    if (!s->HasRoom()) [[unlikely]]
         Unlink(c, s);
     return p;
+}
+
+void* TakeSlow(size_t index)
+{
+    SizeClass& c = g_classes[index];
+    Slab* s = c.spare ? c.spare : NewSlab((index + 1) * kGrain);
+    c.spare = nullptr;
+    Link(c, s);
+    return Take(index);
 }
 
 void Give(void* p, size_t index)
@@ -186,6 +195,8 @@ void* SlabTake(size_t size)
     const size_t index = ClassOf(size);
     if (index >= kClasses)
         return ::operator new(size);
+    if (t_inBatch) [[likely]]
+        return Take(index);
     Locked lock;
     return Take(index);
 }

@@ -50,6 +50,8 @@ public:
             return ReadOtherText(v, at, n);
         return m_status;
     }
+    // A container's owned ids: their count, then each id, read as one run.
+    Acad::ErrorStatus readOwnedIds(AcDbObjectIdArray& ids);
     // Passes over the next text when it is the given ASCII one: a text most records carry
     // (a default) is then not made again. False, and nothing read, otherwise.
     bool readStringIf(std::string_view ascii)
