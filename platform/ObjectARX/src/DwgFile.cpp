@@ -37,6 +37,9 @@
 #include <cwchar>
 #include <filesystem>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -229,6 +232,39 @@ std::string Serialize(const AcDbDatabase& db, int version)
     return out.Take();
 }
 } // namespace
+
+static_assert(sizeof(wchar_t) == 4, "characters are 32-bit");
+
+bool AcDbRecordReader::WidenAscii(const unsigned char* at, size_t n, wchar_t* out)
+{
+    size_t i = 0;
+    // eight bytes at a time while none is a NUL or above 0x7F (a NUL's borrow sets a high
+    // bit, so a word that passes holds neither)
+    for (; i + 8 <= n; i += 8)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at + i, 8);
+        if (((word - 0x0101010101010101ull) | word) & 0x8080808080808080ull)
+            break;
+#if defined(__SSE2__)
+        // the bytes widened to 32-bit characters, four to a store
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i halves = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)word), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(halves, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(halves, zero));
+#else
+        for (size_t k = 0; k < 8; ++k)
+            out[i + k] = (wchar_t)((word >> (8 * k)) & 0xFF);
+#endif
+    }
+    unsigned char other = 0;
+    for (; i < n; ++i)
+    {
+        out[i] = at[i];
+        other |= (unsigned char)(at[i] - 1) >= 0x7F;
+    }
+    return !other;
+}
 
 Acad::ErrorStatus AcDbRecordReader::ReadOtherText(CString& v, const unsigned char* at, size_t n)
 {

@@ -39,14 +39,7 @@ public:
         if (!m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return m_status = Acad::eFilerError;
         // Most texts are ASCII without a NUL: each byte is its character. Others are decoded again.
-        wchar_t* out = v.GetBufferSetLength((int)n);
-        unsigned char other = 0;
-        for (size_t i = 0; i < n; ++i)
-        {
-            out[i] = at[i];
-            other |= (unsigned char)(at[i] - 1) >= 0x7F;
-        }
-        if (other)
+        if (!WidenAscii(at, n, v.GetBufferSetLength((int)n)))
             return ReadOtherText(v, at, n);
         return m_status;
     }
@@ -123,6 +116,8 @@ private:
         return Acad::eOk;
     }
     Acad::ErrorStatus Refused() { return m_status = Acad::eFilerError; }
+    // Each byte as its character while all are ASCII without a NUL; false otherwise.
+    static bool WidenAscii(const unsigned char* at, size_t n, wchar_t* out);
     // A text that is not plain ASCII, decoded from UTF-8; a NUL ends it.
     Acad::ErrorStatus ReadOtherText(CString& v, const unsigned char* at, size_t n);
     // The id of a handle of the database, its stub made when the object is still to come.
