@@ -81,7 +81,9 @@ void ReadAgainstBytes(benchmark::State& state)
         state.SkipWithError("the drawing did not read");
 }
 
-BENCHMARK(ReadAgainstBytes)->Name("DwgRead")->Unit(benchmark::kMillisecond)->Iterations(31)->UseManualTime();
+// A pair takes under 2 ms: 201 of them keep the median steady on a loaded machine, where the
+// first pairs of a run (slabs, stub index and class table still cold) weigh on a short run's.
+BENCHMARK(ReadAgainstBytes)->Name("DwgRead")->Unit(benchmark::kMillisecond)->Iterations(201)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)

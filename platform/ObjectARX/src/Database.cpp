@@ -143,7 +143,9 @@ AcDbStub* AcDbStubTable::BySerial(Adesk::UInt64 serial)
 
 AcDbStubTable::Chunk* AcDbStubTable::AddChunk()
 {
-    auto chunk = std::make_unique<Chunk>();
+    // default-initialized: the stubs' own initializers set every field, and value-initializing
+    // would zero the 5 KB first
+    std::unique_ptr<Chunk> chunk(new Chunk);
     ChunkRegistry& reg = Registry();
     chunk->number = reg.nextNumber++;
     reg.chunks.emplace(chunk->number, chunk.get());
@@ -448,6 +450,8 @@ void AcDbObject::operator delete(void* p, size_t size) noexcept
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
+    if (AcDbRecordReader* file = filer->fileReader())
+        return file->readHardOwnershipId(&m_xDictionary); // final: no virtual call
     return filer->readHardOwnershipId(&m_xDictionary);
 }
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const

@@ -540,6 +540,13 @@ private:
         const RecordClass*& recent = m_recent[(key.head ^ key.tail) * 0x9E3779B97F4A7C15ull >> 60];
         if (recent && Same(*recent, key, utf8))
             return *recent;
+        return Learn(utf8, key, recent);
+    }
+
+    // The class of a name not at the first look: among those kept, or learnt now.
+    [[gnu::noinline]] const RecordClass& Learn(std::string_view utf8, const NameKey& key,
+                                               const RecordClass*& recent)
+    {
         for (const RecordClass& c : m_classes)
             if (Same(c, key, utf8))
                 return *(recent = &c);
