@@ -275,7 +275,10 @@ TEST(DwgFile, NamesOfEveryLengthAndCharacterReadBack)
                                              L"KZ1框架柱",
                                              L"KZ100000框架柱",
                                              L"KZ100000KZ100000柱",
-                                             L"KZé1000002"};
+                                             L"KZé1000002",
+                                             std::wstring(64, L'Z'),
+                                             std::wstring(65, L'Z'),
+                                             std::wstring(70, L'Z') + L"柱"};
     TempDir dir;
     fs::path file = dir.path() / "names.dwg";
     {

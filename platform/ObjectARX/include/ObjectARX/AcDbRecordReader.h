@@ -39,6 +39,20 @@ public:
         if (!m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return m_status = Acad::eFilerError;
         // Most texts are ASCII without a NUL: each byte is its character. Others are decoded again.
+        if (n == 1 && (unsigned char)(at[0] - 1) < 0x7F)
+        {
+            v = (wchar_t)at[0]; // a layer "0", a mark
+            return m_status;
+        }
+        if (n <= kShortText && v.IsEmpty())
+        {
+            // a fresh object's text, made at its length in one step rather than grown
+            wchar_t wide[kShortText];
+            if (!WidenAscii(at, n, wide))
+                return ReadOtherText(v, at, n);
+            v = CString(wide, (int)n);
+            return m_status;
+        }
         if (!WidenAscii(at, n, v.GetBufferSetLength((int)n)))
             return ReadOtherText(v, at, n);
         return m_status;
@@ -116,6 +130,7 @@ private:
         return Acad::eOk;
     }
     Acad::ErrorStatus Refused() { return m_status = Acad::eFilerError; }
+    static constexpr size_t kShortText = 64;
     // Each byte as its character while all are ASCII without a NUL; false otherwise.
     static bool WidenAscii(const unsigned char* at, size_t n, wchar_t* out);
     // A text that is not plain ASCII, decoded from UTF-8; a NUL ends it.
