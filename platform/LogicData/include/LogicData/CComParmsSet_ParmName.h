@@ -8,6 +8,11 @@ public:
     static constexpr LPCTSTR componenttype = _T("componenttype"); // the sub-kind of a 1108 or 1208 component
     // The kind (parmtype) of the quantity run's parameters.
     static constexpr int SL_ParmType = 1;
+    // The kind of the schematic's parameters kept among the component's.
+    static constexpr int Vector_ParmType = 3;
+    // The section sizes among the schematic's parameters.
+    static constexpr LPCTSTR Width = _T("Width");
+    static constexpr LPCTSTR Length = _T("Length");
 
     // Inputs of the anchorage and lap lengths: seismic grade, concrete strength (and the
     // foundation's), rebar kind and the "bfl" setting.
