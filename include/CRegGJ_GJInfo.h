@@ -12,6 +12,17 @@ class CRegGJ_GJInfo : public TZvSingleton<CRegGJ_GJInfo>
     friend class TZvSingleton<CRegGJ_GJInfo>;
 
 public:
+    // The component-type refresh callback of another module, called when a batch of
+    // registrations ends, and that module's query whether a host command is still waiting.
+    // One of each at a time: a null callback, or a second one before the first was
+    // withdrawn, is refused (0). They belong to no instance: Release() keeps them.
+    static int RegistReFreshComType2CallBack(void (*callback)());
+    static int UnRegistReFreshComType2CallBack();
+    static int RegHasCmdWaiting(int (*callback)());
+    static int UnRegHasCmdWaiting();
+    // The registered query's answer; 0 when none is registered.
+    int HasCmdWating();
+
     // The logic library's callback for an own rebar schematic: the rebar's vertices with
     // their bulges (closed when closed is nonzero), drawn with its segment and bend texts
     // and stored into out. The polyline is reversed before it is drawn, and both text
@@ -34,4 +45,7 @@ protected:
 
     // The schematic view the service draws on, made on first use and kept; owned.
     CVectorViewParm_Parms* m_pParmView = nullptr;
+
+    static void (*s_pCalBackFun)();
+    static int (*s_pHasCmdWaiting)();
 };

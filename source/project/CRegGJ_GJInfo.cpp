@@ -8,11 +8,47 @@
 
 template class TZvSingleton<CRegGJ_GJInfo>;
 
+void (*CRegGJ_GJInfo::s_pCalBackFun)() = nullptr;
+int (*CRegGJ_GJInfo::s_pHasCmdWaiting)() = nullptr;
+
 CRegGJ_GJInfo::CRegGJ_GJInfo() = default;
 
 CRegGJ_GJInfo::~CRegGJ_GJInfo()
 {
     delete m_pParmView;
+}
+
+int CRegGJ_GJInfo::RegistReFreshComType2CallBack(void (*callback)())
+{
+    if (!callback || s_pCalBackFun)
+        return 0;
+    s_pCalBackFun = callback;
+    return 1;
+}
+
+int CRegGJ_GJInfo::UnRegistReFreshComType2CallBack()
+{
+    s_pCalBackFun = nullptr;
+    return 1;
+}
+
+int CRegGJ_GJInfo::RegHasCmdWaiting(int (*callback)())
+{
+    if (!callback || s_pHasCmdWaiting)
+        return 0;
+    s_pHasCmdWaiting = callback;
+    return 1;
+}
+
+int CRegGJ_GJInfo::UnRegHasCmdWaiting()
+{
+    s_pHasCmdWaiting = nullptr;
+    return 1;
+}
+
+int CRegGJ_GJInfo::HasCmdWating()
+{
+    return s_pHasCmdWaiting ? s_pHasCmdWaiting() : 0;
 }
 
 namespace

@@ -1,5 +1,7 @@
 #include "CustomEntities/CZvAcEntity.h"
 
+#include "ObjectARX/AcDbRecordReader.h"
+
 #include <cmath>
 #include <limits>
 
@@ -50,9 +52,10 @@ const bool s_classesRegistered = []
 constexpr Adesk::Int16 kFieldsVersion = 4;
 
 // The two directions of a class's field list: a reader fills the fields, a writer puts them.
-struct FieldReader
+// The reader is of the filer's own class when it reads a drawing file (no virtual calls).
+template <class Filer> struct FieldReader
 {
-    AcDbDwgFiler* filer;
+    Filer* filer;
     Adesk::Int16 version; // of the record read: fields added later are read from theirs on
     void operator()(int& v)
     {
@@ -107,16 +110,24 @@ struct FieldWriter
 
 // A class's part of a record, after its base's part (whose status is base): the version,
 // then its fields.
-template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgFiler* filer, Walk walk)
+template <class Filer, class Walk>
+Acad::ErrorStatus ReadOwnFrom(Acad::ErrorStatus base, Filer* filer, Walk walk)
 {
     Adesk::Int16 version = 0;
     if (base == Acad::eOk)
         filer->readInt16(&version);
     if (base != Acad::eOk || filer->filerStatus() != Acad::eOk || version < 1 || version > kFieldsVersion)
         return Acad::eFilerError;
-    FieldReader in{filer, version};
+    FieldReader<Filer> in{filer, version};
     walk(in);
     return filer->filerStatus();
+}
+
+template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgFiler* filer, Walk walk)
+{
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadOwnFrom(base, file, walk);
+    return ReadOwnFrom(base, filer, walk);
 }
 
 template <class Walk> Acad::ErrorStatus WriteOwn(AcDbDwgFiler* filer, Walk walk)
@@ -214,7 +225,7 @@ Acad::ErrorStatus CZvAcEntity::SetLocked(bool locked)
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     Acad::ErrorStatus es =
-        ReadOwn(AcDbEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+        ReadOwn(AcDbEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
     if (!m_bHasComId)
         m_nComId = 0;
     return es;
@@ -243,7 +254,7 @@ template <class Self, class Io> void CZvAcDotPolyEnt::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgOutFields(AcDbDwgFiler* filer) const
@@ -294,7 +305,7 @@ Acad::ErrorStatus CZvAcLineEnt::dwgInFields(AcDbDwgFiler* filer)
     m_dLeftWidth = std::numeric_limits<double>::quiet_NaN();
     m_nBJM = 0;
     const Acad::ErrorStatus es =
-        ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+        ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
     if (std::isnan(m_dLeftWidth))
         m_dLeftWidth = m_dWidth / 2;
     return es;
@@ -320,7 +331,7 @@ template <class Self, class Io> void CZvAcLiangZZ::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgOutFields(AcDbDwgFiler* filer) const
@@ -359,7 +370,7 @@ template <class Self, class Io> void CZvAcDwhEnt::Fields(Self& self, Io& io)
 Acad::ErrorStatus CZvAcDwhEnt::dwgInFields(AcDbDwgFiler* filer)
 {
     m_nDwhType = 0;
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgOutFields(AcDbDwgFiler* filer) const
