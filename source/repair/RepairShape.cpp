@@ -9,12 +9,14 @@
 #include "CommonBase/zvcommon.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "GeometryBase/CGeoTypeManage.h"
+#include "GeometryBase/ZvPoly.h"
 #include "LogicData/CComParmsSet_ParmName.h"
 #include "LogicKernel/SLPubFun.h"
 #include "ObjectARX/AcDbCurves.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CSLComponentManager.h"
+#include "RebarProjectModule/CreateEntityPubFun.h"
 
 namespace
 {
@@ -248,4 +250,16 @@ int CRepairComId::RepairPole(AcDbObjectId id) const
         return 0;
     UpdateNote(comId);
     return 1;
+}
+
+int CRepairComId::IsShapeSamePole(AcDbObjectId id, int comId) const
+{
+    AcDbPolyline outline;
+    int ownComId = 0;
+    if (!ReadBodyOutline(id, outline, ownComId))
+        return 0;
+    AcDbPolyline section;
+    if (!CreateEntityPubFun::GetSectionPolyLine(comId, section))
+        return 0;
+    return ZvPoly::IsSame(outline, section, 1.0) ? 1 : 0;
 }
