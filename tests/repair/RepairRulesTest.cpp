@@ -6,10 +6,12 @@
 // declines leaves every drawing untouched.
 #include "RepairFixture.h"
 #include "SqliteProbe.h"
+#include "TestSections.h"
 #include "TestSystemData.h"
 
 #include "CommonBase/zvcommon.h"
 #include "GeometryBase/CGeoTypeManage.h"
+#include "LogicData/CZVVectorEntityInfo.h"
 #include "ObjectARX/AcDbCurves.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "Win32/Platform.h"
@@ -41,7 +43,16 @@ protected:
     void SetUp() override
     {
         sysData = std::make_unique<TestSystemData>(host.SysDataFolder());
-        sysData->WithStandardCatalogue().Create();
+        // the column's catalogue schematic has a B x H rectangle for its section
+        CZVVectorEntityInfo section;
+        section.ReadFromDataSet(
+            SectionInfoText(L"LINE|0,0,0;B,0,0;&LINE|B,0,0;B,H,0;&LINE|B,H,0;0,H,0;&LINE|0,H,0;0,0,0;"));
+        unsigned char* bytes = nullptr;
+        long length = 0;
+        section.WriteToBuffer(bytes, length);
+        Image image(bytes, bytes + length);
+        delete[] bytes;
+        sysData->WithStandardCatalogue().SetEntityInfo(20101, image).Create();
         project.WithStandardFloors()
             .AddComponent(501, 201, 1, L"KZ1")
             .AddComponent(502, 302, 1, L"KL1")
@@ -445,6 +456,52 @@ TEST_F(RepairRules, EntitiesOfOtherClassesAreNeitherComparedNorWritten)
     EXPECT_EQ(run.IsShapeSame(otherCap, 501), 0);
     EXPECT_EQ(run.RepairShape(otherCap), 0);
     EXPECT_EQ(run.RepairShape(outerId), 0); // an outer component's section is never written
+}
+
+TEST_F(RepairRules, SectionBodiesAreComparedWithTheirComponentsSection)
+{
+    Execute(
+        _T("INSERT INTO comparmsset_comid (comid, parmname, parmvalue, parmtype) VALUES (501, 'VectorID', ")
+        _T("'20101', 1)"));
+    Execute(
+        _T("INSERT INTO vectorparms_comid (comid, vectorid, parmname, parmvalue) VALUES (501, 20101, 'B', ")
+        _T("'400'), (501, 20101, 'H', '600')"));
+    struct Case
+    {
+        const char* what;
+        std::vector<AcGePoint3d> outline;
+        int comId;
+        int same;
+    };
+    using P = AcGePoint3d;
+    const std::vector<Case> cases = {
+        {"the section, moved",
+         {P(1000, 1000, 0), P(1400, 1000, 0), P(1400, 1600, 0), P(1000, 1600, 0)},
+         501,
+         1},
+        {"the section, turned a quarter and run the other way",
+         {P(0, 0, 0), P(0, 400, 0), P(-600, 400, 0), P(-600, 0, 0)},
+         501,
+         1},
+        {"within a unit", {P(0, 0, 0), P(400.5, 0, 0), P(400.5, 600, 0), P(0, 600, 0)}, 501, 1},
+        {"another size", {P(0, 0, 0), P(500, 0, 0), P(500, 600, 0), P(0, 600, 0)}, 501, 0},
+        {"a component without a section", {P(0, 0, 0), P(400, 0, 0), P(400, 600, 0), P(0, 600, 0)}, 503, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestDrawing drawing;
+        auto* pole = new CZvAcPole(201, L"KZ1");
+        pole->SetComId(c.comId);
+        AcGePoint3dArray points;
+        AcGeDoubleArray bulges;
+        for (const P& p : c.outline)
+            points.append(p), bulges.append(0.0);
+        pole->SetOutline(points, bulges);
+        const AcDbObjectId id = drawing.Append(pole);
+        CRepairRun run;
+        EXPECT_EQ(run.IsShapeSame(id, c.comId), c.same);
+    }
 }
 
 // ---- shapes recognised from outlines ----------------------------------------------------------
