@@ -252,6 +252,13 @@ int CRepairComId::RepairPole(AcDbObjectId id) const
     return 1;
 }
 
+// The catalogue of section shapes does not stand yet: no section is registered, so a
+// component made by the repair keeps the section its type starts with.
+int CRepairComId::SetVector(int, int, const CGeoTypeParam&) const
+{
+    return 0;
+}
+
 int CRepairComId::IsShapeSamePole(AcDbObjectId id, int comId) const
 {
     AcDbPolyline outline;
