@@ -161,9 +161,10 @@ int CSLComponentManager::SetVectorParm(int comId, const CString& name, const CSt
     CConnect_sqlite* connection = Connection(CZvDataBase::Project);
     if (!connection || GetComType(comId) <= 0)
         return 0;
-    if (!connection->ExecuteSQL(_T("UPDATE vectorparms_comid SET parmvalue = ?3 WHERE id = (SELECT id FROM ")
-                                _T("vectorparms_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id LIMIT 1)"),
-                                {comId, name, value}))
+    if (!connection->ExecuteSQL(
+            _T("UPDATE vectorparms_comid SET parmvalue = ?3 WHERE id = (SELECT id FROM ")
+            _T("vectorparms_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id LIMIT 1)"),
+            {comId, name, value}))
         return 0;
     if (connection->GetChanges() > 0)
         return 1;
