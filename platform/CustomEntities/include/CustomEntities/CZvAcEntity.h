@@ -116,7 +116,7 @@ class CZvAcLineEnt : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcLineEnt)
     using CZvAcEntity::CZvAcEntity;
-    CZvAcLiang() {}
+    CZvAcLineEnt() {}
     AcGePoint3d GetStartPoint() const { return m_ptStart; }
     AcGePoint3d GetEndPoint() const { return m_ptEnd; }
     Acad::ErrorStatus SetAxis(const AcGePoint3d& start, const AcGePoint3d& end);
@@ -154,6 +154,7 @@ class CZvAcLiang : public CZvAcLineEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcLiang)
     using CZvAcLineEnt::CZvAcLineEnt;
+    CZvAcLiang() {}
 };
 
 // Section bodies: columns, the outline of an outer component and pile caps (独基).
@@ -162,6 +163,7 @@ class CZvAcPole : public CZvAcDotPolyEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcPole)
     using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcPole() {}
 };
 
 class CZvAcOuterCom : public CZvAcDotPolyEnt
@@ -169,6 +171,7 @@ class CZvAcOuterCom : public CZvAcDotPolyEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcOuterCom)
     using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcOuterCom() {}
 };
 
 class CZvAcDuJi : public CZvAcDotPolyEnt
@@ -176,6 +179,7 @@ class CZvAcDuJi : public CZvAcDotPolyEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDuJi)
     using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcDuJi() {}
 };
 
 // A beam support; it lies on layer LIANGZZ_NAME and carries the ComId of its beam.
@@ -235,6 +239,7 @@ class CZvAcDoor : public CZvAcDwhEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDoor)
     using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcDoor() {}
 };
 
 class CZvAcWindow : public CZvAcDwhEnt
@@ -242,6 +247,7 @@ class CZvAcWindow : public CZvAcDwhEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcWindow)
     using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcWindow() {}
 };
 
 class CZvAcQiangHole : public CZvAcDwhEnt
@@ -249,6 +255,7 @@ class CZvAcQiangHole : public CZvAcDwhEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcQiangHole)
     using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcQiangHole() {}
 };
 
 class CZvAcHabitacle : public CZvAcDwhEnt
@@ -256,6 +263,7 @@ class CZvAcHabitacle : public CZvAcDwhEnt
 public:
     ACRX_DECLARE_MEMBERS(CZvAcHabitacle)
     using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcHabitacle() {}
 };
 
 // Entities that stand for no component of their own, though they derive from the
