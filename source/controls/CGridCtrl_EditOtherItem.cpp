@@ -64,7 +64,8 @@ void CGridCtrl_EditOtherItem::InitInputMode()
 
 bool CGridCtrl_EditOtherItem::HasRow(const CGridCell& cell) const
 {
-    return m_pDataSet && m_pDataSet->GetRowCount() > 0 && cell.Row >= 0 && cell.Row < m_pDataSet->GetRowCount();
+    return m_pDataSet && m_pDataSet->GetRowCount() > 0 && cell.Row >= 0 &&
+           cell.Row < m_pDataSet->GetRowCount();
 }
 
 CString CGridCtrl_EditOtherItem::ListDisplay(const CString& list, const CString& stored, bool lastWhenMissing)

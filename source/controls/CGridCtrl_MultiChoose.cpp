@@ -16,7 +16,8 @@ END_MESSAGE_MAP()
 namespace
 {
 // Known by name from the module's load on.
-[[maybe_unused]] const bool g_registered = (CRuntimeClass::Register(RUNTIME_CLASS(CGridCtrl_MultiChoose)), true);
+[[maybe_unused]] const bool g_registered =
+    (CRuntimeClass::Register(RUNTIME_CLASS(CGridCtrl_MultiChoose)), true);
 
 const LPCTSTR kColorSection = _T("MultiColor");
 
@@ -112,7 +113,8 @@ bool CGridCtrl_MultiChoose::IsChosen(int row) const
 void CGridCtrl_MultiChoose::DropRowsBeyondSet()
 {
     const int rows = GetRowCount();
-    while (m_arrMultiChoose.GetSize() > 0 && (int)m_arrMultiChoose.GetAt(m_arrMultiChoose.GetSize() - 1) >= rows)
+    while (m_arrMultiChoose.GetSize() > 0 &&
+           (int)m_arrMultiChoose.GetAt(m_arrMultiChoose.GetSize() - 1) >= rows)
         m_arrMultiChoose.RemoveAt(m_arrMultiChoose.GetSize() - 1);
     if (m_nLastRow >= rows)
         m_nLastRow = -1;
@@ -122,7 +124,8 @@ void CGridCtrl_MultiChoose::AddRange(int row)
 {
     if (m_nLastRow >= 0)
         AddMultiChoose(m_nLastRow);
-    const int from = m_arrMultiChoose.GetSize() > 0 ? (int)m_arrMultiChoose.GetAt(m_arrMultiChoose.GetSize() - 1) : 0;
+    const int from =
+        m_arrMultiChoose.GetSize() > 0 ? (int)m_arrMultiChoose.GetAt(m_arrMultiChoose.GetSize() - 1) : 0;
     for (int r = row < from ? row : from; r <= (row < from ? from : row); ++r)
         AddMultiChoose(r);
 }
@@ -267,8 +270,9 @@ void CGridCtrl_Component::GetCellColors(const CGridCell& cell, CDC* dc)
     CGridCtrl_MultiChoose::GetCellColors(cell, dc);
     if (!m_pDataSet || m_pDataSet->GetColNum(_T("id")) < 0)
         return;
-    const int id =
-        cell.Row >= 0 && cell.Row < m_pDataSet->GetRowCount() ? m_pDataSet->GetAsInteger(_T("id"), cell.Row + 1) : 0;
+    const int id = cell.Row >= 0 && cell.Row < m_pDataSet->GetRowCount()
+                       ? m_pDataSet->GetAsInteger(_T("id"), cell.Row + 1)
+                       : 0;
     for (INT_PTR i = 0; i < m_arrPublicGJ.GetSize(); ++i)
         if ((int)m_arrPublicGJ.GetAt(i) == id)
         {

@@ -37,7 +37,8 @@ int InputModeOf(const NDataModelDataSet* set, int row)
 
 CString ListOf(const NDataModelDataSet* set, int row)
 {
-    return CZvComParamsOpr::GetListData(set->GetAsInteger(Field::comtype, row), set->GetAsString(Field::parmname, row),
+    return CZvComParamsOpr::GetListData(set->GetAsInteger(Field::comtype, row),
+                                        set->GetAsString(Field::parmname, row),
                                         set->GetAsString(Field::SubComType, row));
 }
 } // namespace
@@ -133,7 +134,8 @@ CString CGridCtrl_SearchInfo::GetEditText(const CGridCell& cell)
     catch (...)
     {
         CString message;
-        message.Format(_T("Error:CGridCtrl_SearchInfo::GetEditText%d,%d,%s"), cell.Col, cell.Row, text.GetString());
+        message.Format(_T("Error:CGridCtrl_SearchInfo::GetEditText%d,%d,%s"), cell.Col, cell.Row,
+                       text.GetString());
         Log(message);
         return text;
     }
@@ -191,7 +193,8 @@ void CGridCtrl_SearchInfo::SetEditText(const CGridCell& cell, CString& text)
     catch (...)
     {
         CString message;
-        message.Format(_T("Error:CGridCtrl_SearchInfo::SetEditText%d,%d,%s"), cell.Col, cell.Row, text.GetString());
+        message.Format(_T("Error:CGridCtrl_SearchInfo::SetEditText%d,%d,%s"), cell.Col, cell.Row,
+                       text.GetString());
         Log(message);
     }
 }

@@ -88,8 +88,9 @@ int CTreeGridCtrl_Spec_GJSX::SetDataSet_CheckChange(NDataModelDataSet* dataSet)
     for (int i = 1; i <= rows; ++i)
     {
         const int changed = defaults.CheckValueHasChangeNew(
-            mode, dataSet->GetAsInteger(Field::comtype_Index, i), dataSet->GetAsInteger(Field::SubComType_Index, i),
-            dataSet->GetAsString(Field::parmname_Index, i), dataSet->GetAsString(Field::parmvalue_Index, i));
+            mode, dataSet->GetAsInteger(Field::comtype_Index, i),
+            dataSet->GetAsInteger(Field::SubComType_Index, i), dataSet->GetAsString(Field::parmname_Index, i),
+            dataSet->GetAsString(Field::parmvalue_Index, i));
         if (!GetCell(i, 0) || !GetCell(i, 1))
             continue;
         PaintChanged(i, changed != 0);
@@ -201,10 +202,11 @@ int CTreeGridCtrl_Spec_GJSX::ReSetInputMode()
     if (!m_pDataSet || r < 1 || r > m_pDataSet->GetRowCount())
         return result;
     CAccessSysData_ComParamsSetTable defaults;
-    if (defaults.CheckValueHasChange(
-            m_pDataSet->GetAsInteger(Field::gangjin_mode_Index, r), m_pDataSet->GetAsInteger(Field::comtype_Index, r),
-            m_pDataSet->GetAsInteger(Field::SubComType_Index, r), m_pDataSet->GetAsString(Field::parmname_Index, r),
-            m_pDataSet->GetAsString(Field::parmvalue_Index, r)))
+    if (defaults.CheckValueHasChange(m_pDataSet->GetAsInteger(Field::gangjin_mode_Index, r),
+                                     m_pDataSet->GetAsInteger(Field::comtype_Index, r),
+                                     m_pDataSet->GetAsInteger(Field::SubComType_Index, r),
+                                     m_pDataSet->GetAsString(Field::parmname_Index, r),
+                                     m_pDataSet->GetAsString(Field::parmvalue_Index, r)))
     {
         if (!GetCell(r, 0) || !GetCell(r, 1))
             return 0;

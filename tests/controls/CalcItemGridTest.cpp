@@ -52,7 +52,8 @@ protected:
 
     void SetUp() override
     {
-        CGridFaceManager::Instance()->SetGridFace(CGridFaceManager::CalItemNameListData, _T("体积\\TJ;面积\\MJ"));
+        CGridFaceManager::Instance()->SetGridFace(CGridFaceManager::CalItemNameListData,
+                                                  _T("体积\\TJ;面积\\MJ"));
         set.InitFieldStr();
         ASSERT_TRUE(holder.CreateEx(0, nullptr, L"holder", WS_POPUP | WS_VISIBLE, 50, 40, 600, 400, nullptr,
                                     nullptr));
@@ -87,10 +88,8 @@ TEST_F(CalcItemGrid, ColumnsShowTheirTextsByCaptionAndStoreTheirValuesByField)
         std::vector<std::vector<std::wstring>> texts;
     };
     const Shown shown[] = {
-        {true,
-         {{L"体积", L"L*B", L"是", L"项目特征"}, {L"面积", L"", L"否", L""}, {L"XX", L"", L"否", L""}}},
-        {false,
-         {{L"TJ", L"L*B", L"1", L"特征一"}, {L"MJ", L"", L"0", L"特征二"}, {L"XX", L"", L"", L""}}},
+        {true, {{L"体积", L"L*B", L"是", L"项目特征"}, {L"面积", L"", L"否", L""}, {L"XX", L"", L"否", L""}}},
+        {false, {{L"TJ", L"L*B", L"1", L"特征一"}, {L"MJ", L"", L"0", L"特征二"}, {L"XX", L"", L"", L""}}},
     };
     for (const Shown& s : shown)
     {

@@ -59,16 +59,20 @@ protected:
     void SetUp() override
     {
         sysData = std::make_unique<TestSystemData>(host.SysDataFolder());
-        for (auto [name, value] : std::vector<std::pair<std::wstring, std::wstring>>{
-                 {L"ZDCMG", L"1"}, {L"ZDCDJ", L"0"}, {L"MG1", L"40d"}, {L"DJ1", L"1.2"}, {L"bhc", L"20"},
-                 {L"gs", L"x"}})
+        for (auto [name, value] : std::vector<std::pair<std::wstring, std::wstring>>{{L"ZDCMG", L"1"},
+                                                                                     {L"ZDCDJ", L"0"},
+                                                                                     {L"MG1", L"40d"},
+                                                                                     {L"DJ1", L"1.2"},
+                                                                                     {L"bhc", L"20"},
+                                                                                     {L"gs", L"x"}})
             sysData->AddDefault({1201, name, value});
         sysData->Create();
         project.WithStandardFloors().Create();
         set.InitFieldStr();
         ASSERT_TRUE(holder.CreateEx(0, nullptr, L"holder", WS_POPUP | WS_VISIBLE, 50, 40, 600, 400, nullptr,
                                     nullptr));
-        grid.reset(dynamic_cast<CTreeGridCtrl_Spec_GJSX*>(CTreeGridCtrl::CreateByClassName("CTreeGridCtrl_Spec_GJSX")));
+        grid.reset(dynamic_cast<CTreeGridCtrl_Spec_GJSX*>(
+            CTreeGridCtrl::CreateByClassName("CTreeGridCtrl_Spec_GJSX")));
         ASSERT_TRUE(grid);
         ASSERT_TRUE(grid->Create(CRect(10, 10, 400, 360), &holder, kGridId));
         ASSERT_EQ(grid->LoadGridXML(kLayout), 1);
@@ -284,8 +288,8 @@ TEST_F(SpecRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
         const wchar_t* list;
         const wchar_t* value;
     } cases[] = {
-        {L"是", L"是\\1;否\\0", L"1"},   {L"否", L"是\\1;否\\0;", L"0"}, {L"也许", L"是\\1;否\\0", L"也许"},
-        {L"是", L"是\\1;否", L"是"},     {L"是", L"是\\1\\2;否\\0", L"是"}, {L"是", L"", L"是"},
+        {L"是", L"是\\1;否\\0", L"1"}, {L"否", L"是\\1;否\\0;", L"0"},    {L"也许", L"是\\1;否\\0", L"也许"},
+        {L"是", L"是\\1;否", L"是"},   {L"是", L"是\\1\\2;否\\0", L"是"}, {L"是", L"", L"是"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(grid->GetValue(c.text, c.list), CString(c.value)) << Utf8(std::wstring(c.list));

@@ -93,7 +93,8 @@ int CTreeGridCtrl_ParmsValue::GetValueColumn() const
 
 CString CTreeGridCtrl_ParmsValue::RowList(int row) const
 {
-    return m_pDataSet && m_pDataSet->GetColNum(kListData) >= 0 ? m_pDataSet->GetAsString(kListData, row) : CString();
+    return m_pDataSet && m_pDataSet->GetColNum(kListData) >= 0 ? m_pDataSet->GetAsString(kListData, row)
+                                                               : CString();
 }
 
 int CTreeGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet)
@@ -146,7 +147,8 @@ int CTreeGridCtrl_ParmsValue::ReSetInputMode(CCellID cell)
     if (!m_pDataSet || cell.row < 1 || cell.row > m_pDataSet->GetRowCount() || !IsValid(cell.row, cell.col))
         return 0;
     const CString stored = m_pDataSet->GetAsString(GetColumnName(cell.col), cell.row);
-    const int mode = m_pDataSet->GetColNum(kInputMode) >= 0 ? m_pDataSet->GetAsInteger(kInputMode, cell.row) : 0;
+    const int mode =
+        m_pDataSet->GetColNum(kInputMode) >= 0 ? m_pDataSet->GetAsInteger(kInputMode, cell.row) : 0;
     const CString list = RowList(cell.row);
     const int width = (int)(::GetSystemMetrics(SM_CXVSCROLL) * 1.2);
     if ((mode == 2 || mode == 3) && !list.IsEmpty())
@@ -215,7 +217,8 @@ CEdit* CTreeGridCtrl_ParmsValue::GetEditWnd() const
 void CTreeGridCtrl_ParmsValue::ShowEditor(int row, int col)
 {
     if (m_bEditing || !m_hWnd || !IsEditable() || !m_pDataSet || row < 1 || row > m_pDataSet->GetRowCount() ||
-        col != GetValueColumn() || !IsValid(row, col) || GetCell(row, col)->IsKindOf(RUNTIME_CLASS(CGridBtnCellBase)))
+        col != GetValueColumn() || !IsValid(row, col) ||
+        GetCell(row, col)->IsKindOf(RUNTIME_CLASS(CGridBtnCellBase)))
         return;
     if (!GetEditWnd())
     {
