@@ -250,4 +250,11 @@ int CreatDialog();
 // their values are appended to names and values, behind what they hold; the result is 1.
 // On cancel the result is 0 and nothing is touched.
 int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int mode);
+// Asks for one precast slab component of the central-south atlas, of the recently used
+// ones or of the user's own (which the user may add, derive, modify and delete there). On a
+// choice the six outputs are replaced by its number, length, width, thickness, concrete
+// volume and material (cut before its first "("), the recent list and the user's own are
+// saved, and the result is 1. On cancel the result is 0 and nothing is touched.
+int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
+                                  CString& volume, CString& material);
 } // namespace SL_UIFunction
