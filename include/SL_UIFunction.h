@@ -242,4 +242,15 @@ int ReConnectDEDataBase();
 // Asks whether components of one type at one elevation that overlap are overwritten:
 // 1 for "是", 0 for "否", Esc or the close box.
 int CreatDialog();
+
+// ---- the modeless dialogs ----
+// Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
+// current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.
+int ShowChangeGjColorDlg();
+// Destroys the back-lookup dialog shown before and shows a new one, over the host's
+// maximised frame, of one report line (name, count text, kind) and its entries (each a
+// handle text, or several joined by "|"). The last argument is kept and has no effect.
+// Always 1.
+int ShowCheckDlg(const CString& name, const CString& count, const CString& kind, const CStringArray& handles,
+                 const int& extra);
 } // namespace SL_UIFunction

@@ -31,6 +31,20 @@ bool IsObjectValid(AcDbObjectId id)
 {
     return id.isValid() && !id.isErased();
 }
+int HighLight(const AcDbObjectIdArray& ids)
+{
+    int shown = 0;
+    for (int i = 0; i < ids.length(); ++i)
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (entity->highlight() == Acad::eOk)
+            ++shown;
+        entity->close();
+    }
+    return shown;
+}
 } // namespace ent
 } // namespace ZvFun
 

@@ -19,5 +19,8 @@ Acad::ErrorStatus Erase(AcDbObjectId id, bool erasing = true);
 int BreakLineOrArcByOther(AcDbObjectId id, const AcDbObjectIdArray& others, AcDbObjectIdArray& pieces);
 // true when the id names a live object: not null, its database alive, not erased.
 bool IsObjectValid(AcDbObjectId id);
+// Shows the entities highlighted in the editor; those that do not open are passed over.
+// The number highlighted.
+int HighLight(const AcDbObjectIdArray& ids);
 } // namespace ent
 } // namespace ZvFun

@@ -20,8 +20,15 @@ public:
     CTreeGridCtrlForDataSet(int treeColumn = 0, int firstLevel = 0, int reserved1 = 0, int reserved2 = 0);
     ~CTreeGridCtrlForDataSet() override;
 
-    // Binds the set and fills the cells from it: 1; 0 (nothing changed) for a null set.
+    // Binds the set and fills the cells from it: 1. A null set unbinds the one bound (the
+    // header row stays) and gives 0.
     virtual int SetDataSet(NDataModelDataSet* dataSet);
+    // The tree column and the level of each of the first count rows below the header: 1;
+    // 0 (nothing changed) for a negative count, or no levels for a positive one. Given
+    // before a set is bound, the levels are that set's; rebinding the set bound keeps its
+    // levels, binding another one without new levels gives every row the first level.
+    virtual int SetTreeInfo(int treeColumn, unsigned char* levels, int count);
+    using CTreeGridCtrl::SetTreeInfo;
     // The bound set; null when none is bound.
     virtual NDataModelDataSet* GetDataSet() { return m_pDataSet; }
     // Applies a layout: 1 and its columns; 0, columns unchanged, for a text that is no
@@ -40,4 +47,5 @@ private:
     std::vector<CString> m_names;
     std::vector<CString> m_captions;
     int m_nFirstLevel;
+    bool m_bTreeInfoGiven = false; // since the last bind
 };
