@@ -195,6 +195,15 @@ int CAccessProject_ComponentsTable::HasSameName_Floor(int floorId, const CString
                       {ResolveFloor(floorId), name}, Field::id, id);
 }
 
+int CAccessProject_ComponentsTable::HasSameName_Floor_ComType(int floorId, int comType, const CString& name)
+{
+    int id = 0;
+    return QueryValue(Connection(m_nDataBase),
+                      _T("SELECT id FROM components WHERE floorid = ?1 AND comtype / 100 = ?2 / 100 ")
+                      _T("AND comname = ?3 LIMIT 1"),
+                      {ResolveFloor(floorId), comType, name}, Field::id, id);
+}
+
 int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
 {
     std::unique_ptr<CZVSQLTableCtrl> cursor =

@@ -53,6 +53,9 @@ public:
     int GetComNameArr_FloorComType(int floorId, int comType, CStringArray& names);
     // Nonzero when a component of any type on the floor has the name (compared exactly).
     int HasSameName_Floor(int floorId, const CString& name);
+    // Nonzero when a component of the type's family (type / 100) on the floor has the
+    // name (compared exactly): names are told apart within a family.
+    int HasSameName_Floor_ComType(int floorId, int comType, const CString& name);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
     // The component types the project has components of, ascending, the array emptied
