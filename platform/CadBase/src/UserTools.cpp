@@ -31,6 +31,7 @@ bool IsObjectValid(AcDbObjectId id)
 {
     return id.isValid() && !id.isErased();
 }
+
 int HighLight(const AcDbObjectIdArray& ids)
 {
     int shown = 0;
@@ -44,6 +45,12 @@ int HighLight(const AcDbObjectIdArray& ids)
         entity->close();
     }
     return shown;
+}
+
+bool IsKindOf(AcDbObjectId id, AcRxClass* cls)
+{
+    AcRxClass* own = id.isValid() ? id.objectClass() : nullptr;
+    return own && cls && own->isDerivedFrom(cls);
 }
 } // namespace ent
 } // namespace ZvFun

@@ -22,5 +22,7 @@ bool IsObjectValid(AcDbObjectId id);
 // Shows the entities highlighted in the editor; those that do not open are passed over.
 // The number highlighted.
 int HighLight(const AcDbObjectIdArray& ids);
+// true when the object's class is cls or derives from it; false for a null id or class.
+bool IsKindOf(AcDbObjectId id, AcRxClass* cls);
 } // namespace ent
 } // namespace ZvFun
