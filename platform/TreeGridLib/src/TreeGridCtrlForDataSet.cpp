@@ -71,7 +71,7 @@ int CTreeGridCtrlForDataSet::SetTreeInfo(int treeColumn, unsigned char* levels, 
 {
     if (count < 0 || (count > 0 && !levels))
         return 0;
-    SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
+    CTreeGridCtrl::SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
     m_bTreeInfoGiven = true;
     return 1;
 }
@@ -113,13 +113,6 @@ int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
     return 1;
 }
 
-int CTreeGridCtrlForDataSet::SetTreeInfo(int treeColumn, unsigned char* levels, int count)
-{
-    if (count < 0 || (count > 0 && !levels))
-        return 0;
-    CTreeGridCtrl::SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
-    return 1;
-}
 
 void CTreeGridCtrlForDataSet::EndEditCell(int row, int col, const CString& text)
 {

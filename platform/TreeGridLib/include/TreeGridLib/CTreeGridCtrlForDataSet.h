@@ -23,19 +23,15 @@ public:
     // Binds the set and fills the cells from it: 1. A null set unbinds the one bound (the
     // header row stays) and gives 0.
     virtual int SetDataSet(NDataModelDataSet* dataSet);
-    // The tree column and the level of each of the first count rows below the header: 1;
-    // 0 (nothing changed) for a negative count, or no levels for a positive one. Given
-    // before a set is bound, the levels are that set's; rebinding the set bound keeps its
-    // levels, binding another one without new levels gives every row the first level.
+    // The tree column and the levels of the rows below the header, one byte a row
+    // (levels[i] for row i + 1): 1; 0, nothing changed, for a negative count or a count
+    // without levels. Given before a set is bound, the levels are that set's; rebinding the
+    // set bound keeps its levels, binding another one without new levels gives every row
+    // the first level.
     virtual int SetTreeInfo(int treeColumn, unsigned char* levels, int count);
     using CTreeGridCtrl::SetTreeInfo;
     // The bound set; null when none is bound.
     virtual NDataModelDataSet* GetDataSet() { return m_pDataSet; }
-    using CTreeGridCtrl::SetTreeInfo;
-    // The tree column and the levels of the rows below the header, one byte a row
-    // (levels[i] for row i + 1): 1; 0, nothing changed, for a negative count or a count
-    // without levels.
-    virtual int SetTreeInfo(int treeColumn, unsigned char* levels, int count);
     // Applies a layout: 1 and its columns; 0, columns unchanged, for a text that is no
     // layout.
     int LoadGridXML(const CString& xml);
