@@ -113,7 +113,6 @@ int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
     return 1;
 }
 
-
 void CTreeGridCtrlForDataSet::EndEditCell(int row, int col, const CString& text)
 {
     const CString field = GetColumnName(col);
