@@ -29,6 +29,13 @@ public:
     // mode; 0 and mode untouched when the project does not set it.
     int GetProjectQDMode(int& mode);
 
+    // The axis grid's colour (setting ColorOfAxisParm): the decimal text of a 32-bit AutoCAD
+    // colour value, read back as an int; index 7 when the project sets none.
+    int GetColorOfAxis();
+    // Writes the text as it is given. 1 done.
+    int SetColorOfAxis(const CString& text);
+
+    static constexpr LPCTSTR ColorOfAxisParm = _T("ColorOfAxis");
     static constexpr LPCTSTR CalRuleOfDEParm = _T("CalRuleOfDE");
     static constexpr LPCTSTR CalRuleOfQDParm = _T("CalRuleOfQD");
     static constexpr LPCTSTR QDModeParm = _T("QDMode");
