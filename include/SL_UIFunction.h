@@ -237,4 +237,9 @@ void UpdataGJ(AcDbDatabase* database, const CUIntArray& comIds, int mode);
 // The bill and the quota library connected again to those the project names.
 int ReConnectQDDataBase();
 int ReConnectDEDataBase();
+
+// ---- confirmations ----
+// Asks whether components of one type at one elevation that overlap are overwritten:
+// 1 for "是", 0 for "否", Esc or the close box.
+int CreatDialog();
 } // namespace SL_UIFunction

@@ -1,5 +1,7 @@
 #include "CustomEntities/CZvAcEntity.h"
 
+#include "ObjectARX/AcDbRecordReader.h"
+
 ACRX_CONS_DEFINE_MEMBERS(CZvAcEntity, AcDbEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcDotPolyEnt, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcLiang, CZvAcEntity)
@@ -30,9 +32,10 @@ const bool s_classesRegistered = []
 constexpr Adesk::Int16 kFieldsVersion = 3;
 
 // The two directions of a class's field list: a reader fills the fields, a writer puts them.
-struct FieldReader
+// The reader is of the filer's own class when it reads a drawing file (no virtual calls).
+template <class Filer> struct FieldReader
 {
-    AcDbDwgFiler* filer;
+    Filer* filer;
     Adesk::Int16 version; // of the record read: fields added later are read from theirs on
     void operator()(int& v)
     {
@@ -87,16 +90,24 @@ struct FieldWriter
 
 // A class's part of a record, after its base's part (whose status is base): the version,
 // then its fields.
-template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgFiler* filer, Walk walk)
+template <class Filer, class Walk>
+Acad::ErrorStatus ReadOwnFrom(Acad::ErrorStatus base, Filer* filer, Walk walk)
 {
     Adesk::Int16 version = 0;
     if (base == Acad::eOk)
         filer->readInt16(&version);
     if (base != Acad::eOk || filer->filerStatus() != Acad::eOk || version < 1 || version > kFieldsVersion)
         return Acad::eFilerError;
-    FieldReader in{filer, version};
+    FieldReader<Filer> in{filer, version};
     walk(in);
     return filer->filerStatus();
+}
+
+template <class Walk> Acad::ErrorStatus ReadOwn(Acad::ErrorStatus base, AcDbDwgFiler* filer, Walk walk)
+{
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadOwnFrom(base, file, walk);
+    return ReadOwnFrom(base, filer, walk);
 }
 
 template <class Walk> Acad::ErrorStatus WriteOwn(AcDbDwgFiler* filer, Walk walk)
@@ -171,7 +182,7 @@ Acad::ErrorStatus CZvAcEntity::SetLocked(bool locked)
 Acad::ErrorStatus CZvAcEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     Acad::ErrorStatus es =
-        ReadOwn(AcDbEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+        ReadOwn(AcDbEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
     if (!m_bHasComId)
         m_nComId = 0;
     return es;
@@ -200,7 +211,7 @@ template <class Self, class Io> void CZvAcDotPolyEnt::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDotPolyEnt::dwgOutFields(AcDbDwgFiler* filer) const
@@ -232,7 +243,7 @@ template <class Self, class Io> void CZvAcLiang::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcLiang::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcLiang::dwgOutFields(AcDbDwgFiler* filer) const
@@ -255,7 +266,7 @@ template <class Self, class Io> void CZvAcLiangZZ::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcLiangZZ::dwgOutFields(AcDbDwgFiler* filer) const
@@ -286,7 +297,7 @@ template <class Self, class Io> void CZvAcDwhEnt::Fields(Self& self, Io& io)
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](FieldReader& in) { Fields(*this, in); });
+    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgOutFields(AcDbDwgFiler* filer) const

@@ -11,10 +11,11 @@
 #include <cwctype>
 #include <vector>
 
-CString::CString(const char* ansi) : m_s(ansi ? Win32::FromAnsi(ansi) : L"") {}
+CString::CString(const char* ansi) : CString(ansi ? Win32::FromAnsi(ansi) : std::wstring()) {}
 CString& CString::operator=(const char* ansi)
 {
-    m_s = ansi ? Win32::FromAnsi(ansi) : L"";
+    const std::wstring text = ansi ? Win32::FromAnsi(ansi) : std::wstring();
+    m_s.assign(text.data(), text.size());
     return *this;
 }
 
@@ -99,13 +100,13 @@ CString CString::Tokenize(const wchar_t* delimiters, int& start) const
         return CString();
     }
     std::wstring d = delimiters ? delimiters : L"";
-    size_t b = m_s.find_first_not_of(d, (size_t)start);
+    size_t b = m_s.find_first_not_of(d.c_str(), (size_t)start, d.size());
     if (b == std::wstring::npos)
     {
         start = -1;
         return CString();
     }
-    size_t e = m_s.find_first_of(d, b);
+    size_t e = m_s.find_first_of(d.c_str(), b, d.size());
     if (e == std::wstring::npos)
         e = m_s.size();
     start = (int)(e + 1);
@@ -144,14 +145,14 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
     std::wstring from = oldText, to = newText ? newText : L"";
     int n = 0;
     size_t pos = 0;
-    std::wstring out;
+    Text out;
     while (true)
     {
-        size_t p = m_s.find(from, pos);
+        size_t p = m_s.find(from.c_str(), pos, from.size());
         if (p == std::wstring::npos)
             break;
         out.append(m_s, pos, p - pos);
-        out += to;
+        out.append(to.data(), to.size());
         pos = p + from.size();
         ++n;
     }
@@ -669,21 +670,23 @@ std::wstring ZvFormatV(const wchar_t* format, va_list args)
 
 void CString::FormatV(const wchar_t* format, va_list args)
 {
-    m_s = ZvFormatV(format, args);
+    const std::wstring text = ZvFormatV(format, args);
+    m_s.assign(text.data(), text.size());
 }
 void CString::Format(const wchar_t* format, ...)
 {
     va_list args;
     va_start(args, format);
-    m_s = ZvFormatV(format, args);
+    FormatV(format, args);
     va_end(args);
 }
 void CString::AppendFormat(const wchar_t* format, ...)
 {
     va_list args;
     va_start(args, format);
-    m_s += ZvFormatV(format, args);
+    const std::wstring text = ZvFormatV(format, args);
     va_end(args);
+    m_s.append(text.data(), text.size());
 }
 
 wchar_t* CString::GetBuffer()

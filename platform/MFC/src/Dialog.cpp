@@ -23,6 +23,8 @@ int DialogUnitsToPixelsY(int units)
 
 // ---- CDialog -----------------------------------------------------------------------
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
@@ -99,6 +101,30 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_INITDIALOG)
         return OnInitDialog();
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    if (!msg || msg->message != WM_KEYDOWN || (msg->wParam != VK_ESCAPE && msg->wParam != VK_RETURN))
+        return FALSE;
+    HWND w = msg->hwnd;
+    while (w && w != m_hWnd)
+        w = ::GetParent(w);
+    if (!w)
+        return FALSE;
+    if (msg->hwnd != m_hWnd &&
+        (::SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) &
+         DLGC_WANTALLKEYS))
+        return FALSE;
+    int id = IDCANCEL;
+    if (msg->wParam == VK_RETURN)
+    {
+        LRESULT def = SendMessage(DM_GETDEFID);
+        id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
+    }
+    HWND button = ::GetDlgItem(m_hWnd, id);
+    SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return TRUE;
 }
 
 HWND CDialog::ModalOwner() const

@@ -20,14 +20,23 @@ struct ResourceScope
 };
 } // namespace
 
-INT_PTR CAdUiDialog::DoModal()
+IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
+IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)
+IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
+
+INT_PTR CAdUiBaseDialog::DoModal()
 {
     ResourceScope scope(m_hDialogResource);
     return CDialog::DoModal();
 }
 
-BOOL CAdUiDialog::Create(UINT templateId, CWnd* parent)
+BOOL CAdUiBaseDialog::Create(UINT templateId, CWnd* parent)
 {
     ResourceScope scope(m_hDialogResource);
     return CDialog::Create(templateId, parent);
+}
+
+BOOL CAdUiBaseDialog::PreTranslateMessage(MSG* msg)
+{
+    return CDialog::PreTranslateMessage(msg);
 }

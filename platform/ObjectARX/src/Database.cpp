@@ -2,6 +2,8 @@
 // space and the database reactors.
 #include "DatabaseImpl.h"
 #include "HostState.h"
+#include "ObjectARX/AcDbRecordReader.h"
+#include "Win32/ZvSlabs.h"
 
 #include <algorithm>
 #include <cassert>
@@ -165,21 +167,32 @@ void AcDbStubTable::Index(Adesk::UInt64 handle, AcDbStub* stub)
     // The array grows to twice what is needed while that stays within a few times the
     // number of stubs: a drawing's handles run from 1 with few gaps.
     if (handle >= m_dense.size() && handle < 4 * (m_count + 256))
-    {
-        m_dense.resize((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)), nullptr);
-        for (auto it = m_sparse.begin(); it != m_sparse.end();)
-            if (it->first < m_dense.size())
-            {
-                m_dense[it->first] = it->second;
-                it = m_sparse.erase(it);
-            }
-            else
-                ++it;
-    }
+        Grow((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)));
     if (handle < m_dense.size())
         m_dense[handle] = stub;
     else
         m_sparse.emplace(handle, stub);
+}
+
+void AcDbStubTable::Grow(size_t dense)
+{
+    if (dense <= m_dense.size())
+        return;
+    m_dense.resize(dense, nullptr);
+    for (auto it = m_sparse.begin(); it != m_sparse.end();)
+        if (it->first < m_dense.size())
+        {
+            m_dense[it->first] = it->second;
+            it = m_sparse.erase(it);
+        }
+        else
+            ++it;
+}
+
+void AcDbStubTable::Expect(size_t objects)
+{
+    // handles from 1 with few gaps, as Index expects them
+    Grow(std::min(2 * objects + 2, 4 * (m_count + objects + 256)));
 }
 
 std::vector<AcDbStub*> AcDbStubTable::InHandleOrder() const
@@ -432,6 +445,16 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     return Acad::eOk;
 }
 
+void* AcDbObject::operator new(size_t size)
+{
+    return Win32::SlabTake(size);
+}
+
+void AcDbObject::operator delete(void* p, size_t size) noexcept
+{
+    Win32::SlabGive(p, size);
+}
+
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
     return filer->readHardOwnershipId(&m_xDictionary);
@@ -493,15 +516,26 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color)
     return Acad::eOk;
 }
 
+namespace
+{
+template <class Filer>
+Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& colorIndex, CString& linetype)
+{
+    Adesk::Int16 color = 256;
+    filer.readString(layer);
+    filer.readInt16(&color);
+    filer.readString(linetype);
+    colorIndex = (Adesk::UInt16)color;
+    return filer.filerStatus();
+}
+} // namespace
+
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     AcDbObject::dwgInFields(filer);
-    Adesk::Int16 color = 256;
-    filer->readString(m_strLayer);
-    filer->readInt16(&color);
-    filer->readString(m_strLinetype);
-    m_colorIndex = (Adesk::UInt16)color;
-    return filer->filerStatus();
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadEntityFields(*file, m_strLayer, m_colorIndex, m_strLinetype);
+    return ReadEntityFields(*filer, m_strLayer, m_colorIndex, m_strLinetype);
 }
 
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
@@ -707,18 +741,25 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
 namespace
 {
 // A container's owned objects, as a count and the ids in order.
-Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
+template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObjectIdArray& ids)
 {
     Adesk::UInt32 n = 0;
-    filer->readUInt32(&n);
+    filer.readUInt32(&n);
     ids.removeAll();
-    for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i)
+    for (Adesk::UInt32 i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i)
     {
         AcDbObjectId id;
-        filer->readHardOwnershipId(&id);
+        filer.readHardOwnershipId(&id);
         ids.append(id);
     }
-    return filer->filerStatus();
+    return filer.filerStatus();
+}
+
+Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
+{
+    if (AcDbRecordReader* file = filer->fileReader())
+        return ReadOwnedIdsFrom(*file, ids);
+    return ReadOwnedIdsFrom(*filer, ids);
 }
 
 Acad::ErrorStatus WriteOwnedIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids)

@@ -51,6 +51,8 @@ public:
     }
     // A new empty stub of the database for a handle it does not have yet.
     AcDbStub* Make(AcDbDatabase* db, Adesk::UInt64 handle);
+    // Room by handle for a drawing of so many objects, made at once rather than as they come.
+    void Expect(size_t objects);
     size_t Size() const { return m_count; }
     bool Empty() const { return m_count == 0; }
     Adesk::UInt64 MaxHandle() const { return m_max; }
@@ -77,6 +79,7 @@ public:
 
 private:
     void Index(Adesk::UInt64 handle, AcDbStub* stub);
+    void Grow(size_t dense);
 
     std::vector<std::unique_ptr<Chunk>> m_chunks;
     std::vector<AcDbStub*> m_dense;                        // by handle, below its size

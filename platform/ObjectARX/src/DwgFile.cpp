@@ -25,6 +25,7 @@
 // damaged file gives eFilerError and never a half-read drawing.
 #include "DatabaseImpl.h"
 #include "HostState.h"
+#include "ObjectARX/AcDbRecordReader.h"
 #include "ObjectARX/AcDbSymbolTables.h"
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
@@ -47,163 +48,97 @@ constexpr unsigned char kFlagEntity = 2;
 using Win32::ByteReader;
 using Win32::ByteWriter;
 
-// The filer of one object's fields: appends to the record being written, or reads from a range.
-// Final, so that its own calls of filerStatus are not virtual.
-class MemoryFiler final : public AcDbDwgFiler
+// The filer that writes one object's fields: appends them to the record being written.
+// Final, so that its own calls of filerStatus are not virtual. It does not read.
+class RecordWriter final : public AcDbDwgFiler
 {
 public:
-    MemoryFiler(AcDbDatabase* db, ByteWriter& out) : m_db(db), m_out(&out), m_reader(nullptr, 0) {}
-    MemoryFiler(AcDbDatabase* db, const unsigned char* data, size_t size) : m_db(db), m_reader(data, size) {}
+    RecordWriter(AcDbDatabase* db, ByteWriter& out) : m_db(db), m_out(out) {}
 
-    ByteReader& reader() { return m_reader; }
-
-    // Failed from the first read past its range, or the first read of a writing filer (or
-    // write of a reading one), on.
+    // Failed from the first read on.
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
     AcDbDatabase* database() const override { return m_db; }
 
-    Acad::ErrorStatus readBool(bool* v) override { return Get(v, &ByteReader::U8); }
     Acad::ErrorStatus writeBool(bool v) override
     {
-        return Put([&](ByteWriter& w) { w.U8(v ? 1 : 0); });
+        m_out.U8(v ? 1 : 0);
+        return Acad::eOk;
     }
-    Acad::ErrorStatus readInt16(Adesk::Int16* v) override { return Get(v, &ByteReader::U16); }
     Acad::ErrorStatus writeInt16(Adesk::Int16 v) override
     {
-        return Put([&](ByteWriter& w) { w.U16((std::uint16_t)v); });
+        m_out.U16((std::uint16_t)v);
+        return Acad::eOk;
     }
-    Acad::ErrorStatus readInt32(Adesk::Int32* v) override { return Get(v, &ByteReader::I32); }
     Acad::ErrorStatus writeInt32(Adesk::Int32 v) override
     {
-        return Put([&](ByteWriter& w) { w.I32(v); });
+        m_out.I32(v);
+        return Acad::eOk;
     }
-    Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override { return Get(v, &ByteReader::U32); }
     Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) override
     {
-        return Put([&](ByteWriter& w) { w.U32(v); });
+        m_out.U32(v);
+        return Acad::eOk;
     }
-    Acad::ErrorStatus readDouble(double* v) override { return Get(v, &ByteReader::F64); }
     Acad::ErrorStatus writeDouble(double v) override
     {
-        return Put([&](ByteWriter& w) { w.F64(v); });
-    }
-    Acad::ErrorStatus readString(CString& v) override
-    {
-        const unsigned char* at = nullptr;
-        size_t n = 0;
-        if (!In() || !m_reader.Sized(at, n) || n > 0x7FFFFFFF)
-            return m_status = Acad::eFilerError;
-        // Most texts are ASCII without a NUL: each byte is its character.
-        size_t ascii = 0;
-        while (ascii < n && (unsigned char)(at[ascii] - 1) < 0x7F)
-            ++ascii;
-        if (ascii == n)
-        {
-            if (n <= 3)
-            {
-                // as short as a layer's name: within the string's own room
-                v.Empty();
-                for (size_t i = 0; i < n; ++i)
-                    v += (wchar_t)at[i];
-            }
-            else
-                v = CString(std::wstring(at, at + n));
-            return m_status;
-        }
-        // Decoded in place; a NUL ends the text, as a CString made from it would.
-        wchar_t* out = v.GetBufferSetLength((int)n);
-        const size_t length = Win32::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(at), n), out);
-        const wchar_t* nul = std::wmemchr(out, L'\0', length);
-        v.ReleaseBuffer(nul ? (int)(nul - out) : (int)length);
-        return filerStatus();
+        m_out.F64(v);
+        return Acad::eOk;
     }
     Acad::ErrorStatus writeString(const ACHAR* v) override
     {
-        return Put([&](ByteWriter& w) { w.Str(v ? v : L""); });
-    }
-    Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
-    {
-        // three doubles, their room checked once
-        const unsigned char* at = nullptr;
-        std::uint64_t bits[3] = {};
-        if (!In() || !m_reader.Take(sizeof bits, at))
-            m_status = Acad::eFilerError;
-        else
-            for (size_t i = 0; i < 3; ++i)
-                ByteReader(at + 8 * i, 8).U64(bits[i]);
-        std::memcpy(&p->x, &bits[0], 8);
-        std::memcpy(&p->y, &bits[1], 8);
-        std::memcpy(&p->z, &bits[2], 8);
-        return m_status;
+        m_out.Str(v ? v : L"");
+        return Acad::eOk;
     }
     Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) override
     {
-        writeDouble(p.x);
-        writeDouble(p.y);
-        return writeDouble(p.z);
+        m_out.F64(p.x);
+        m_out.F64(p.y);
+        m_out.F64(p.z);
+        return Acad::eOk;
     }
-    Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) override { return WriteId(id); }
-    Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) override { return WriteId(id); }
-    Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) override { return WriteId(id); }
-    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) override { return ReadId(id); }
     Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) override { return WriteId(id); }
-    Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) override
-    {
-        if (!In() || !m_reader.Raw(buffer, size))
-            return m_status = Acad::eFilerError;
-        return m_status;
-    }
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) override
     {
-        return Put([&](ByteWriter& w) { w.Raw(buffer, size); });
+        m_out.Raw(buffer, size);
+        return Acad::eOk;
     }
 
+    // A filer that writes does not read: each read fails it and gives 0.
+    Acad::ErrorStatus readBool(bool* v) override { return Refused(v); }
+    Acad::ErrorStatus readInt16(Adesk::Int16* v) override { return Refused(v); }
+    Acad::ErrorStatus readInt32(Adesk::Int32* v) override { return Refused(v); }
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override { return Refused(v); }
+    Acad::ErrorStatus readDouble(double* v) override { return Refused(v); }
+    Acad::ErrorStatus readString(CString&) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
+    {
+        *p = AcGePoint3d(0.0, 0.0, 0.0);
+        return m_status = Acad::eFilerError;
+    }
+    Acad::ErrorStatus readHardOwnershipId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readSoftPointerId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readHardPointerId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId*) override { return m_status = Acad::eFilerError; }
+    Acad::ErrorStatus readBytes(void*, Adesk::UInt32) override { return m_status = Acad::eFilerError; }
+
 private:
-    // A read on a filer that writes (or a write on one that reads) fails the filer.
-    bool In()
+    template <class T> Acad::ErrorStatus Refused(T* v)
     {
-        if (m_out)
-            m_status = Acad::eFilerError;
-        return !m_out;
-    }
-    // Reads a value of the stored type U into *v (0 when the filer fails).
-    template <class T, class U> Acad::ErrorStatus Get(T* v, bool (ByteReader::*read)(U&))
-    {
-        U u{};
-        if (!In() || !(m_reader.*read)(u))
-            m_status = Acad::eFilerError;
-        *v = (T)u;
-        return m_status;
-    }
-    template <class F> Acad::ErrorStatus Put(F&& write)
-    {
-        if (!m_out)
-            return m_status = Acad::eFilerError;
-        write(*m_out);
-        return Acad::eOk;
+        *v = T{};
+        return m_status = Acad::eFilerError;
     }
     Acad::ErrorStatus WriteId(const AcDbObjectId& id)
     {
-        return Put([&](ByteWriter& w) { w.U64(id.handle()); });
-    }
-    Acad::ErrorStatus ReadId(AcDbObjectId* id)
-    {
-        std::uint64_t h = 0;
-        if (Get(&h, &ByteReader::U64) != Acad::eOk)
-            return filerStatus();
-        AcDbHandle handle(h);
-        *id = handle.isNull() || !m_db ? AcDbObjectId()
-                                       : AcDbObjectId::fromStub(m_db->impl().StubFor(handle, true));
+        m_out.U64(id.handle());
         return Acad::eOk;
     }
 
     AcDbDatabase* m_db;
-    ByteWriter* m_out = nullptr;
-    ByteReader m_reader;
+    ByteWriter& m_out;
     Acad::ErrorStatus m_status = Acad::eOk;
 };
 
@@ -226,7 +161,7 @@ void WriteRecord(ByteWriter& out, AcDbDatabase* db, const AcDbStub& stub)
     out.U64(stub.handle);
     out.U64(obj->ownerId().handle());
     out.U8((stub.erased ? kFlagErased : 0) | (obj->isKindOf(AcDbEntity::desc()) ? kFlagEntity : 0));
-    MemoryFiler filer(db, out);
+    RecordWriter filer(db, out);
     obj->dwgOutFields(&filer);
     out.Patch32(sizeAt, (std::uint32_t)(out.Size() - sizeAt - 4));
 }
@@ -294,6 +229,24 @@ std::string Serialize(const AcDbDatabase& db, int version)
 }
 } // namespace
 
+Acad::ErrorStatus AcDbRecordReader::ReadOtherText(CString& v, const unsigned char* at, size_t n)
+{
+    // Decoded in place; a NUL ends the text, as a CString made from it would.
+    wchar_t* out = v.GetBufferSetLength((int)n);
+    const size_t length = Win32::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(at), n), out);
+    const wchar_t* nul = std::wmemchr(out, L'\0', length);
+    v.ReleaseBuffer(nul ? (int)(nul - out) : (int)length);
+    return m_status;
+}
+
+AcDbObjectId AcDbRecordReader::IdOf(std::uint64_t handle)
+{
+    // An object outside any database (a copy's fields read back) refers to nothing.
+    if (!m_db)
+        return AcDbObjectId();
+    return AcDbObjectId::fromStub(m_db->impl().StubFor(AcDbHandle(handle), true));
+}
+
 // A refused drawing: the status readDwgFile gives and what the reader found.
 struct DwgRefusal
 {
@@ -339,6 +292,9 @@ public:
         r.U32(count);
         if (!r.Ok())
             return Damaged(L"the file ends in its header");
+        // Each record takes its size, a class name and two handles at least: a count beyond
+        // what the bytes can hold reserves no more than they can.
+        m_impl.stubs.Expect(std::min<size_t>(count, r.Left() / kSmallestRecord));
         for (std::uint32_t i = 0; i < count; ++i)
         {
             std::uint32_t size = 0;
@@ -374,6 +330,7 @@ public:
 
 private:
     static constexpr std::uint64_t kNoHandleLeft = ~std::uint64_t(0);
+    static constexpr size_t kSmallestRecord = 4 + 4 + 1 + 8 + 8 + 1;
 
     static DwgRefusal Damaged(std::wstring why) { return {Acad::eFilerError, std::move(why)}; }
 
@@ -430,7 +387,7 @@ private:
             return L"handle " + HandleText(handleValue) + L" given twice";
 
         std::unique_ptr<AcDbObject> obj = Create(rc);
-        MemoryFiler filer(m_impl.self, r.Here(), r.Left());
+        AcDbRecordReader filer(m_impl.self, r.Here(), r.Left());
         if (!obj)
         {
             obj = flags & kFlagEntity ? ReadProxy<AcDbProxyEntity>(filer, className)
@@ -458,7 +415,7 @@ private:
 
     // A proxy of a class not known here: its base's fields, then the rest kept as they are.
     template <class Proxy>
-    static std::unique_ptr<AcDbObject> ReadProxy(MemoryFiler& filer, const std::wstring& className)
+    static std::unique_ptr<AcDbObject> ReadProxy(AcDbRecordReader& filer, const std::wstring& className)
     {
         auto proxy = std::make_unique<Proxy>();
         if (proxy->dwgInFields(&filer) != Acad::eOk)
@@ -727,10 +684,10 @@ AcRxObject* AcDbObject::clone() const
         return nullptr;
     // The fields travel as a save writes them; references stay ids of the same database.
     ByteWriter out;
-    MemoryFiler writer(database(), out);
+    RecordWriter writer(database(), out);
     if (dwgOutFields(&writer) != Acad::eOk)
         return nullptr;
-    MemoryFiler reader(database(), out.Data(), out.Size());
+    AcDbRecordReader reader(database(), out.Data(), out.Size());
     if (copy->dwgInFields(&reader) != Acad::eOk)
         return nullptr;
     return made.release();

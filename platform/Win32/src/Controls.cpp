@@ -709,7 +709,7 @@ LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                      reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
         return 0;
     case DM_GETDEFID:
-        return MAKELONG(IDOK, 0x534B /*DC_HASDEFID*/);
+        return MAKELONG(IDOK, DC_HASDEFID);
     case WM_NCDESTROY:
         Ended().erase(hwnd);
         break;

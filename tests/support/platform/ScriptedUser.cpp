@@ -204,6 +204,39 @@ void DialogDriver::Close()
     Post(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void DialogDriver::PressDialogKey(UINT key)
+{
+    if (!::IsWindow(m_dialog) || Win32::DialogEnded(m_dialog, nullptr))
+    {
+        ADD_FAILURE() << "the user cannot press key " << key << ": the dialog has closed";
+        return;
+    }
+    HWND target = ::GetFocus();
+    HWND w = target;
+    while (w && w != m_dialog)
+        w = ::GetParent(w);
+    if (!w)
+        target = m_dialog;
+    MSG msg{};
+    msg.hwnd = target;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = key;
+    for (HWND h = target; h; h = ::GetParent(h))
+    {
+        CWnd* wnd = CWnd::FromHandlePermanent(h);
+        if (wnd && wnd->PreTranslateMessage(&msg))
+        {
+            Win32::PumpMessages();
+            return;
+        }
+        if (h == m_dialog)
+            break;
+    }
+    ::PostMessageW(target, WM_KEYDOWN, key, 0);
+    ::PostMessageW(target, WM_KEYUP, key, 0);
+    Win32::PumpMessages();
+}
+
 void DialogDriver::Wait(DWORD ms)
 {
     Win32::AdvanceTimers(ms);

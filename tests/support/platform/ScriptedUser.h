@@ -121,6 +121,11 @@ public:
     GridDriver Grid(int id) const { return GridDriver(Control(id)); }
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
+    // The Esc key where the focus is: the modal loop offers it to the windows' own
+    // PreTranslateMessage from the focus up to the dialog (the dialog's makes it the
+    // Cancel command, with no WM_CLOSE); a key no window takes goes to the focus.
+    void PressEscape() { PressDialogKey(VK_ESCAPE); }
+    void PressDialogKey(UINT key);
 
     // The user waits: the clock moves on by ms and the loop runs what falls due.
     void Wait(DWORD ms);

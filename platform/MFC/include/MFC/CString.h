@@ -2,6 +2,7 @@
 // MFC's wide CString. Format gives the Windows meaning to %s (a wide string) and %S
 // (a narrow string); pass texts to Format as LPCTSTR, never as CString objects.
 #include "Win32/Windows.h"
+#include "Win32/ZvSlabs.h"
 
 #include <compare>
 #include <cstdarg>
@@ -15,13 +16,12 @@ public:
     CString(CString&&) noexcept = default;
     CString(const wchar_t* text) : m_s(text ? text : L"") {}
     CString(const wchar_t* text, int length)
-        : m_s(text ? std::wstring(text, (size_t)(length < 0 ? 0 : length)) : L"")
+        : m_s(text && length > 0 ? text : L"", text && length > 0 ? (size_t)length : 0)
     {
     }
     CString(wchar_t ch, int repeat = 1) : m_s((size_t)(repeat < 0 ? 0 : repeat), ch) {}
     CString(const char* ansi); // from the 8-bit code page
-    CString(const std::wstring& text) : m_s(text) {}
-    CString(std::wstring&& text) : m_s(std::move(text)) {}
+    CString(const std::wstring& text) : m_s(text.data(), text.size()) {}
 
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
@@ -69,7 +69,7 @@ public:
     friend CString operator+(const CString& a, const wchar_t* b) { return CString(a.m_s + (b ? b : L"")); }
     friend CString operator+(const wchar_t* a, const CString& b) { return CString((a ? a : L"") + b.m_s); }
     friend CString operator+(const CString& a, wchar_t b) { return CString(a.m_s + b); }
-    friend CString operator+(wchar_t a, const CString& b) { return CString(std::wstring(1, a) + b.m_s); }
+    friend CString operator+(wchar_t a, const CString& b) { return CString(Text(1, a) + b.m_s); }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const wchar_t* b) { return a.m_s == (b ? b : L""); }
@@ -130,7 +130,11 @@ public:
     BOOL LoadString(UINT id); // from the current resource handle's string table
 
 private:
-    std::wstring m_s;
+    // Texts live in the small-block slabs: most are a few dozen characters, made and freed by
+    // the thousand (a drawing's names), and cost a trip through malloc each otherwise.
+    using Text = std::basic_string<wchar_t, std::char_traits<wchar_t>, Win32::SlabAllocator<wchar_t>>;
+    CString(Text&& text) noexcept : m_s(std::move(text)) {}
+    Text m_s;
 };
 
 // Formats in the Windows dialect of printf (see CString.cpp for its rules).

@@ -24,6 +24,7 @@ public:
 
 class CDialog : public CWnd
 {
+    DECLARE_DYNAMIC(CDialog)
 public:
     CDialog();
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
@@ -42,6 +43,10 @@ public:
     void SetTemplateId(UINT id) { m_nIDTemplate = id; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The dialog manager's keys: Esc on the dialog or a control that does not take every
+    // key itself (WM_GETDLGCODE) is the Cancel command, Enter the default button's
+    // command; TRUE when the message was so taken.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     CWnd* m_pParentWnd = nullptr;
     UINT m_nIDHelp = 0;

@@ -89,6 +89,7 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
 class AcDbDwgFiler;
+class AcDbRecordReader;
 class AcDbDictionary;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
@@ -226,13 +227,21 @@ public:
     virtual Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 size) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 size) = 0;
+
+    // The stand-in's own: this filer as the reader of a drawing file's record
+    // (ObjectARX/AcDbRecordReader.h), whose fields a class may read without virtual calls;
+    // null for every other filer.
+    AcDbRecordReader* fileReader() const { return m_fileReader; }
+
+protected:
+    AcDbRecordReader* m_fileReader = nullptr;
 };
 
 class AcDbObject : public AcRxObject
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbObject)
-    // Objects of one size share slabs (ObjectHeap.cpp): a drawing's thousands of entities
+    // Objects of one size share slabs (Win32/ZvSlabs.h): a drawing's thousands of entities
     // are made and freed without a trip through malloc each.
     static void* operator new(size_t size);
     static void operator delete(void* p, size_t size) noexcept;

@@ -34,22 +34,37 @@ int AcUiInitCount(); // how often InitAcUiDLL ran; for tests
 #define WM_ACAD_KEEPFOCUS (WM_USER + 0x6D01)
 
 // The host's dialog classes: MFC dialogs that may carry their own resource instance.
-class CAdUiDialog : public CDialog
+// CAdUiBaseDialog is the root of them; its PreTranslateMessage is the dialog manager's
+// key handling.
+class CAdUiBaseDialog : public CDialog
 {
+    DECLARE_DYNAMIC(CAdUiBaseDialog)
 public:
-    explicit CAdUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
+    explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
         : CDialog(templateId, parent), m_hDialogResource(resource)
     {
     }
     INT_PTR DoModal() override;
     BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     HINSTANCE m_hDialogResource;
 };
 
+class CAdUiDialog : public CAdUiBaseDialog
+{
+    DECLARE_DYNAMIC(CAdUiDialog)
+public:
+    explicit CAdUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
+        : CAdUiBaseDialog(templateId, parent, resource)
+    {
+    }
+};
+
 class CAcUiDialog : public CAdUiDialog
 {
+    DECLARE_DYNAMIC(CAcUiDialog)
 public:
     explicit CAcUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resource = nullptr)
         : CAdUiDialog(templateId, parent, resource)

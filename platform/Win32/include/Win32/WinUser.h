@@ -395,6 +395,14 @@ BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
 DWORD GetMessagePos();
 
+// The keyboard. keybd_event is the user's key going down (or up, KEYEVENTF_KEYUP): the
+// key's state changes at once and WM_KEYDOWN (WM_KEYUP) is posted to the window with the
+// focus. GetAsyncKeyState: the high bit (0x8000) while the key is down, the low bit when
+// it went down since the last call that asked for it.
+#define KEYEVENTF_KEYUP 0x0002
+void keybd_event(BYTE key, BYTE scan, DWORD flags, ULONG_PTR extra);
+SHORT GetAsyncKeyState(int key);
+
 // Cursors
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
@@ -434,9 +442,12 @@ struct CREATESTRUCTW
 };
 
 // Dialogs
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
 #define DLGC_BUTTON 0x2000
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
 BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);

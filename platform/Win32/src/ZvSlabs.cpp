@@ -1,29 +1,43 @@
-// The memory of the database objects. A drawing makes and frees its objects by the thousand,
-// all of a few sizes: objects of one size class share slabs of 64 KB, each a free list of
-// its slots and a mark up to which they were never handed out. A slab whose last object is
+// Small blocks of memory (database objects, texts): a drawing makes and frees them by the
+// thousand, all of a few sizes. Blocks of one size class share slabs of 64 KB, each a free list
+// of its slots and a mark up to which they were never handed out. A slab whose last block is
 // freed goes back to the heap, but for one kept empty per class, so that the heap holds what
-// the live objects need and the order of earlier work does not shape it. The host runs on
-// one thread. Under a sanitizer every object is its own allocation, for the sanitizer to
-// watch.
-#include "ObjectARX/AcDb.h"
+// the live blocks need and the order of earlier work does not shape it. One lock guards them
+// (the host runs on one thread: it is never contended). Under a sanitizer every block is its
+// own allocation, for the sanitizer to watch.
+#include "Win32/ZvSlabs.h"
 
+#include <atomic>
 #include <cstdint>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ZV_OBJECT_SLABS 0
+#define ZV_SLABS 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ZV_OBJECT_SLABS 0
+#define ZV_SLABS 0
 #endif
 #endif
-#ifndef ZV_OBJECT_SLABS
-#define ZV_OBJECT_SLABS 1
+#ifndef ZV_SLABS
+#define ZV_SLABS 1
 #endif
 
-#if ZV_OBJECT_SLABS
+#if ZV_SLABS
 namespace
 {
+std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
+
+struct Locked
+{
+    Locked()
+    {
+        while (g_lock.test_and_set(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    ~Locked() { g_lock.clear(std::memory_order_release); }
+};
+
 constexpr size_t kSlabBytes = 64 * 1024;
 constexpr size_t kGrain = 16;
 constexpr size_t kClasses = 32; // slots up to 512 bytes; larger objects are allocated alone
@@ -140,30 +154,42 @@ size_t ClassOf(size_t size)
 }
 } // namespace
 
-void* AcDbObject::operator new(size_t size)
+namespace Win32
+{
+void* SlabTake(size_t size)
 {
     const size_t index = ClassOf(size);
-    return index < kClasses ? Take(index) : ::operator new(size);
+    if (index >= kClasses)
+        return ::operator new(size);
+    Locked lock;
+    return Take(index);
 }
 
-void AcDbObject::operator delete(void* p, size_t size) noexcept
+void SlabGive(void* p, size_t size) noexcept
 {
     if (!p)
         return;
     const size_t index = ClassOf(size);
-    if (index < kClasses)
-        Give(p, index);
-    else
+    if (index >= kClasses)
+    {
         ::operator delete(p);
+        return;
+    }
+    Locked lock;
+    Give(p, index);
 }
+} // namespace Win32
 #else
-void* AcDbObject::operator new(size_t size)
+namespace Win32
+{
+void* SlabTake(size_t size)
 {
     return ::operator new(size);
 }
 
-void AcDbObject::operator delete(void* p, size_t) noexcept
+void SlabGive(void* p, size_t) noexcept
 {
     ::operator delete(p);
 }
+} // namespace Win32
 #endif
