@@ -8,8 +8,9 @@
 //
 // A pass that connects a library (slot 3 or 4) because the slot did not hold the
 // project's own leaves the slot disconnected when it ends. A library the project names
-// with no plain file name, one that is missing or does not connect, and one without
-// rows change nothing: the pass logs it and ends, the slot as it was.
+// with no plain file name, one that is missing or does not connect, and one without rows
+// change nothing: the pass logs it and ends. The slot stays as it was unless the pass
+// had connected the library, which it then lets go.
 #include "TZvSingleton.h"
 #include "MFC/Afx.h"
 
