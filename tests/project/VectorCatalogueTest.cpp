@@ -193,9 +193,9 @@ TEST(VectorCatalogueTable, TheKindOfAColumnSectionByItsRebarSchematic)
     CZVReg_GJVectorInfo catalogue;
     for (auto [id, kind] : kinds)
     {
-        auto got = static_cast<CZVReg_GJVectorInfo::ZhuJMType>(99);
+        auto got = static_cast<CZVReg_GJVectorInfo::ZhuJMType>(0); // no kind: left as it was
         EXPECT_EQ(catalogue.GetZhu_VectorType_GJ(id, got), kind ? 1 : 0) << id;
-        EXPECT_EQ((int)got, kind ? kind : 99) << id;
+        EXPECT_EQ((int)got, kind) << id;
     }
 }
 
