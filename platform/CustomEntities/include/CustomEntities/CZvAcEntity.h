@@ -11,7 +11,10 @@ class CZvAcEntity : public AcDbEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcEntity)
-    CZvAcEntity() = default;
+    // Provided, not defaulted, here and in each class below: the class's creator makes its
+    // objects as new T(), which would zero the whole object before the members' own
+    // initializers run (a drawing read makes thousands).
+    CZvAcEntity() {}
     CZvAcEntity(int comType, const CString& name);
 
     // 1 and the ComId when the entity carries one, else 0 and comId untouched.
@@ -68,6 +71,7 @@ class CZvAcDotPolyEnt : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDotPolyEnt)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcDotPolyEnt() {}
     const AcGePoint3dArray& GetPoints() const { return m_points; }
     const AcGeDoubleArray& GetBulges() const { return m_bulges; }
     // The arrays must be of equal length (eInvalidInput otherwise).
@@ -93,6 +97,7 @@ class CZvAcLiang : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcLiang)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcLiang() {}
     AcGePoint3d GetStartPoint() const { return m_ptStart; }
     AcGePoint3d GetEndPoint() const { return m_ptEnd; }
     Acad::ErrorStatus SetAxis(const AcGePoint3d& start, const AcGePoint3d& end);
@@ -124,6 +129,7 @@ public:
     ACRX_DECLARE_MEMBERS(CZvAcLiangZZ)
     static const ACHAR* const LIANGZZ_NAME; // "LIANGZZ"
     using CZvAcEntity::CZvAcEntity;
+    CZvAcLiangZZ() {}
     double GetWidth() const { return m_dWidth; }
     Acad::ErrorStatus SetWidth(double width);
 
@@ -142,6 +148,7 @@ class CZvAcDwhEnt : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDwhEnt)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcDwhEnt() {}
     double GetWidth() const { return m_dWidth; }
     double GetHeight() const { return m_dHeight; }
     Acad::ErrorStatus SetSize(double width, double height);
@@ -168,6 +175,7 @@ class CZvAcWQWBX : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcWQWBX)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcWQWBX() {}
 };
 
 class CZvAcManPu : public CZvAcEntity
@@ -175,6 +183,7 @@ class CZvAcManPu : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcManPu)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcManPu() {}
 };
 
 class CZvAcBanJinArea : public CZvAcEntity
@@ -182,4 +191,5 @@ class CZvAcBanJinArea : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcBanJinArea)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcBanJinArea() {}
 };
