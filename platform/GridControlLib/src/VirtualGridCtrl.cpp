@@ -34,6 +34,8 @@ bool Contains(const CRect& r, CPoint p)
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(CVirtualGridCtrl, CWnd)
+
 BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
@@ -125,6 +127,11 @@ void CVirtualGridCtrl::SetCellFocused(const CGridCell& cell)
     info.nCol = cell.Col;
     info.nRow = cell.Row;
     SendNotify(info, GRIDN_FOCUS_CHANGED);
+}
+
+void CVirtualGridCtrl::SetCursor(const CGridCell& cell, BOOL, BOOL)
+{
+    SetCellFocused(cell);
 }
 
 CGridCell CVirtualGridCtrl::GetCellAt(int x, int y) const
