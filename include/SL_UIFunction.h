@@ -250,4 +250,15 @@ int CreatDialog();
 // their values are appended to names and values, behind what they hold; the result is 1.
 // On cancel the result is 0 and nothing is touched.
 int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int mode);
+
+// ---- the modeless dialogs ----
+// Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
+// current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.
+int ShowChangeGjColorDlg();
+// Destroys the back-lookup dialog shown before and shows a new one, over the host's
+// maximised frame, of one report line (name, count text, kind) and its entries (each a
+// handle text, or several joined by "|"). The last argument is kept and has no effect.
+// Always 1.
+int ShowCheckDlg(const CString& name, const CString& count, const CString& kind, const CStringArray& handles,
+                 const int& extra);
 } // namespace SL_UIFunction

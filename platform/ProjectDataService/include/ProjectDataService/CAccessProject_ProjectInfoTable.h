@@ -34,6 +34,13 @@ public:
     int GetProjectDEBaseName(CString& name);
     int GetProjectQDBaseName(CString& name);
 
+    // The axis grid's colour (setting ColorOfAxisParm): the decimal text of a 32-bit AutoCAD
+    // colour value, read back as an int; index 7 when the project sets none.
+    int GetColorOfAxis();
+    // Writes the text as it is given. 1 done.
+    int SetColorOfAxis(const CString& text);
+
+    static constexpr LPCTSTR ColorOfAxisParm = _T("ColorOfAxis");
     static constexpr LPCTSTR CalRuleOfDEParm = _T("CalRuleOfDE");
     static constexpr LPCTSTR CalRuleOfQDParm = _T("CalRuleOfQD");
     static constexpr LPCTSTR QDModeParm = _T("QDMode");
