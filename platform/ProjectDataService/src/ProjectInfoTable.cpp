@@ -68,6 +68,16 @@ int CAccessProject_ProjectInfoTable::GetProjectQDRuleFileName(CString& name)
     return GetNonEmpty(CalRuleOfQDParm, name);
 }
 
+int CAccessProject_ProjectInfoTable::GetProjectDEBaseName(CString& name)
+{
+    return GetNonEmpty(DENameParm, name);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectQDBaseName(CString& name)
+{
+    return GetNonEmpty(QDNameParm, name);
+}
+
 int CAccessProject_ProjectInfoTable::GetColorOfAxis()
 {
     CString text;
