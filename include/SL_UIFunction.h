@@ -257,4 +257,15 @@ int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int 
 // saved, and the result is 1. On cancel the result is 0 and nothing is touched.
 int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
                                   CString& volume, CString& material);
+
+// ---- the modeless dialogs ----
+// Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
+// current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.
+int ShowChangeGjColorDlg();
+// Destroys the back-lookup dialog shown before and shows a new one, over the host's
+// maximised frame, of one report line (name, count text, kind) and its entries (each a
+// handle text, or several joined by "|"). The last argument is kept and has no effect.
+// Always 1.
+int ShowCheckDlg(const CString& name, const CString& count, const CString& kind, const CStringArray& handles,
+                 const int& extra);
 } // namespace SL_UIFunction
