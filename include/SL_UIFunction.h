@@ -204,6 +204,18 @@ int GetChooseComTypeDlg_ComTypeArray(CString title, CUIntArray& types);
 int GetChooseComTypeDlg_ComTypeArray(CString title, CUIntArray& removedTypes, CUIntArray& uncheckedTypes,
                                      CUIntArray& types, CGJTypeRuleManager::TreeMode mode);
 
+// ---- the floor and graphic-type chooser ----
+// Asks for floors and the component sources to take on them: component types of the
+// graphic method, folders of the component method and, in the four-list form, categories
+// of the parametric method (500 基础, 300 墙, 100 梁, 400 板, 900 其他). OK needs a floor
+// and one source. On OK every output is emptied and receives the checked floors, the
+// fully checked folders, the checked types (313 as 302, 303, 308; 314 as 304, 305) and
+// the checked categories, and the result is 1; on cancel the result is 0 and nothing is
+// touched. Without a project the floor and folder lists are empty.
+int GetFloorComTypeDlg(CUIntArray& floors, CUIntArray& folders, CUIntArray& graphicTypes);
+int GetFloorComTypeDlg(CUIntArray& floors, CUIntArray& folders, CUIntArray& graphicTypes,
+                       CUIntArray& categories);
+
 // ---- the component choosers ----
 // Each asks the user for components (every one starts checked). On OK ids is emptied and
 // receives the ids of the checked components in display order and the result is 1; on

@@ -69,3 +69,14 @@
 #define IDC_EDIT_YZB_HEIGHT 406
 #define IDC_EDIT_YZB_VOLUME 393
 #define IDC_COMBO_YZB_MATERIAL 407
+
+// The floor and graphic-type chooser (its template is also the shared resource module's)
+#define IDD_DIALOG_SELFLOORCOMTYPE 2000
+#define IDC_TREE_SELFLOOR 2000
+#define IDC_TREE_GRAPHICTYPE 2001
+#define IDC_TREE_COMFOLDER 2002
+#define IDC_TREE_CATEGORY 2003
+#define IDC_BUTTON_FLOORALL 2007
+#define IDC_BUTTON_FLOORNONE 2008
+#define IDC_STATIC_CATEGORYGROUP 209
+#define IDC_STATIC_HINT2 210

@@ -8,6 +8,7 @@
 #include "TestIds.h"
 #include "TestProject.h"
 #include "TestTypeTrees.h"
+#include "TreeOutOfMemory.h"
 #include "resource.h"
 
 #include "CalcProcessLib/CCalProcessManager.h"
@@ -437,34 +438,6 @@ TEST_F(ChooseFloorComType, OverlappingExpansionsKeepTheirRepeats)
     EXPECT_EQ(SL_UIFunction::Get_Choose_Floor_ComType(a.title, a.floors, a.types, 1), 1);
     EXPECT_EQ(ToIds(a.types), (Ids{702, 701, 702, 703}));
 }
-
-namespace
-{
-// The tree control runs out of memory at its nth insertion, as MFC reports it.
-class TreeOutOfMemory
-{
-public:
-    explicit TreeOutOfMemory(int failAt)
-    {
-        WNDCLASSW wc{};
-        ::GetClassInfoW(nullptr, WC_TREEVIEWW, &wc);
-        s_original = wc.lpfnWndProc;
-        s_left = failAt;
-        Win32::RegisterSystemControlClass(WC_TREEVIEWW, &Proc);
-    }
-    ~TreeOutOfMemory() { Win32::RegisterSystemControlClass(WC_TREEVIEWW, s_original); }
-
-private:
-    static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-    {
-        if (msg == TVM_INSERTITEMW && --s_left == 0)
-            AfxThrowMemoryException();
-        return ::CallWindowProcW(s_original, hwnd, msg, wParam, lParam);
-    }
-    static inline WNDPROC s_original = nullptr;
-    static inline int s_left = 0;
-};
-} // namespace
 
 TEST_F(ChooseFloorComType, AnExceptionFromTheTreeUnwindsThroughTheCleanUpToTheCaller)
 {

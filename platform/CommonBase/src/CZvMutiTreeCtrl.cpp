@@ -102,6 +102,23 @@ void CZvMutiTreeCtrl::SelectAllItems(int state)
         SetSubtreeState(root, state);
 }
 
+HTREEITEM CZvMutiTreeCtrl::InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent, HTREEITEM after)
+{
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = after;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPWSTR>(text);
+    insert.item.lParam = (LPARAM)data;
+    if (m_bMutiCheck)
+    {
+        insert.item.mask |= TVIF_STATE;
+        insert.item.state = INDEXTOSTATEIMAGEMASK(kUnchecked);
+        insert.item.stateMask = TVIS_STATEIMAGEMASK;
+    }
+    return InsertItem(&insert);
+}
+
 // A click on an item's state image turns it before the tree takes the click, so that
 // whoever hears of the click sees the new state.
 void CZvMutiTreeCtrl::OnLButtonDown(UINT, CPoint point)

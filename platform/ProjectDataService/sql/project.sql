@@ -396,3 +396,15 @@ CREATE TABLE IF NOT EXISTS floor_xzxs (
     djxs    REAL DEFAULT 1  -- lap
 );
 CREATE INDEX IF NOT EXISTS floor_xzxs_key ON floor_xzxs (floorid, comtype);
+
+-- The component folders of the component method (构件法), a tree: parentid names the
+-- folder above (0 the top). A folder may be recorded more than once; readers take its
+-- first row.
+CREATE TABLE IF NOT EXISTS comfolder (
+    id            INTEGER PRIMARY KEY,
+    comfolderid   INTEGER,
+    parentid      INTEGER DEFAULT 0,
+    foldername    TEXT    DEFAULT '',
+    allowownercom INTEGER DEFAULT 0  -- 1: the folder may hold components of its own
+);
+CREATE INDEX IF NOT EXISTS comfolder_folder ON comfolder (comfolderid);

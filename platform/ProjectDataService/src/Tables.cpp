@@ -5,6 +5,7 @@
 #include "ProjectDataService/CProject_CustomizeSteelDiagramTable.h"
 #include "ProjectDataService/CProject_EditOtherItemTable.h"
 #include "ProjectDataService/CProject_FloorGJXXInfoTable.h"
+#include "ProjectDataService/CProject_ComFolderTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
 #include "ProjectDataService/CProjectQD_ResultTable.h"
@@ -100,6 +101,15 @@ void CProject_ProjectInfoTable::InitFieldStr()
     AddText(*this, CFieldInfo::parmname);
     AddText(*this, CFieldInfo::parmvalue);
     AddText(*this, CFieldInfo::listdata);
+}
+
+void CProject_ComFolderTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddInt(*this, CFieldInfo::comfolderid);
+    AddInt(*this, CFieldInfo::parentid);
+    AddText(*this, CFieldInfo::foldername);
+    AddInt(*this, CFieldInfo::allowownercom);
 }
 
 void CProject_LayerInfoTable::InitFieldStr()

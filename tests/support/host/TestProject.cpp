@@ -103,6 +103,27 @@ TestProject& TestProject::AddPublicComponent(int id, int type, int floorId, cons
     return *this;
 }
 
+TestProject& TestProject::AddComFolder(int folderId, int parentId, const std::wstring& name,
+                                       int allowOwnerCom)
+{
+    m_comFolders.push_back(ComFolder{folderId, parentId, name, allowOwnerCom});
+    if (m_created)
+        InsertComFolder(m_comFolders.back());
+    return *this;
+}
+
+void TestProject::InsertComFolder(const ComFolder& f)
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CZvDataBase::Project);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(
+        connection->ExecuteSQL(_T("INSERT INTO comfolder (comfolderid, parentid, foldername, allowownercom) ")
+                               _T("VALUES (?1, ?2, ?3, ?4)"),
+                               {f.id, f.parentId, CString(f.name.c_str()), f.allowOwnerCom}),
+        1)
+        << Win32::ToUtf8(f.name);
+}
+
 void TestProject::OpenPublicFile()
 {
     if (CConnectManager::Instance()->IsConnected(CZvDataBase::PublicComponent))
@@ -146,6 +167,8 @@ void TestProject::Create()
         SetBottom(floorId, elevation);
     for (const auto& c : m_rebarComponents)
         InsertComponentRow(CZvDataBase::Project, CAccessProject_Components_GJTable::TableName, c);
+    for (const auto& f : m_comFolders)
+        InsertComFolder(f);
     if (!m_publicComponents.empty())
         OpenPublicFile();
     for (const auto& c : m_publicComponents)

@@ -49,6 +49,9 @@ public:
     // A row of the public-component file "公共构件.zvdb" beside the project, made and
     // connected (connection 10) when the project is created, disconnected at its close.
     TestProject& AddPublicComponent(int id, int type, int floorId, const std::wstring& name);
+    // A record of a component-method folder (the folder above: parentId, 0 the top), after
+    // those added before; a folder added twice has two records.
+    TestProject& AddComFolder(int folderId, int parentId, const std::wstring& name, int allowOwnerCom = 0);
 
     // Makes the folder and the database with what was added, and opens the project.
     void Create();
@@ -70,6 +73,14 @@ private:
     std::vector<std::pair<int, double>> m_floorBottoms;
     std::vector<Component> m_rebarComponents;
     std::vector<Component> m_publicComponents;
+    struct ComFolder
+    {
+        int id, parentId;
+        std::wstring name;
+        int allowOwnerCom;
+    };
+    std::vector<ComFolder> m_comFolders;
+    static void InsertComFolder(const ComFolder& f);
     bool m_created = false;
 };
 } // namespace zvtest

@@ -33,6 +33,10 @@ public:
     int SetItemSelect(HTREEITEM item, int state);
     // Sets every item of the tree, checked for any nonzero state.
     void SelectAllItems(int state);
+    // Inserts an item with its text and data; with multi-check on it starts unchecked
+    // (its parent's state is not summed up again). Null when the tree refuses it.
+    HTREEITEM InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent = TVI_ROOT,
+                            HTREEITEM after = TVI_LAST);
 
     int m_bMutiCheck = 0;
 
