@@ -3,15 +3,19 @@
 // - a layer's record is found by its name without regard to ASCII case, the current
 //   floor's first, and keeps its 32-bit colours bit for bit;
 // - the check of comparmsset_comid succeeds on a readable table with every field and
-//   tells its rows, and fails, saying why, on a missing table or field.
+//   tells its rows, and fails, saying why, on a missing table or field;
+// - the component folders come once each, by their first record, in record order.
 #include "ProjectFixture.h"
 
+#include "ProjectDataService/CAccessProject_ComFolderTable.h"
 #include "ProjectDataService/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_LayerInfoTable.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using zvtest::Rows;
 
@@ -162,4 +166,26 @@ TEST_F(ProjectTables, TheParameterRowCheckTellsWhatIsWrong)
     CString text;
     EXPECT_EQ(CAccessProject_ComParmsSet_ComIdTable().CheckTable(text), 0);
     EXPECT_EQ(std::wstring(text), L",工程数据库未连接");
+}
+
+TEST_F(ProjectTables, EachComponentFolderComesOnceByItsFirstRecord)
+{
+    Execute(L"INSERT INTO comfolder (comfolderid, parentid, foldername, allowownercom) VALUES "
+            L"(7, 3, '梁', 1), (3, 0, '首层', 0), (7, 3, '梁(旧)', 0), (5, 0, '', 1)");
+    std::unique_ptr<CProject_ComFolderTable> folders(CAccessProject_ComFolderTable().GetNotNepeatDataSet());
+    ASSERT_TRUE(folders);
+    using Field = CProject_ComFolderTable::CFieldInfo;
+    std::vector<std::tuple<int, int, std::wstring, int>> rows;
+    for (int row = 1; row <= folders->GetRowCount(); ++row)
+        rows.emplace_back(folders->GetAsInteger(Field::comfolderid, row),
+                          folders->GetAsInteger(Field::parentid, row),
+                          folders->GetAsString(Field::foldername, row).GetString(),
+                          folders->GetAsInteger(Field::allowownercom, row));
+    EXPECT_EQ(rows, (std::vector<std::tuple<int, int, std::wstring, int>>{
+                        {7, 3, L"梁", 1}, {3, 0, L"首层", 0}, {5, 0, L"", 1}}));
+}
+
+TEST(ProjectTablesClosed, WithoutAProjectThereIsNoFolderSet)
+{
+    EXPECT_EQ(CAccessProject_ComFolderTable().GetNotNepeatDataSet(), nullptr);
 }
