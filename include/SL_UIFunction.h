@@ -242,4 +242,17 @@ int ReConnectDEDataBase();
 // Asks whether components of one type at one elevation that overlap are overwritten:
 // 1 for "是", 0 for "否", Esc or the close box.
 int CreatDialog();
+
+// ---- calculation-setting table editors ----
+// Edits a values text over its definition (rows at ';', cells at '$', row 0 the column
+// names, a row with "&&" the yes/no setting): the edited text after OK, else values as
+// given. specConstCheck 1: the keys stay and every value must be a special value of the
+// mode word; 0: a pick list, or for mode "dtsz" rebar notation in the first row.
+CString GetJSPZDlg(CString mode, CString values, CString definition, CString pickList, int specConstCheck);
+CString GetJSPZDlg(CString mode, CString values, CString definition);
+// Edits coded values, shown by the display texts of the code list ("display\code;..."):
+// 1 after OK with out the edited text (every row followed by ';'); 0, out untouched,
+// otherwise and for a code list that is no such list (nothing shown). mode is not read.
+int GetJSPZListDlg(const CString& mode, const CString& values, const CString& definition,
+                   const CString& codePairs, CString& out);
 } // namespace SL_UIFunction

@@ -1,6 +1,7 @@
 #include "CommonUiLib/Globel_Function.h"
 
 #include "CadBase/CErrLog.h"
+#include "LogicData/UIFunction.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
 #include "SysDataService/CConnectManager.h"
 #include "SysDataService/CDEDataFile.h"
@@ -38,5 +39,13 @@ int ReConnectQDDataBase()
 int ReConnectDEDataBase()
 {
     return Reconnect(_T("DEName"), CDEDataFile::GetFolder(), &CDEDataFile::Connect);
+}
+} // namespace Globel_Function
+
+namespace Globel_Function
+{
+int ZVMessageBox(const CString& text, const CString& caption, UINT type)
+{
+    return UIFunction::ZVMessageBox(text, caption, type);
 }
 } // namespace Globel_Function
