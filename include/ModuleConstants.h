@@ -11,5 +11,11 @@ extern const CString GJCOLOR_GRID_HEADER;
 // The schematic parameter that holds the elevation of a section's insertion point.
 extern const CString INSERT_PT_BG_PARMNAME;
 
+// The path of a settings file of the system-data folder, named as the application names
+// it: "\SysData\GridCtrlInfo.ini" is the file GridCtrlInfo.ini in the folder that
+// ZvMfc::Fun::GetSysDataPath gives for the module, the leading "\SysData" being that
+// folder itself; a name without it ("\QDDEConfig.ini") lies there too.
+CString SysDataFilePath(const CString& name);
+
 // 1 when an element of the list equals the text (exactly, letter case included), else 0.
 int IsStringInArray(CString text, const CStringArray& list);

@@ -1,6 +1,7 @@
 // Bills added to a component from the calculation rules, copied from the project's bill
 // result table or built from the bill configuration file, and the result table itself.
 #include "CGJ_UIControl.h"
+#include "ModuleConstants.h"
 #include "ModuleGlobals.h"
 
 #include "CommonBase/ZvMfcFun.h"
@@ -70,7 +71,7 @@ void ShowError(const CString& text)
 
 CString QDDEConfigFile()
 {
-    return ZvMfc::Fun::GetSysDataPath(g_hInstance) + _T("\\QDDEConfig.ini");
+    return SysDataFilePath(_T("\\SysData\\QDDEConfig.ini"));
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "ModuleConstants.h"
 #include "SL_UIFunction.h"
 
+#include "ModuleGlobals.h"
+
 #include "CommonBase/ZvMfcFun.h"
 
 const CString QDDE_UNIT_LIST(
@@ -15,6 +17,18 @@ const CString GJCOLOR_GRID_HEADER(
     _T("DisEnable=\"TRUE\" />   </GridHeaderFace>    </GridSet>   "));
 
 const CString INSERT_PT_BG_PARMNAME(_T("Insert_Pt_Bg"));
+
+CString SysDataFilePath(const CString& name)
+{
+    static const CString folderName(_T("\\SysData"));
+    CString relative = name;
+    if (relative.Left(folderName.GetLength()).CompareNoCase(folderName) == 0 &&
+        (relative.GetLength() == folderName.GetLength() || relative[folderName.GetLength()] == _T('\\')))
+        relative = relative.Mid(folderName.GetLength());
+    if (!relative.IsEmpty() && relative[0] != _T('\\'))
+        relative = _T("\\") + relative;
+    return ZvMfc::Fun::GetSysDataPath(g_hInstance) + relative;
+}
 
 int IsStringInArray(CString text, const CStringArray& list)
 {

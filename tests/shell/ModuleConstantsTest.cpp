@@ -99,3 +99,25 @@ TEST(GetDirFiles, AppendsThePathOfEveryEntryWithTheExtension)
     SL_UIFunction::GetDirFiles(folder + L"\\missing", L"clr", none);
     EXPECT_EQ(none.GetSize(), 0);
 }
+
+// Every settings file named "\SysData\..." lies in the system-data folder itself, never in
+// a "SysData" folder beneath it.
+TEST(SysDataFilePath, NamesWithAndWithoutTheFolderLieInTheSystemDataFolder)
+{
+    TempDir dir;
+    const std::wstring before = Win32::GetApplicationFolder();
+    Win32::SetApplicationFolder(dir.wpath());
+    const std::wstring sysData = dir.wpath() + L"\\SysData";
+    EXPECT_EQ(ZvMfc::Fun::GetSysDataPath(), CString(sysData.c_str()));
+    const std::pair<const wchar_t*, std::wstring> cases[] = {
+        {L"\\SysData\\GridCtrlInfo.ini", sysData + L"\\GridCtrlInfo.ini"},
+        {L"\\sysdata\\zvconfig.ini", sysData + L"\\zvconfig.ini"},
+        {L"\\QDDEConfig.ini", sysData + L"\\QDDEConfig.ini"},
+        {L"QDDEConfig.ini", sysData + L"\\QDDEConfig.ini"},
+        {L"\\SysDataX\\a.ini", sysData + L"\\SysDataX\\a.ini"},
+        {L"\\SysData", sysData},
+    };
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(SysDataFilePath(name), CString(path.c_str())) << Win32::ToUtf8(name);
+    Win32::SetApplicationFolder(before);
+}

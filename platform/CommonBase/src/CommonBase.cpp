@@ -134,6 +134,32 @@ int ReadIniFileInfo(const CString& section, const CString& key, CString& value, 
     return 1;
 }
 
+DWORD CStringToHex(const CString& text)
+{
+    CString t = text;
+    t.Trim();
+    if (t.Left(2).CompareNoCase(_T("0x")) == 0)
+        t = t.Mid(2);
+    else if (t.Left(1) == _T("#"))
+        t = t.Mid(1);
+    DWORD value = 0;
+    for (int i = 0; i < t.GetLength() && i < 8; ++i)
+    {
+        const wchar_t c = t[i];
+        int digit;
+        if (c >= L'0' && c <= L'9')
+            digit = c - L'0';
+        else if (c >= L'a' && c <= L'f')
+            digit = c - L'a' + 10;
+        else if (c >= L'A' && c <= L'F')
+            digit = c - L'A' + 10;
+        else
+            break;
+        value = value * 16 + (DWORD)digit;
+    }
+    return value;
+}
+
 int WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& file)
 {
     if (file.IsEmpty())

@@ -41,3 +41,14 @@ int CGridCtrl_ParmsValue::GetParmListValue(CGridCell cell, CString value, CStrin
     out = GetListValue(value);
     return 1;
 }
+
+void CGridCtrl_ParmsValue::GetCellColors(const CGridCell& cell, CDC* dc)
+{
+    CGridCtrlForDataSet::GetCellColors(cell, dc);
+}
+
+void CGridCtrl_ParmsValue::SetChooseColor(COLORREF textColour, COLORREF background)
+{
+    m_crChooseFro = textColour;
+    m_crChooseBak = background;
+}

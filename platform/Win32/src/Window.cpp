@@ -1128,6 +1128,37 @@ BOOL SetCursorPos(int x, int y)
     g_mouse = POINT{x, y};
     return TRUE;
 }
+
+namespace
+{
+struct KeyState
+{
+    bool down = false;
+    bool pressedSinceAsked = false;
+};
+KeyState g_keys[256];
+} // namespace
+
+void keybd_event(BYTE key, BYTE, DWORD flags, ULONG_PTR)
+{
+    const bool up = (flags & KEYEVENTF_KEYUP) != 0;
+    KeyState& k = g_keys[key];
+    if (!up && !k.down)
+        k.pressedSinceAsked = true;
+    k.down = !up;
+    if (HWND focus = GetFocus())
+        PostMessageW(focus, up ? WM_KEYUP : WM_KEYDOWN, key, 0);
+}
+
+SHORT GetAsyncKeyState(int key)
+{
+    if (key < 0 || key > 255)
+        return 0;
+    KeyState& k = g_keys[key];
+    const unsigned short state = (unsigned short)((k.down ? 0x8000u : 0u) | (k.pressedSinceAsked ? 1u : 0u));
+    k.pressedSinceAsked = false;
+    return (SHORT)state;
+}
 int GetSystemMetrics(int index)
 {
     switch (index)

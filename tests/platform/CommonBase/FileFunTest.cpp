@@ -78,3 +78,20 @@ TEST(GetAppPath_v2, IsTheApplicationFolderWithoutAFinalSeparator)
     EXPECT_EQ(std::wstring(ZvMfc::Fun::GetAppPath_v2()), dir.wpath());
     Win32::SetApplicationFolder(before);
 }
+
+TEST(CStringToHex, ReadsTheColourTextsOfTheSettingsFiles)
+{
+    const std::pair<const wchar_t*, DWORD> cases[] = {
+        {L"F23336", 0xF23336},
+        {L"0xE6FFE6", 0xE6FFE6},
+        {L"#ff0000", 0xFF0000},
+        {L" 0XFFFFFF ", 0xFFFFFF},
+        {L"", 0},
+        {L"zz", 0},
+        {L"12g4", 0x12},
+        {L"123456789", 0x12345678},
+        {L"0x", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ZvMfc::Fun::CStringToHex(text), value) << Win32::ToUtf8(text);
+}

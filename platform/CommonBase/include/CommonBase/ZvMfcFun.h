@@ -42,6 +42,10 @@ int CopySimFile(const CString& source, const CString& target, int failIfExists);
 // is read as the empty text); 0 and the value untouched when the file, the section or
 // the key is missing.
 int ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file);
+// The number a hexadecimal text writes ("F23336", "0xF23336", "#F23336"; blanks around
+// it are passed over), read up to its first other character and its eighth digit; 0 for
+// an empty text or one without a leading digit. Colours are written so (0x00BBGGRR).
+DWORD CStringToHex(const CString& text);
 // Writes the value (creating the file, the section or the key as needed): 1 done; 0 for
 // an empty file path or a failed write.
 int WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& file);

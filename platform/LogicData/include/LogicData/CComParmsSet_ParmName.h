@@ -40,6 +40,10 @@ public:
     static constexpr LPCTSTR DJ5 = _T("DJ5");
     static constexpr LPCTSTR DJ6 = _T("DJ6");
     static constexpr LPCTSTR DJ7 = _T("DJ7");
+    // The switches of the anchorage rows and of the lap rows: "1" takes the lengths as
+    // the floor gives them, and the rows are not edited.
+    static constexpr LPCTSTR ZDCMG = _T("ZDCMG");
+    static constexpr LPCTSTR ZDCDJ = _T("ZDCDJ");
 
     static constexpr LPCTSTR VectorID = _T("VectorID");       // the quantity schematic's id
     static constexpr LPCTSTR VectorID_Gj = _T("VectorID_Gj"); // the rebar schematic's id

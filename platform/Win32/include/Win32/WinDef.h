@@ -14,6 +14,7 @@ typedef int BOOL;
 #endif
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
+typedef short SHORT;
 typedef std::uint32_t DWORD;
 typedef unsigned int UINT;
 typedef int INT;

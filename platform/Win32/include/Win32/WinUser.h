@@ -395,6 +395,14 @@ BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
 DWORD GetMessagePos();
 
+// The keyboard. keybd_event is the user's key going down (or up, KEYEVENTF_KEYUP): the
+// key's state changes at once and WM_KEYDOWN (WM_KEYUP) is posted to the window with the
+// focus. GetAsyncKeyState: the high bit (0x8000) while the key is down, the low bit when
+// it went down since the last call that asked for it.
+#define KEYEVENTF_KEYUP 0x0002
+void keybd_event(BYTE key, BYTE scan, DWORD flags, ULONG_PTR extra);
+SHORT GetAsyncKeyState(int key);
+
 // Cursors
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
