@@ -1,6 +1,7 @@
 #include "CGJ_UIControl.h"
 
 #include "CVectorViewParm_SLParms.h"
+#include "component/FoldComType.h"
 #include "SL_UIFunction.h"
 
 #include "ComponentService/CZVUI_Context.h"
@@ -36,15 +37,6 @@ void LoadRules(CQDDE_TableManager& manager, LPCTSTR table, NDataModelDataSet*& d
     dataSet = manager.GetDataSet();
     dataSet->AddSortField(_T("id"), 1);
     dataSet->Sort();
-}
-
-int FoldComType(int comType)
-{
-    if (comType == 313)
-        return 302;
-    if (comType == 314)
-        return 304;
-    return comType;
 }
 
 // The cells of a parameter set that the insertion and the refresh read and write: by

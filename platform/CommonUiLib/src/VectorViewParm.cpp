@@ -111,6 +111,48 @@ int CVectorViewParm_Parms::GetVectorDataSet_GraphSL(NDataModelDataSet* set)
     return 1;
 }
 
+int CVectorViewParm_Parms::GetVectorDataSet(NDataModelDataSet* set)
+{
+    if (!GetVectorDataSet_GraphSL(set))
+        return 0;
+    const int vectorId = _wtoi(m_strVectorId);
+    auto addEdge = [&](LPCTSTR mode, const CString& name, const CString& option)
+    {
+        if (name.IsEmpty())
+            return;
+        const int row = set->InsertRow(0);
+        set->SetAsInteger(_T("parmid"), row, row);
+        set->SetAsInteger(_T("vectorid"), row, vectorId);
+        set->SetAsString(_T("parmmode"), row, mode);
+        set->SetAsInteger(_T("datatype"), row, 0);
+        set->SetAsString(_T("parmname"), row, name);
+        set->SetAsString(_T("parmvalue"), row, option);
+        set->SetAsString(_T("msgInfo"), row, _T(""));
+    };
+    for (CDrawable* d : GetDocument()->GetDrawableObjs())
+    {
+        if (!d)
+            continue;
+        if (d->IsKindOf(RUNTIME_CLASS(CPLine)))
+        {
+            const CPLine* line = static_cast<const CPLine*>(d);
+            for (INT_PTR i = 0; i < line->GetEdgeNames().GetSize(); ++i)
+                addEdge(_T("PLine"), line->GetEdgeNames()[i],
+                        i < line->GetEdgeOptions().GetSize() ? line->GetEdgeOptions()[i] : CString());
+        }
+        else if (d->IsKindOf(RUNTIME_CLASS(CLine)))
+        {
+            const CLine* line = static_cast<const CLine*>(d);
+            addEdge(_T("Line"), line->GetParmName(), line->GetParmOption());
+        }
+        else if (d->IsKindOf(RUNTIME_CLASS(CArc)))
+            addEdge(_T("Arc"), static_cast<const CArc*>(d)->GetParmName(), CString());
+        else if (d->IsKindOf(RUNTIME_CLASS(CCircle)))
+            addEdge(_T("Circle"), static_cast<const CCircle*>(d)->GetParmName(), CString());
+    }
+    return 1;
+}
+
 int CVectorViewParm_Parms::OnAcceptEditData(CTextParm* parm, CString text)
 {
     if (!parm || !GetEnableEditParm() || !parm->IsEditable())

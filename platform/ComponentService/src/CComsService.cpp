@@ -1,6 +1,8 @@
 #include "ComponentService/CComsService.h"
 
+#include "ComponentService/CGJType_ListArray.h"
 #include "LogicData/CProject_QDDE_UITable.h"
+#include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_ComponentQDDETable.h"
 #include "ProjectDataService/CSLComponentManager.h"
 
@@ -35,4 +37,19 @@ CProject_QDDE_UITable* CComsService::GetQDDEData(int comId)
 int CComsService::SetQDDEData(int comId, NDataModelDataSet* set)
 {
     return CAccessProject_ComponentQDDETable().SetComID_NewQDDEDataSet(comId, set);
+}
+
+CString CComsService::GetNewComponentName(int floorId, int comType)
+{
+    CString base;
+    if (!CGJType_ListArray::Instance()->GetComponentName(comType, base))
+        base = _T("GJ");
+    CAccessProject_ComponentsTable components;
+    CString name;
+    for (int n = 1;; ++n)
+    {
+        name.Format(_T("%s%d"), (LPCTSTR)base, n);
+        if (!components.HasSameName_Floor(floorId, name))
+            return name;
+    }
 }

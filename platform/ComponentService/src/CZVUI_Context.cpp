@@ -21,6 +21,17 @@ void CZVUI_Context::Release()
     m_pInstance = nullptr;
 }
 
+void CZVUI_Context::GetDisplayToLcfzComTypeArr(CUIntArray& types) const
+{
+    types.RemoveAll();
+    types.Copy(m_arrDisplayToLcfz);
+}
+
+void CZVUI_Context::SetDisplayToLcfzComTypeArr(const CUIntArray& types)
+{
+    m_arrDisplayToLcfz.Copy(types);
+}
+
 CString CZVUI_Context::GetComTypeName(int comType) const
 {
     CString name;

@@ -1,10 +1,13 @@
-// Single parameters of components: read and written one row at a time, and the
-// elevations of a parameter set recomputed from the component's floor.
+// Single parameters of components: read and written one row at a time, the elevations
+// of a parameter set recomputed from the component's floor or an entered elevation, and a
+// component deleted with all it has.
 #include "CommonBase/zvcommon.h"
 #include "DataSetLib/NDataModelDataSet.h"
 #include "LogicData/CSysComParamsSetTable.h"
+#include "ProjectDataService/CAccessProject_ComponentsTable.h"
 #include "ProjectDataService/CAccessProject_FloorBGModeTable.h"
 #include "ProjectDataService/CAccessProject_FloorTable.h"
+#include "ProjectDataService/CAccessProject_OwnGangjinVectorTable.h"
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "TableAccess.h"
@@ -82,5 +85,31 @@ int CComponentsContainer::ReCalComponentBG(int comId, int mode, int comType, NDa
         else if (name == BottomBGParm)
             parms->SetAsString(ParmField::parmvalue, row, zvcommon::SimpleStr(bottom, 3));
     }
+    return 1;
+}
+
+int CComponentsContainer::ReCalComponentDbg_Dibg(int comId, const CString& parmName, NDataModelDataSet* parms)
+{
+    if (!parms || CSLComponentManager::Instance()->GetComType(comId) <= 0)
+        return 0;
+    LPCTSTR target = nullptr;
+    if (parmName == _T("lddbg") || parmName == _T("jdbg") || parmName == _T("jcdbg"))
+        target = TopBGParm;
+    else if (parmName == _T("jdibg"))
+        target = BottomBGParm;
+    else
+        return 0;
+    const CString value = GetParmValue(parms, parmName);
+    for (int row = 1; row <= parms->GetRowCount(); ++row)
+        if (parms->GetAsString(ParmField::parmname, row) == target)
+            parms->SetAsString(ParmField::parmvalue, row, value);
+    return 1;
+}
+
+int CComponentsContainer::DelComponent_IDNew(int comId)
+{
+    if (!CAccessProject_ComponentsTable().DeleteComponent(comId))
+        return 0;
+    CAccessProject_OwnGangjinVectorTable().RemoveOwnGangJinVector(comId);
     return 1;
 }

@@ -22,6 +22,14 @@ CProject_ComponentsTable* CAccessProject_ComponentsTable::GetDataSet()
     return OpenSet<CProject_ComponentsTable>(m_nDataBase);
 }
 
+int CAccessProject_ComponentsTable::GetDataSet_FloorComType(int floorId, int comType,
+                                                            CProject_ComponentsTable*& set)
+{
+    set = OpenSet<CProject_ComponentsTable>(m_nDataBase, _T("floorid = ?1 AND comtype = ?2 ORDER BY id"),
+                                            {ResolveFloor(floorId), comType});
+    return set ? 1 : 0;
+}
+
 int CAccessProject_ComponentsTable::GetAllRow_TableCtrl(CZVSQLTableCtrl*& cursor)
 {
     return AllComponentRows(m_nDataBase, Field::table_name, cursor);
@@ -185,6 +193,15 @@ int CAccessProject_ComponentsTable::HasSameName_Floor(int floorId, const CString
     return QueryValue(Connection(m_nDataBase),
                       _T("SELECT id FROM components WHERE floorid = ?1 AND comname = ?2 LIMIT 1"),
                       {ResolveFloor(floorId), name}, Field::id, id);
+}
+
+int CAccessProject_ComponentsTable::HasSameName_Floor_ComType(int floorId, int comType, const CString& name)
+{
+    int id = 0;
+    return QueryValue(Connection(m_nDataBase),
+                      _T("SELECT id FROM components WHERE floorid = ?1 AND comtype / 100 = ?2 / 100 ")
+                      _T("AND comname = ?3 LIMIT 1"),
+                      {ResolveFloor(floorId), comType, name}, Field::id, id);
 }
 
 int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)

@@ -30,8 +30,16 @@ int CAccessProject_OwnGangjinVectorTable::SetOwnGangJinVector(int comId, const v
     if (!connection)
         return 0;
     if (!image || length <= 0)
-        return connection->ExecuteSQL(_T("DELETE FROM owngangjinvector WHERE comid = ?1"), {comId});
+        return RemoveOwnGangJinVector(comId);
     return connection->ExecuteSQL(
         _T("INSERT OR REPLACE INTO owngangjinvector (comid, image) VALUES (?1, ?2)"),
         {comId, CZVSqlValue::Blob(static_cast<const BYTE*>(image), (int)length)});
+}
+
+int CAccessProject_OwnGangjinVectorTable::RemoveOwnGangJinVector(int comId)
+{
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return 0;
+    return connection->ExecuteSQL(_T("DELETE FROM owngangjinvector WHERE comid = ?1"), {comId});
 }

@@ -186,3 +186,106 @@ CREATE TABLE IF NOT EXISTS initmg (
     comtype INTEGER DEFAULT 0,
     la      REAL    DEFAULT 0
 );
+
+-- The standard atlases of pile caps (承台图集). The atlas tree: one row per node, in the
+-- order the tree is built (a node after its parent). id is the node code: a node that
+-- carries caps has six characters, the first two naming the region ("01" Zhejiang, "02"
+-- Jiangsu); parentid is the parent's code, empty at the top; range "<low>-<high>" the
+-- inclusive ids of the region's caps that belong to the node; vectorid the schematic a
+-- cap of the node is drawn with.
+CREATE TABLE IF NOT EXISTS bzcttj_content (
+    id       TEXT NOT NULL,
+    parentid TEXT DEFAULT '',
+    nodename TEXT DEFAULT '',
+    "range"  TEXT DEFAULT '',
+    vectorid TEXT DEFAULT ''
+);
+
+-- The standard caps of the Zhejiang atlas, by id: platform width bp, heights h1 and h2,
+-- pile spacing zjj, lengths l1 and l2, pile edge distances zdbbc and zdbbc2, rebar gj1
+-- to gj4.
+CREATE TABLE IF NOT EXISTS bzcttj_zhejiang (
+    id     INTEGER PRIMARY KEY,
+    bp     TEXT DEFAULT '',
+    h1     TEXT DEFAULT '',
+    h2     TEXT DEFAULT '',
+    zjj    TEXT DEFAULT '',
+    l1     TEXT DEFAULT '',
+    l2     TEXT DEFAULT '',
+    zdbbc  TEXT DEFAULT '',
+    zdbbc2 TEXT DEFAULT '',
+    gj1    TEXT DEFAULT '',
+    gj2    TEXT DEFAULT '',
+    gj3    TEXT DEFAULT '',
+    gj4    TEXT DEFAULT ''
+);
+
+-- The standard caps of the Jiangsu atlas, by id: sizes a, b, heights h, h1, h2, pile
+-- edge distance fzbc, offsets c, c1, c2, centre distances zxfzbc and zxfzbc2, rebar gj1
+-- to gj4.
+CREATE TABLE IF NOT EXISTS bzcttj_jiangsu (
+    id      INTEGER PRIMARY KEY,
+    a       TEXT DEFAULT '',
+    b       TEXT DEFAULT '',
+    h       TEXT DEFAULT '',
+    fzbc    TEXT DEFAULT '',
+    h1      TEXT DEFAULT '',
+    h2      TEXT DEFAULT '',
+    c       TEXT DEFAULT '',
+    c1      TEXT DEFAULT '',
+    c2      TEXT DEFAULT '',
+    zxfzbc  TEXT DEFAULT '',
+    zxfzbc2 TEXT DEFAULT '',
+    gj1     TEXT DEFAULT '',
+    gj2     TEXT DEFAULT '',
+    gj3     TEXT DEFAULT '',
+    gj4     TEXT DEFAULT ''
+);
+
+-- The standard atlas of precast slabs of the central-south region (预制板图集). Its
+-- directory: one row per node in directory order, parentid -1 under the region; zone1
+-- the atlas's own zone text.
+CREATE TABLE IF NOT EXISTS yzbtj_zjbh_midsouth (
+    id       INTEGER NOT NULL,
+    parentid INTEGER DEFAULT -1,
+    zone1    TEXT    DEFAULT '',
+    zjmc     TEXT    DEFAULT ''
+);
+
+-- Precast slab components, one layout for three tables: the atlas's standard components
+-- (zjid the directory node), the recently used ones (zjid "-200") and the user's own
+-- (zjid "-300"). Number tj_bh, name tj_name, length, width and thickness (height) in mm,
+-- concrete volume in m3, material the concrete grade.
+CREATE TABLE IF NOT EXISTS yzbtj_attribute_midsouth (
+    id       INTEGER PRIMARY KEY,
+    zjid     TEXT DEFAULT '',
+    tj_bh    TEXT DEFAULT '',
+    tj_name  TEXT DEFAULT '',
+    length   TEXT DEFAULT '',
+    width    TEXT DEFAULT '',
+    height   TEXT DEFAULT '',
+    volume   TEXT DEFAULT '',
+    material TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS yzbtj_attribute_recentused (
+    id       INTEGER PRIMARY KEY,
+    zjid     TEXT DEFAULT '',
+    tj_bh    TEXT DEFAULT '',
+    tj_name  TEXT DEFAULT '',
+    length   TEXT DEFAULT '',
+    width    TEXT DEFAULT '',
+    height   TEXT DEFAULT '',
+    volume   TEXT DEFAULT '',
+    material TEXT DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS yzbtj_attribute_userdefined (
+    id       INTEGER PRIMARY KEY,
+    zjid     TEXT DEFAULT '',
+    tj_bh    TEXT DEFAULT '',
+    tj_name  TEXT DEFAULT '',
+    length   TEXT DEFAULT '',
+    width    TEXT DEFAULT '',
+    height   TEXT DEFAULT '',
+    volume   TEXT DEFAULT '',
+    material TEXT DEFAULT ''
+);

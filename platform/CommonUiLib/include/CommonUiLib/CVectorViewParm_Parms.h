@@ -37,6 +37,11 @@ public:
     // parmid its number from 1, vectorid the id text's value, parmmode "Text", datatype,
     // parmname, parmvalue and msgInfo of the text. 0 for a null set, else 1.
     int GetVectorDataSet_GraphSL(NDataModelDataSet* set);
+    // The same rows, then one row per named edge of the schematic, in drawing order:
+    // parmmode the edge's kind ("PLine" for a segment of a polyline, "Line", "Arc",
+    // "Circle"), datatype 0, parmname the edge's name, parmvalue its option list (empty
+    // for arcs and circles, which keep none), msgInfo empty. 0 for a null set, else 1.
+    int GetVectorDataSet(NDataModelDataSet* set);
 
     // An edit of a parameter text ends with text: accepted (1, the text shows it) when the
     // view allows editing, the text is no label and the text matches the parameter's rule (a regular

@@ -20,6 +20,10 @@ public:
     // nothing: 1; 0 for a null set, a component the project does not have, or a failed
     // write.
     int SetQDDEData(int comId, NDataModelDataSet* set);
+    // A name for a new component of the type on the floor (FLOOR_ID_NONE: the current
+    // one) that no component of the floor bears: the type's numbering name ("KZ"; "GJ"
+    // for a type the list does not know) with the lowest number from 1 that is free.
+    CString GetNewComponentName(int floorId, int comType);
 
 private:
     CComsService() = default;

@@ -57,6 +57,12 @@ public:
     int CheckOwnGangJinIsOk(int comId);
     static constexpr int OwnGangJinComType = 1206;
 
+    // The types that the civil type tree shows without their components (the types the
+    // application draws as floor attachments), in the order the application set them;
+    // the array is emptied first. None until the application sets them.
+    void GetDisplayToLcfzComTypeArr(CUIntArray& types) const;
+    void SetDisplayToLcfzComTypeArr(const CUIntArray& types);
+
 private:
     CZVUI_Context() = default;
     ~CZVUI_Context() = default;
@@ -64,5 +70,6 @@ private:
     CZVUI_Context& operator=(const CZVUI_Context&) = delete;
 
     int m_nSoftRunMode = RunMode_SL;
+    CUIntArray m_arrDisplayToLcfz;
     static CZVUI_Context* m_pInstance;
 };

@@ -6,8 +6,9 @@ class CComParmsSet_ParmName
 {
 public:
     static constexpr LPCTSTR componenttype = _T("componenttype"); // the sub-kind of a 1108 or 1208 component
-    // The kind (parmtype) of the quantity run's parameters.
+    // The kinds (parmtype) of the quantity run's and the rebar run's parameters.
     static constexpr int SL_ParmType = 1;
+    static constexpr int GJ_ParmType = 2;
 
     // Inputs of the anchorage and lap lengths: seismic grade, concrete strength (and the
     // foundation's), rebar kind and the "bfl" setting.
@@ -47,6 +48,8 @@ public:
 
     static constexpr LPCTSTR VectorID = _T("VectorID");       // the quantity schematic's id
     static constexpr LPCTSTR VectorID_Gj = _T("VectorID_Gj"); // the rebar schematic's id
+    static constexpr LPCTSTR Length = _T("Length");           // an opening's length (door and window types)
+    static constexpr LPCTSTR Width = _T("Width");             // an opening's width
     static constexpr LPCTSTR DJXS = _T("DJXS"); // the lap-joint forms of the type (data-set XML)
 
     // Parameter kinds (parmtype) beyond the five of the quantity and rebar parameters.

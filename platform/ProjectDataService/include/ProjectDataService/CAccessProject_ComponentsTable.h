@@ -19,6 +19,9 @@ public:
 
     // Every component, in table order (by id).
     CProject_ComponentsTable* GetDataSet();
+    // The components of the type on the floor, in id order, as a new set that the caller
+    // deletes: 1 and the set; 0 and null when the table cannot be read.
+    int GetDataSet_FloorComType(int floorId, int comType, CProject_ComponentsTable*& set);
     // A new cursor, which the caller deletes, over every component in table order (by
     // id), with the fields id, comtype, comname and floorid: 1 and the cursor; 0 and null
     // when the table cannot be read.
@@ -50,6 +53,9 @@ public:
     int GetComNameArr_FloorComType(int floorId, int comType, CStringArray& names);
     // Nonzero when a component of any type on the floor has the name (compared exactly).
     int HasSameName_Floor(int floorId, const CString& name);
+    // Nonzero when a component of the type's family (type / 100) on the floor has the
+    // name (compared exactly): names are told apart within a family.
+    int HasSameName_Floor_ComType(int floorId, int comType, const CString& name);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
     // The component types the project has components of, ascending, the array emptied

@@ -19,6 +19,9 @@ public:
     // Replaces the component's image by length bytes of image; a null image or a length
     // of 0 or less removes it. 1 done, 0 without the connection or a failed write.
     int SetOwnGangJinVector(int comId, const void* image, long length);
+    // Drops the component's image: 1 done (also when it had none), 0 without the
+    // connection or a failed write.
+    int RemoveOwnGangJinVector(int comId);
 
 private:
     int m_nDataBase;

@@ -44,6 +44,17 @@ public:
     static int ReCalComponentBG(int comId, int mode, int comType, NDataModelDataSet* parms);
     static constexpr LPCTSTR TopBGParm = _T("dingbg");
     static constexpr LPCTSTR BottomBGParm = _T("dibg");
+    // The elevations of a parameter set after the elevation parmName was entered: the
+    // top elevations "lddbg", "jdbg" and "jcdbg" carry their value into the set's top
+    // elevation row (TopBGParm), the bottom elevation "jdibg" into its bottom elevation
+    // row (BottomBGParm). 1; 0 (nothing changed) for a null set, no such component, or
+    // another name.
+    static int ReCalComponentDbg_Dibg(int comId, const CString& parmName, NDataModelDataSet* parms);
+
+    // Deletes the component with its parameters, schematic parameters, bill/quota items
+    // and own rebar schematic: 1, or 0 (nothing deleted) for no such component or a
+    // failed write.
+    static int DelComponent_IDNew(int comId);
 
     // Sums the component's rebar note from its schematic parameters: "name$value" of
     // every row with a value, in the set's order, joined by ";". 1 and note; 0 (note
