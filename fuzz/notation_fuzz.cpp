@@ -19,6 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                    CString(text.c_str(), (int)text.size()));
     if (verdict != 0 && verdict != 1)
         __builtin_trap();
+    // The text read as each notation type that gives records: one record when it passes,
+    // none when it fails.
+    for (int type : {15, 16, 17, 21, 23, 24, 25, 26})
+    {
+        CZvRegDataContainer records;
+        const int typed = CZvRegOpr::CheckValue(static_cast<zvregopr::ZvRegDataType>(type),
+                                                CString(text.c_str(), (int)text.size()), records);
+        if (records.GetSize() != (typed ? 1 : 0) || (typed && !records.GetAt(0)))
+            __builtin_trap();
+    }
     return 0;
 }
 
@@ -37,6 +47,9 @@ void zvfuzz::WriteSeeds(const std::filesystem::path& dir)
         {"$500*500$", "400*600"},
         {"^\\-?\\d*([~]\\-?\\d*)?$|^0$|^1$|^\\-1$|^\\-?\\d*(([/]\\-?\\d*)?)*$", "2/4/6"},
         {"^\\-?((\\d\\.?\\d*)|([1-9]\\d*\\.?\\d*))$", "3.25"},
+        {"$A6.5@100$", "A8@100/200(4)"},
+        {"$A6.5@100$", "C8@100(4)/250(2)"},
+        {"$A6.5@100$", "2A6.5@200/400(2)"},
     };
     int n = 0;
     for (const auto& s : seeds)

@@ -1,6 +1,7 @@
 // The VectorInfo reader of own-drawn schematics on any text: it reads the text or refuses
-// it whole, what it read writes its byte image, and a labelled section rebuilds its outline
-// from it with the values a view shows; a crash, a hang, undefined behaviour or memory out
+// it whole, what it read writes its byte image, a labelled section rebuilds its outline
+// from it with the values a view shows, and the rebar module's outline of its section
+// entries is built (at most its repeat count's worth); a crash, a hang, undefined behaviour or memory out
 // of proportion is a fault.
 #include "FuzzTarget.h"
 
@@ -11,6 +12,7 @@
 #include "LogicData/CProject_VectorBuildInfoTable.h"
 #include "LogicData/CZVVectorEntityInfo.h"
 #include "ObjectARX/AcDbCurves.h"
+#include "RebarProjectModule/CreateEntityPubFun.h"
 #include "Win32/ZvText.h"
 
 #include <string_view>
@@ -25,6 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         long length = 0;
         info.WriteToBuffer(buffer, length);
         delete[] buffer;
+        if (CArray<CZVVectorEntityInfo_SimEnt*>* entries = info.GetVectorDrawInfo())
+            for (CZVVectorEntityInfo_SimEnt* entry : *entries)
+                if (auto* section = dynamic_cast<CZVVectorEntityInfo_JM*>(entry))
+                {
+                    AcGePoint3dArray points;
+                    AcGeDoubleArray bulges;
+                    AcGeVector3d normal(0, 0, 0);
+                    CreateEntityPubFun::GetSectionInfo(section->GetBianArr(), 1000000, points, bulges,
+                                                       normal);
+                }
     }
     static CVectorViewParm* view = []
     {

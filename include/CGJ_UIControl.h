@@ -11,13 +11,17 @@
 #include "LogicData/CQDDE_JSGZManager.h"
 #include "LogicData/CQDDE_SWLManager.h"
 
+class AcDbPolyline;
+class CDrawable;
 class CProject_VectorParmsTable;
 class CVectorViewParm_SLParms;
+class CZVVectorEntityInfo;
 class NDataModelDataSet;
 
 class CGJ_UIControl : public TZvSingleton<CGJ_UIControl>
 {
     friend class TZvSingleton<CGJ_UIControl>;
+    friend class CGJ_UIControlTestPeer;
 
 public:
     // The column-update hook of another module: called with the id of each new column
@@ -298,6 +302,47 @@ public:
     // rows when no image loads.
     CProject_VectorParmsTable* GetVectorParmsTable(int vectorId);
 
+    // ---- schematic geometry ----
+    // The closed outline of the description's section (its first entry), in the plane of
+    // the section's normal (the XY plane when the edges give none), which the caller
+    // deletes: 1; 0 and outline null without a section entry or when it cannot be made.
+    int GetVectorInfo_PolyLine(const CZVVectorEntityInfo* info, AcDbPolyline*& outline);
+    // The drawables of the schematic image, appended to out, which owns them: 1; 0 for a
+    // null image, no bytes, or an image that does not load.
+    int GetVector_Drawables(void* image, int length, CArray<CDrawable*>& out);
+    // The main schematic composed with the four side views that parms names (S, X, Y, Z
+    // of the current run, the last row of a name counting; 0 without one), appended to
+    // out, which owns them. A null set names none. The int is not read. 1.
+    int GetVector_Drawables(NDataModelDataSet* parms, int comType, int, int mainVectorId,
+                            CArray<CDrawable*>& out);
+    // The schematic of type 317 composed from the main and sub-schematics takes the values
+    // of parms, and parms the rows of the composed schematic. The view keeps the composed
+    // drawables until its next reset. A null set reads as empty. 1.
+    int Fresh_RfqVectorParm(int mainVectorId, CUIntArray& subVectorIds, NDataModelDataSet* parms);
+    // The component's cover ("bhc"), its own rebar schematic (image and length, a new[]
+    // array the caller frees, set as soon as read) and its section outline in the XY
+    // plane: 1 when the outline was made; 0 otherwise (logged where the cover or the
+    // section cannot be had).
+    int GetOwnGanJinVectorInfo(int comId, double& cover, AcDbPolyline*& outline, void*& image, long& length);
+    // Matches the description's edge names with the named lines, arcs and polyline edges
+    // of the schematic image and joins them into a closed outline: 1 with outline; 0 when
+    // not every name matched exactly once (outline untouched). Every drawable but the
+    // matched lines and arcs (deleted) and the polylines (left in the view) is appended to
+    // out, which owns them.
+    int GetVector_PolyLine_Drawables(void* image, int length, const CZVVectorEntityInfo* info,
+                                     AcDbPolyline*& outline, CArray<CDrawable*>& out);
+    // The section outline of the component of that type and name on the floor
+    // (FLOOR_ID_NONE: the current floor): 1 with outline and comId; 0 (comId -1 when there
+    // is no such component).
+    int GetGJDrawVectorPolyLine(int comType, const CString& name, AcDbPolyline*& outline, int& comId,
+                                int floorId);
+    // The catalogue schematic's form among the ids its catalogue message lists: id kept
+    // when it is one of them, else the first. 1; 0 (id unchanged) when none is listed.
+    int TranCSFVector_2SLGJVector(int vectorId, int& id);
+    // The type's parameter set of the project with the values of floor n, a new set the
+    // caller deletes (null without the project).
+    NDataModelDataSet* GetComTypeParm(int n, int comType);
+
 protected:
     CGJ_UIControl();
     virtual ~CGJ_UIControl();
@@ -344,8 +389,9 @@ private:
     // The grid text with the table's values: columns + "$" + "value;" per field.
     int SpecVector_SaveChildTable(CString gridText, NDataModelDataSet* table, CString& out);
 
-    // The unit of the item row taken from its rule's unit list ("initype"), kept when it
-    // is one of them.
+    // The unit of the bill or item row taken from the unit list ("initype") of the first
+    // sub-item of its calculation item, kept when it is one of them or the list is empty.
+    // Nothing for a null set or a row out of range.
     void ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row);
     // 1 when the bill of result row `row` has as many calculation items as the rules
     // from ruleRow on give its type, else 0.

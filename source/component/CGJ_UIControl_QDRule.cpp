@@ -9,6 +9,7 @@
 #include "ComponentService/CComsService.h"
 #include "DataSetLib/NDataModelDataSet.h"
 #include "LogicData/CProject_QDDE_UITable.h"
+#include "LogicData/CQDDE_JSGZ_Controler.h"
 #include "LogicData/UIFunction.h"
 #include "ProjectDataService/CAccessProject_QDXMAttTable.h"
 #include "ProjectDataService/CAccessProject_QD_ResultTable.h"
@@ -186,6 +187,39 @@ void CGJ_UIControl::SaveToQDResult(NDataModelDataSet* set)
         table->SetAsInteger(ResultField::rationrow, row, set->GetAsInteger(ResultField::rationrow, from));
     }
     table->DoSqlUpdate();
+}
+
+void CGJ_UIControl::ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row)
+{
+    if (!set || row < 1 || row > set->GetRowCount())
+        return;
+    // The item's number: characters 5 and 6 of an item row's id, a bill row's name.
+    CString number = set->GetAsString(_T("id"), row).Mid(4, 2);
+    if (number.GetLength() < 2 || number == _T("00"))
+        number = set->GetAsString(_T("name"), row);
+    const int ruleId = comType * 100 + _wtoi(number);
+
+    auto rules = std::make_unique<CQDDE_JSGZ_Com>();
+    rules->InitFieldStr();
+    NDataModelDataSet* info = rules->GetDataSet();
+    CQDDE_JSGZ_Controler::Instance()->GetJSGZInfo(ruleId, set->GetAsString(_T("quantity"), row), info);
+    CStringArray units;
+    for (int r = 1; r <= info->GetRowCount(); ++r)
+    {
+        const CString code = info->GetAsString(_T("parmid"), r);
+        if (IsComType7(code) && code.Right(2) == _T("01"))
+        {
+            ZvMfc::Fun::SplitCString(info->GetAsString(_T("initype"), r), _T("\\"), units);
+            break;
+        }
+    }
+    // Without a unit entry the row keeps its unit.
+    const CString unit = set->GetAsString(_T("unit"), row);
+    for (const CString& entry : units)
+        if (entry == unit)
+            return;
+    if (!units.IsEmpty())
+        set->SetAsString(_T("unit"), row, units[0]);
 }
 
 int CGJ_UIControl::CheckQD_Result(NDataModelDataSet* result, int row, int ruleRow)

@@ -8,8 +8,10 @@
 #include "GeometryBase/ZvPoly.h"
 #include "LogicData/CZVVectorEntityInfo.h"
 #include "ObjectARX/AcDbCurves.h"
+#include "RebarProjectModule/CreateEntityPubFun.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -17,7 +19,6 @@ namespace
 // More repetitions, or more repeated vertices, than this describe no section that can be
 // drawn: a stored text asking for more is cut there.
 const double kMaxRepeat = 10000;
-const INT_PTR kMaxRepeatedVertices = 10000;
 
 AcGePoint2d P2(const AcGePoint3d& p)
 {
@@ -97,95 +98,9 @@ int CDrawLableVector::GetSectionInfo(CArray<CZVVectorEntityInfo_Bian*>* edges, u
                                      AcArray<AcGePoint3d>& points, AcArray<double>& bulges,
                                      AcGeVector3d& normal)
 {
-    if (!edges)
-        return 0;
-    for (CZVVectorEntityInfo_Bian* edge : *edges)
-    {
-        if (auto* line = dynamic_cast<CZVVectorEntityInfo_Line*>(edge))
-        {
-            AcGePoint3d start;
-            if (!GetPoint3d_PtInfo(line->GetPtStart(), start))
-                return 0;
-            points.append(start);
-            bulges.append(0.0);
-        }
-        else if (auto* circle = dynamic_cast<CZVVectorEntityInfo_Clrcle*>(edge))
-        {
-            // Two half circles, from the circle's start through the point opposite it.
-            AcGePoint3d c;
-            AcGePoint3d n;
-            GetPoint3d_PtInfo(circle->GetPtCenter(), c);
-            GetPoint3d_PtInfo(circle->GetPtVer(), n);
-            const AcGeVector3d axis(n.x, n.y, n.z);
-            const double r = zvcommon::Calc(circle->GetRadio());
-            const AcGePoint3d s = AcGeCircArc3d(c, axis, r).startPoint();
-            points.append(s);
-            bulges.append(1.0);
-            points.append(c + (c - s));
-            bulges.append(1.0);
-            normal = axis;
-        }
-        else if (auto* arc = dynamic_cast<CZVVectorEntityInfo_ArcDD*>(edge))
-        {
-            AcGePoint3d h, s, e;
-            GetPoint3d_PtInfo(arc->GetPtHigh(), h);
-            GetPoint3d_PtInfo(arc->GetPtStart(), s);
-            GetPoint3d_PtInfo(arc->GetPtEnd(), e);
-            AcGeCircArc2d through;
-            through.set(P2(s), P2(h), P2(e));
-            CGeBorder border;
-            border.SetFromCurve(through);
-            points.append(s);
-            bulges.append(border.GetBulge());
-            normal = AcGePlane(h, s, e).normal();
-        }
-        else if (auto* group = dynamic_cast<CZVVectorEntityInfo_XHNBian*>(edge))
-        {
-            const CArray<CZVVectorEntityInfo_Pt*>& groupPoints = *group->GetBianPtArr();
-            const CArray<double>& groupBulges = *group->GetBianBugleArr();
-            const int first = points.length();
-            CString nText;
-            nText.Format(_T("%d"), (int)N);
-            const unsigned int repeats =
-                groupPoints.IsEmpty()
-                    ? 0
-                    : (unsigned int)std::min<INT_PTR>(N, kMaxRepeatedVertices / groupPoints.GetSize());
-            for (unsigned int j = 0; j < repeats; ++j)
-            {
-                CString up, down;
-                up.Format(_T("%d"), (int)(j + 1));
-                down.Format(_T("%d"), (int)(N - j));
-                for (INT_PTR k = 0; k < groupPoints.GetSize(); ++k)
-                {
-                    AcGePoint3d p;
-                    if (!GetPoint3d_XHBPtInfo(groupPoints[k], nText, up, down, p))
-                        continue;
-                    points.append(p);
-                    // A group short of bulges has straight segments for the rest.
-                    bulges.append(k < groupBulges.GetSize() ? groupBulges[k] : 0.0);
-                }
-            }
-            // Coinciding repeated points are one: the later one stays, with its bulge.
-            for (int i = first; i + 1 < points.length();)
-            {
-                if (points[i].isEqualTo(points[i + 1]))
-                {
-                    points.removeAt(i);
-                    bulges.removeAt(i);
-                }
-                else
-                    ++i;
-            }
-        }
-        else
-        {
-            AfxMessageBox(_T("CreateEntityPubFun::GetSectionInfo::出现未知绘制类型"), MB_OK);
-            return 0;
-        }
-    }
-    if (normal.isZeroLength() && points.length() > 2)
-        normal = AcGePlane(points[0], points[1], points[2]).normal();
-    return 1;
+    // The rebar module's outline of the edges: one geometry for every section outline.
+    return CreateEntityPubFun::GetSectionInfo(edges, (int)std::min<unsigned int>(N, INT_MAX), points, bulges,
+                                              normal);
 }
 
 int CDrawLableVector::GetPoint3d_PtInfo(const CZVVectorEntityInfo_Pt* pt, AcGePoint3d& out)

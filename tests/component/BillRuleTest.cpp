@@ -398,3 +398,55 @@ TEST_F(BillRule, SavedBillsReplaceTheirBlocksAtTheEndOfTheResultTable)
     control()->SaveToQDResult(nullptr);
     EXPECT_EQ(ResultRows().size(), 5u);
 }
+
+// The unit reset of a bill or item row is private and called by no other member: the
+// test reaches it as a friend.
+class CGJ_UIControlTestPeer
+{
+public:
+    static void ReSetQDDECurRow_Unit(int comType, NDataModelDataSet* set, int row)
+    {
+        CGJ_UIControl::Instance()->ReSetQDDECurRow_Unit(comType, set, row);
+    }
+};
+
+TEST_F(BillRule, ARowsUnitComesFromTheFirstSubItemOfItsCalculationItem)
+{
+    struct Case
+    {
+        const char* what;
+        int comType;
+        const wchar_t *id, *name, *unit;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a bill row: the item from its name", 201, L"0001", L"01", L"m2", "m3"},
+        {"a unit the list offers stays", 201, L"0001", L"01", L"体积", "体积"},
+        {"an item row: the item from its id", 201, L"000102", L"模板", L"", "m2"},
+        {"\"00\" in the id: the item from the name", 201, L"000100", L"02", L"t", "m2"},
+        {"a sub-item row of a longer id", 201, L"00010201", L"x", L"", "m2"},
+        {"an item without sub-items keeps the unit", 201, L"000103", L"超高模板", L"件", "件"},
+        {"a name that is no number names no item", 201, L"0001", L"体积", L"件", "件"},
+        {"a type of four digits", 1301, L"000101", L"挖土方", L"", "m3"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto set = NewSet();
+        set->InsertRow(0); // a row before, untouched
+        set->SetAsString(_T("unit"), 1, L"before");
+        const int row = set->InsertRow(0);
+        set->SetAsString(_T("id"), row, c.id);
+        set->SetAsString(_T("name"), row, c.name);
+        set->SetAsString(_T("unit"), row, c.unit);
+        set->SetAsString(_T("quantity"), row, L"2010101\\1;");
+        CGJ_UIControlTestPeer::ReSetQDDECurRow_Unit(c.comType, set.get(), row);
+        EXPECT_EQ(zvtest::Utf8(set->GetAsString(_T("unit"), row)), c.after);
+        EXPECT_EQ(set->GetAsString(_T("unit"), 1), CString(L"before"));
+        // rows out of range and a null set change nothing
+        CGJ_UIControlTestPeer::ReSetQDDECurRow_Unit(c.comType, set.get(), 0);
+        CGJ_UIControlTestPeer::ReSetQDDECurRow_Unit(c.comType, set.get(), 3);
+        CGJ_UIControlTestPeer::ReSetQDDECurRow_Unit(c.comType, nullptr, 1);
+        EXPECT_EQ(set->GetAsString(_T("unit"), 1), CString(L"before"));
+    }
+}

@@ -7,6 +7,7 @@
 #include "CDrawLableVector.h"
 
 #include "SectionFixture.h"
+#include "TestSections.h"
 
 #include "LogicData/CProject_VectorBuildInfoTable.h"
 #include "LogicData/CZVVectorEntityInfo.h"
@@ -35,53 +36,10 @@ std::unique_ptr<AcDbPolyline> Polyline(const Outline& outline)
     return pl;
 }
 
-struct Vertex
-{
-    double x, y, bulge;
-};
-void PrintTo(const Vertex& v, std::ostream* os)
-{
-    *os << "(" << v.x << "," << v.y << " b" << v.bulge << ")";
-}
-
-std::vector<Vertex> Vertices(const AcDbPolyline& pl)
-{
-    std::vector<Vertex> out;
-    for (unsigned i = 0; i < pl.numVerts(); ++i)
-    {
-        AcGePoint2d p;
-        double b = 0;
-        pl.getPointAt(i, p);
-        pl.getBulgeAt(i, b);
-        out.push_back({p.x, p.y, b});
-    }
-    return out;
-}
-
-void ExpectVertices(const std::vector<Vertex>& actual, const std::vector<Vertex>& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
-    for (size_t i = 0; i < actual.size(); ++i)
-    {
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-6) << i;
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-6) << i;
-        EXPECT_NEAR(actual[i].bulge, expected[i].bulge, 1e-6) << i;
-    }
-}
-
 // A VectorInfo of one build item with the edges, its repeat count N in the fourth field.
 CString Info(const wchar_t* edges, const wchar_t* n = L"0", const wchar_t* kind = L"JM")
 {
-    using Field = CProject_VectorBuildInfoTable::CFieldInfo;
-    CProject_VectorBuildInfoTable set;
-    set.InitFieldStr();
-    const int row = set.InsertRow(0);
-    set.SetAsInteger(Field::id, row, 1);
-    set.SetAsString(Field::hzxx, row, kind);
-    set.SetAsString(Field::qdm, row, edges);
-    CString xml;
-    set.SaveDataSetXMLBuf(xml);
-    return CString(L"0;0;0;") + n + L";0;A1|;$" + xml;
+    return SectionInfoText(edges, n, L"A1|", kind);
 }
 
 int CenterPoints(const CArray<CDrawable*>& drawn)

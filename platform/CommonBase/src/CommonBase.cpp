@@ -211,6 +211,57 @@ CString SimpleStr(double value, int digits)
     return s;
 }
 
+int IsNumeric(const CString& text)
+{
+    const int n = text.GetLength();
+    int i = 0;
+    if (i < n && (text[i] == L'+' || text[i] == L'-'))
+        ++i;
+    int digits = 0;
+    for (; i < n && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        ++digits;
+    if (i < n && text[i] == L'.')
+        for (++i; i < n && text[i] >= L'0' && text[i] <= L'9'; ++i)
+            ++digits;
+    return digits > 0 && i == n ? 1 : 0;
+}
+
+int Split(const CString& text, const CString& separator, CStringArray& parts)
+{
+    parts.RemoveAll();
+    if (text.IsEmpty())
+        return 0;
+    if (separator.IsEmpty())
+    {
+        parts.Add(text);
+        return 1;
+    }
+    int start = 0;
+    for (int p; (p = text.Find(separator, start)) >= 0; start = p + separator.GetLength())
+        parts.Add(text.Mid(start, p - start));
+    parts.Add(text.Mid(start));
+    return (int)parts.GetSize();
+}
+
+int Split(const CString& text, const CString& separator, const CString& keySeparator, CStringArray& keys,
+          CStringArray& values)
+{
+    keys.RemoveAll();
+    values.RemoveAll();
+    CStringArray entries;
+    Split(text, separator, entries);
+    for (int i = 0; i < (int)entries.GetSize(); ++i)
+    {
+        const CString& entry = entries[i];
+        if (entry.IsEmpty())
+            continue;
+        const int p = keySeparator.IsEmpty() ? -1 : entry.Find(keySeparator);
+        keys.Add(p < 0 ? entry : entry.Left(p));
+        values.Add(p < 0 ? CString() : entry.Mid(p + keySeparator.GetLength()));
+    }
+    return (int)keys.GetSize();
+}
+
 int Replace(CString& text, const CString& from, const CString& to)
 {
     if (from.IsEmpty())

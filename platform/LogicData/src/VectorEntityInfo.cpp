@@ -338,7 +338,15 @@ void CZVVectorEntityInfo::ReBuildVectorInfo(const std::map<CString, CString>& va
         }
 }
 
-CArray<CZVVectorEntityInfo_SimEnt*>* CZVVectorEntityInfo::GetVectorDrawInfo()
+CString CZVVectorEntityInfo::GetVectorBianInfo() const
+{
+    CString text;
+    for (INT_PTR i = 0; i < m_names.GetSize(); ++i)
+        text += (i ? _T("|") : _T("")) + m_names[i];
+    return text;
+}
+
+CArray<CZVVectorEntityInfo_SimEnt*>* CZVVectorEntityInfo::GetVectorDrawInfo() const
 {
     if (!m_bEntitiesBuilt)
     {

@@ -1,6 +1,8 @@
 // The project's parameter sets of the component types, and the floors' rebar settings.
 #include "ProjectDataService/CAccessProject_ComParmSet_BaseTable.h"
 #include "ProjectDataService/CAccessProject_FloorGJXXInfoTable.h"
+#include "ProjectDataService/CProjectComParmsOpr.h"
+#include "ProjectDataService/CSLComponentManager.h"
 #include "ProjectDataService/CZvComParamsOpr.h"
 #include "TableAccess.h"
 
@@ -42,6 +44,30 @@ int CAccessProject_FloorGJXXInfoTable::GetFloorParmValue(int floorId, int filedC
                       _T("SELECT parmvalue FROM floor_gjxxinfo WHERE floorid = ?1 AND comtype = ?2 AND ")
                       _T("edition = ?3 AND parmname = ?4 ORDER BY id LIMIT 1"),
                       {floorId, filedComType, edition, parmName}, _T("parmvalue"), value);
+}
+
+NDataModelDataSet* CProjectComParmsOpr::GetComParmsSetComType(int comType, int dataBase)
+{
+    return OpenSet<CProject_ComParmSet_BaseTable>(dataBase, _T("comtype = ?1 ORDER BY id"), {comType});
+}
+
+int CZvComParamsOpr::SetDefaultComParmValue(int filedComType, int floorId, NDataModelDataSet* set, int)
+{
+    if (!set)
+        return 0;
+    const CString edition = CSLComponentManager::Instance()->IsGreaterThan03G()
+                                ? CAccessProject_FloorGJXXInfoTable::Edition11G
+                                : CAccessProject_FloorGJXXInfoTable::Edition03G;
+    CAccessProject_FloorGJXXInfoTable floors;
+    for (int row = 1; row <= set->GetRowCount(); ++row)
+    {
+        CString value;
+        if (floors.GetFloorParmValue(
+                floorId, filedComType, edition,
+                set->GetAsString(CProject_ComParmSet_BaseTable::CFieldInfo::parmname, row), value))
+            set->SetAsString(CProject_ComParmSet_BaseTable::CFieldInfo::parmvalue, row, value);
+    }
+    return 1;
 }
 
 int CZvComParamsOpr::Get03GFloorMGDJValue(int floorId, int comType, const CString& parmName, CString& value)

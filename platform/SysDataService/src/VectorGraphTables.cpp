@@ -84,21 +84,37 @@ CSysCsfvectordiagramTable* CAccessSysData_CsfvectordiagramTable::GetDataSet()
     return copy.release();
 }
 
-int CAccessSysData_CsfvectordiagramTable::GetVectorName(int gangjinMode, int vectorId, CString& name)
+namespace
+{
+// The text field of the query's first row: 1 and text; 0 and text untouched without one.
+int QueryText(int dataBase, LPCTSTR sql, const std::vector<CZVSqlValue>& params, LPCTSTR field, CString& text)
 {
     CZVSQLTableCtrl* raw = nullptr;
-    CConnect_sqlite* connection = Connection(m_nDataBase);
-    if (!connection ||
-        !connection->GetSQLTableCtrl(_T("SELECT viewtext FROM csfvectordiagram WHERE valuevectorid = ?1 ")
-                                     _T("AND gangjin_mode = ?2 ORDER BY id LIMIT 1"),
-                                     {vectorId, gangjinMode}, raw))
+    CConnect_sqlite* connection = Connection(dataBase);
+    if (!connection || !connection->GetSQLTableCtrl(sql, params, raw))
         return 0;
     std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
-    CString text;
-    if (!cursor->TableNextRow() || !cursor->GetAsString(_T("viewtext"), text))
+    CString value;
+    if (!cursor->TableNextRow() || !cursor->GetAsString(field, value))
         return 0;
-    name = text;
+    text = value;
     return 1;
+}
+} // namespace
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorName(int gangjinMode, int vectorId, CString& name)
+{
+    return QueryText(m_nDataBase,
+                     _T("SELECT viewtext FROM csfvectordiagram WHERE valuevectorid = ?1 ")
+                     _T("AND gangjin_mode = ?2 ORDER BY id LIMIT 1"),
+                     {vectorId, gangjinMode}, _T("viewtext"), name);
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetMsg(int vectorId, int, CString& text)
+{
+    return QueryText(m_nDataBase,
+                     _T("SELECT Msg FROM csfvectordiagram WHERE valuevectorid = ?1 ORDER BY id LIMIT 1"),
+                     {vectorId}, _T("Msg"), text);
 }
 
 int CAccessSysData_CsfvectordiagramTable::GetVectorGraph_VectorID(int gangjinMode, int comType, int vectorId,

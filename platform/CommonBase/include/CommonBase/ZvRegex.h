@@ -7,4 +7,7 @@ namespace zvcommon
 // 1 when the whole text matches the pattern, 0 when it does not, -1 when the pattern
 // is not a valid expression.
 int RegexFullMatch(const CString& pattern, const CString& text);
+// The same match, and on a match the texts of the pattern's capturing groups in their
+// order (a group that took no part gives the empty text); groups is emptied first.
+int RegexFullMatch(const CString& pattern, const CString& text, CStringArray& groups);
 } // namespace zvcommon

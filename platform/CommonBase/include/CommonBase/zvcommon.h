@@ -17,6 +17,24 @@ CString CStr(double value);
 // point, and the point, are dropped (3000, 1.5, -2.25; never "-0").
 CString SimpleStr(double value, int digits);
 
+// 1 when the whole text is a decimal number: an optional sign, digits with an optional
+// point and decimals, or a point and decimals ("6", "-2.5", ".5", "6."); no blanks, no
+// exponent. Else 0.
+int IsNumeric(const CString& text);
+
+// The text cut at every occurrence of the separator (not empty), every piece kept, empty
+// ones included: "B>=350" cut at "B" gives "" and ">=350". An empty text gives no piece,
+// an empty separator the text whole. The number of pieces.
+int Split(const CString& text, const CString& separator, CStringArray& parts);
+// A list of entries cut at the first separator, each entry cut at the first occurrence of
+// the second into a key (first array) and a value (second array, same index); the rest of
+// the entry, further second separators included, is the value. An entry without the
+// second separator is a key with the empty value; empty entries (a trailing first
+// separator) are no entry. Both arrays are emptied first and always have the same count,
+// which is returned.
+int Split(const CString& text, const CString& separator, const CString& keySeparator, CStringArray& keys,
+          CStringArray& values);
+
 // Every occurrence of from (not empty) in the text replaced by to; the number replaced.
 int Replace(CString& text, const CString& from, const CString& to);
 // The text with each search text replaced by the replacement at the same index. The text

@@ -75,8 +75,10 @@ public:
     void ReBuildVectorInfo(const std::map<CString, CString>& values);
     // The drawing entities of the description, one per build item (a CZVVectorEntityInfo_JM
     // for a section), owned by the description and valid until it changes; null when it
-    // has none.
-    CArray<CZVVectorEntityInfo_SimEnt*>* GetVectorDrawInfo();
+    // has none. Built on first use, also through a const description.
+    CArray<CZVVectorEntityInfo_SimEnt*>* GetVectorDrawInfo() const;
+    // The edge names, "|" between them ("" without edges).
+    CString GetVectorBianInfo() const;
 
     const CString& GetVectorSpecInfo() const { return m_strSpecInfo; }
     void SetVectorSpecInfo(const CString& specInfo) { m_strSpecInfo = specInfo; }
@@ -93,8 +95,8 @@ private:
     CStringArray m_names;
     CArray<CBuildItem> m_items;
     CString m_strSpecInfo;
-    CArray<CZVVectorEntityInfo_SimEnt*> m_entities; // built from m_items when asked for
-    bool m_bEntitiesBuilt = false;
+    mutable CArray<CZVVectorEntityInfo_SimEnt*> m_entities; // built from m_items when asked for
+    mutable bool m_bEntitiesBuilt = false;
 };
 
 // A point of a drawing entity: three coordinate expressions.

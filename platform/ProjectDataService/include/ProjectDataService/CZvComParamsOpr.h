@@ -9,6 +9,8 @@
 // first row of any mode.
 #include "MFC/Afx.h"
 
+class NDataModelDataSet;
+
 class CZvComParamsOpr
 {
 public:
@@ -38,4 +40,8 @@ public:
     // when the floor keeps none.
     static int Get03GFloorMGDJValue(int floorId, int comType, const CString& parmName, CString& value);
     static int Get11GFloorMGDJValue(int floorId, int comType, const CString& parmName, CString& value);
+    // Every row of the set whose parameter the floor keeps for the filed type (by the
+    // project's code edition, as RefreshMGDJ reads it) takes the floor's value; other rows
+    // keep theirs. 1; 0 for a null set. The last int is not read.
+    static int SetDefaultComParmValue(int filedComType, int floorId, NDataModelDataSet* set, int);
 };

@@ -29,6 +29,10 @@ public:
     // The display name (viewtext) of the first row (by id) of the rebar mode whose
     // valuevectorid is the id, of any type: 1 and name; 0 and name untouched when none.
     int GetVectorName(int gangjinMode, int vectorId, CString& name);
+    // The message (Msg) of the first row (by id) whose valuevectorid is the id, of any
+    // type and mode: for a catalogue schematic the ids of its quantity and rebar forms,
+    // "|" between them. 1 and text; 0 and text untouched when none. The int is not read.
+    int GetMsg(int vectorId, int, CString& text);
     // The image of the diagram of the type and rebar mode that stands for the id (the
     // first such row by id): 1 when there is one, with a new[] array that the caller frees
     // with delete[]; 0 with image null and length 0 when the catalogue has no such diagram
