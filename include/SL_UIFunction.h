@@ -255,4 +255,11 @@ CString GetJSPZDlg(CString mode, CString values, CString definition);
 // otherwise and for a code list that is no such list (nothing shown). mode is not read.
 int GetJSPZListDlg(const CString& mode, const CString& values, const CString& definition,
                    const CString& codePairs, CString& out);
+// ---- the standard-atlas pickers ----
+// Asks for one standard pile cap of the Zhejiang or the Jiangsu atlas; mode 0 shows the
+// quantity run's grid faces, 1 the rebar run's, any other no face. On OK vectorId is the
+// node's schematic id and the cap's fields (under the names the caller knows them by) and
+// their values are appended to names and values, behind what they hold; the result is 1.
+// On cancel the result is 0 and nothing is touched.
+int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int mode);
 } // namespace SL_UIFunction

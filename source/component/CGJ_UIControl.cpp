@@ -3,6 +3,7 @@
 #include "CVectorViewParm_SLParms.h"
 #include "component/FoldComType.h"
 #include "SL_UIFunction.h"
+#include "VectorImages.h"
 
 #include "ComponentService/CZVUI_Context.h"
 #include "DataSetLib/NDataModelDataSet.h"
@@ -298,20 +299,7 @@ int CGJ_UIControl::LoadVectorByRunMode(int vectorId, const CString& valueId)
     void* image = nullptr;
     long length = 0;
     int twin = 0;
-    switch (CZVUI_Context::Instance()->GetSoftRunMode())
-    {
-    case 0:
-        if (CProject_ManageVectorGraph::GetGraphicsVector(vectorId, twin))
-            CProject_ManageVectorGraph::GetGJVectorData(twin, image, length);
-        else
-            CProject_ManageVectorGraph::GetSLVectorData(vectorId, image, length);
-        break;
-    case 1:
-        CProject_ManageVectorGraph::GetGJVectorData(vectorId, image, length);
-        break;
-    default:
-        break;
-    }
+    VectorImages::ReadByRunMode(vectorId, image, length, twin);
     if (length > 0)
         m_pVectorView->SetValue(valueId);
     return ShowVectorImage(image, length);
