@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 namespace
 {
 const int kEntities = 5000;
+const int kWarmUps = 16;
 
 // A floor's drawing as the module draws it: columns, beams, walls, slabs and openings, each
 // with its component id and name.
@@ -62,26 +63,42 @@ std::wstring g_path;
 std::unique_ptr<AcDbDatabase> g_db;
 bool g_failed = false;
 
+void ReadBytes()
+{
+    std::string bytes;
+    g_failed |= !Win32::ReadWholeFile(g_file.string(), bytes);
+    benchmark::DoNotOptimize(Win32::Crc32(bytes.data(), bytes.size()));
+}
+
+void ReadDrawing()
+{
+    g_failed |= g_db->readDwgFile(g_path.c_str(), _SH_DENYNO) != Acad::eOk;
+}
+
 void ReadAgainstBytes(benchmark::State& state)
 {
+    // A process's first reads take their memory from the system page by page, until the heap
+    // holds what a drawing needs: both sides are run a few times, untimed, first.
+    for (int i = 0; i < kWarmUps; ++i)
+    {
+        g_db = std::make_unique<AcDbDatabase>(false, true);
+        ReadDrawing();
+        g_db.reset();
+        ReadBytes();
+    }
     zvbench::RunPairs(
         state, "DwgRead",
         "reading a drawing of " + std::to_string(kEntities) +
             " component entities / its bytes and their CRC-32",
-        [] { g_failed |= g_db->readDwgFile(g_path.c_str(), _SH_DENYNO) != Acad::eOk; },
-        []
-        {
-            std::string bytes;
-            g_failed |= !Win32::ReadWholeFile(g_file.string(), bytes);
-            benchmark::DoNotOptimize(Win32::Crc32(bytes.data(), bytes.size()));
-        },
-        [] { g_db = std::make_unique<AcDbDatabase>(false, true); }, [] { g_db.reset(); });
+        ReadDrawing, ReadBytes, [] { g_db = std::make_unique<AcDbDatabase>(false, true); },
+        [] { g_db.reset(); });
     g_db.reset();
     if (g_failed)
         state.SkipWithError("the drawing did not read");
 }
 
-BENCHMARK(ReadAgainstBytes)->Name("DwgRead")->Unit(benchmark::kMillisecond)->Iterations(31)->UseManualTime();
+// A pair takes about 1 ms: 201 of them keep the median steady on a loaded machine.
+BENCHMARK(ReadAgainstBytes)->Name("DwgRead")->Unit(benchmark::kMillisecond)->Iterations(201)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)

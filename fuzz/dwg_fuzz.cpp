@@ -159,15 +159,17 @@ std::string FloorDrawing(const fs::path& file, bool paperSpace)
     auto* beam = new CZvAcLiang(302, L"KL1(2)");
     beam->SetAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
     beam->SetSection(300, 600);
+    beam->SetLeftWidth(100);
     append(beam, 502, L"LIANG");
     auto* support = new CZvAcLiangZZ(302, L"KL1(2) 支座");
     support->SetWidth(400);
     append(support, 502, CZvAcLiangZZ::LIANGZZ_NAME);
-    auto* door = new CZvAcDwhEnt(601, L"M1021");
+    auto* door = new CZvAcDoor(601, L"M1021");
     door->SetSize(1000, 2100);
+    door->SetDwhType(1);
     door->SetHostComId(504);
     append(door, 503, L"0");
-    auto* slab = new CZvAcDotPolyEnt(501, L"B1");
+    auto* slab = new CZvAcPole(501, L"B1");
     AcGePoint3dArray pts;
     AcGeDoubleArray bulges;
     for (auto [x, y, b] : {std::tuple{0.0, 0.0, 0.0}, {4000.0, 0.0, 0.5}, {4000.0, 3000.0, 0.0}})

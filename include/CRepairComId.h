@@ -12,8 +12,11 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class CDlgRepairResult;
+class CGeoTypeParam;
 
 class CRepairComId
 {
@@ -94,6 +97,22 @@ protected:
     // 1 when any row has the id, whatever its type.
     int HasComId(int comId) const;
 
+    // ---- the shape of a component against its entity ----
+    // Writes the entity's section into the component of its ComId: nonzero when written or
+    // when there is nothing to write.
+    int RepairShape(AcDbObjectId id) const;
+    // Nonzero when the entity has the section of the component, or is of a kind that is
+    // not compared.
+    int IsShapeSame(AcDbObjectId id, int comId) const;
+    int RepairLiang(AcDbObjectId id) const;
+    int RepairDwh(AcDbObjectId id) const;
+    int RepairPole(AcDbObjectId id) const;
+    int IsShapeSameLiang(AcDbObjectId id, int comId) const;
+    int IsShapeSameDwh(AcDbObjectId id, int comId) const;
+    int IsShapeSamePole(AcDbObjectId id, int comId) const;
+    // Registers the catalogue section of the shape for the component: 1 registered.
+    int SetVector(int comId, int comType, const CGeoTypeParam& param) const;
+
 private:
     void InitFloor();
     // Every chosen floor through the detection pass (checkOnly) or the repair pass. 1.
@@ -107,11 +126,41 @@ private:
     // Copies of the records of m_arrError that a rule repaired, in order.
     void GetErrorRepaired(CArray<GjInfo>& out) const;
 
+    // ---- the repair rules ----
+    // Restores the removed row of the entity's ComId when it has the entity's floor and
+    // type and its name + "_del": nonzero when restored.
+    int RepairFromTable_ComponentDel(const GjInfo& info) const;
+    // Inserts a component of the entity's type, floor and name: its new ComId, negative
+    // when none was made.
+    int CreateComIdFrom(const GjInfo& info) const;
+    // Binds the supports to their beams and redraws those whose name disagrees with the
+    // beam's; db and floorId are not used.
+    void RefreshZZComId_DataBase(AcDbDatabase* db, int floorId, const AcArray<AcDbObjectId>& supports);
+    // The component name the beam supports of the entity's group give: the first support's
+    // name up to its first "(", or its first word without one; "" when there is none.
+    CString GetComNameFromZZ(AcDbObjectId id) const;
+
     // The component entities of a drawing that the passes examine; the beam supports
     // taken out of them go to supports when asked.
     static void GetCheckEntities(AcDbDatabase* db, AcDbObjectIdArray& ids, AcDbObjectIdArray* supports);
     // The detection over the entities of one drawing against m_arrComponent as loaded.
     void DetectDrawing(int floorId, AcDbDatabase* db);
+    // The record of an entity as the passes build it: 0 when it does not open or is a
+    // beam support.
+    static int ReadEntity(AcDbObjectId id, int floorId, GjInfo& info);
+    // The lists of one drawing's repair pass: (old ComId, new ComId) of each component
+    // that rule 5 inserted, in order; the new components still without a section.
+    struct DrawingLists
+    {
+        std::vector<std::pair<int, int>> remap;
+        std::vector<int> pending;
+    };
+    // The repair rules for the entity, whose record is the last of m_arrError.
+    void RepairEntity(AcDbObjectId id, const GjInfo& info, DrawingLists& lists);
+    // Saves the drawing of the floor after a repair pass; a failed save is logged.
+    void SaveRepaired(int floorId, AcDbDatabase* db) const;
+    // Empties m_arrComponent and its look-ups.
+    void ClearComponents();
     // Appends a row to m_arrComponent, keeping the look-ups by id.
     void AddComponent(const GjInfo& row);
     // Enters the row at pos into the look-ups by id (the first row of an id stays).

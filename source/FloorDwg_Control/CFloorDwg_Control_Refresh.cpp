@@ -7,6 +7,7 @@
 #include "CGJ_UIControl.h"
 #include "FloorDwg_Control/FloorComEntities.h"
 #include "FloorDwg_Control/FloorDocFunctions.h"
+#include "FloorDwg_Control/SupportBinding.h"
 #include "SL_UIFunction.h"
 #include "TZvAcDbOpenAcTion.h"
 
@@ -230,11 +231,6 @@ bool IsListed(const CUIntArray& floorIds, int floorId)
     return false;
 }
 
-void ReportSupportOpen(LPCTSTR label, Acad::ErrorStatus es)
-{
-    SL_UIFunction::PrintCADError(label, es);
-    SL_UIFunction::PrintProjectLog(label);
-}
 } // namespace
 
 void CFloorDwg_Control::ReFreshComIDAllFloor()
@@ -370,47 +366,5 @@ void CFloorDwg_Control::RefreshZZComId(int)
 
 void CFloorDwg_Control::RefreshZZComId_DataBase(AcDbDatabase*, int, AcArray<AcDbObjectId>& supports)
 {
-    CTiming timing(_T("CFloorDwg_Control::RefreshZZComId_DataBase"), true, _T("CFloorDwg_Control"), false);
-    for (const AcDbObjectId& support : supports)
-    {
-        CZvAcLiangZZ* pSupport = nullptr;
-        Acad::ErrorStatus es = acdbOpenObject(pSupport, support, AcDb::kForRead);
-        if (es != Acad::eOk)
-        {
-            ReportSupportOpen(_T("CFloorDwg_Control::RefreshZZComId_DataBase::CZvAcLiangZZ::OpenForRead"),
-                              es);
-            continue;
-        }
-        const int supportComId = pSupport->GetComId();
-        pSupport->close();
-
-        AcDbObjectId groupId;
-        AcDbObjectIdArray members;
-        if (!GroupFun::GetGroup(support, groupId, members))
-            continue;
-        members.remove(support);
-        if (members.isEmpty())
-            continue;
-        CZvAcLiang* pBeam = nullptr;
-        es = acdbOpenObject(pBeam, members.first(), AcDb::kForRead);
-        if (es != Acad::eOk)
-        {
-            ReportSupportOpen(_T("CFloorDwg_Control::RefreshZZComId_DataBase::CZvAcLiang::OpenForRead"), es);
-            continue;
-        }
-        const int beamComId = pBeam->GetComId();
-        pBeam->close();
-        if (beamComId == supportComId)
-            continue;
-
-        es = acdbOpenObject(pSupport, support, AcDb::kForWrite);
-        if (es != Acad::eOk)
-        {
-            ReportSupportOpen(_T("CFloorDwg_Control::RefreshZZComId_DataBase::CZvAcLiangZZ::OpenForWrite"),
-                              es);
-            continue;
-        }
-        pSupport->SetComId(beamComId);
-        pSupport->close();
-    }
+    BindSupportsToBeams(supports, nullptr);
 }

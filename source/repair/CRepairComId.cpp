@@ -2,6 +2,9 @@
 // with the floor choice, the logs and the result dialog.
 #include "CRepairComId.h"
 #include "CDialog_Choose_Floor.h"
+#include "CFloorDwg_Control.h"
+#include "CGJ_UIControl.h"
+#include "FloorDwg_Control/SupportBinding.h"
 #include "FloorDwg_Control/SideDataBase.h"
 #include "ModuleGlobals.h"
 #include "SL_UIFunction.h"
@@ -11,6 +14,7 @@
 #include "resource.h"
 
 #include "CadBase/ZvFunCad.h"
+#include "CommonBase/ZvMfcFun.h"
 #include "CommonBase/zvcommon.h"
 #include "CustomEntities/CZvAcEntity.h"
 #include "DialogKernel/ZVERROR.h"
@@ -18,7 +22,10 @@
 #include "LogicKernel/CLogicDwg_Control.h"
 #include "LogicKernel/SLPubFun.h"
 #include "ObjectARX/AcAp.h"
+#include "DataSetLib/CSQLDataSet.h"
 #include "ProjectDataService/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "ProjectDataService/CAccessProject_ComponentsDelTable.h"
+#include "RebarProjectModule/GroupFun.h"
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
 
 #include <algorithm>
@@ -55,9 +62,7 @@ void CRepairComId::Reset()
 {
     m_iMode = -1;
     m_bAllowRepair = 1;
-    m_arrComponent.RemoveAll();
-    m_mapFirstRow.clear();
-    m_mapFirstRowNot301.clear();
+    ClearComponents();
     m_arrError.RemoveAll();
     m_aFloorId.removeAll();
 }
@@ -143,14 +148,224 @@ int CRepairComId::Analyse(int checkOnly)
 
 int CRepairComId::Analyse(int floorId, AcDbDatabase* db)
 {
-    m_arrComponent.RemoveAll();
+    ClearComponents();
     if (!m_bAllowRepair)
         return 0;
+    AcDbObjectIdArray ids;
+    AcDbObjectIdArray supports;
+    GetCheckEntities(db, ids, &supports);
     FillGjInfo();
-    // No repair rule applies here: the drawing's errors are detected and listed, and the
-    // drawing is left as it is.
-    DetectDrawing(floorId, db);
+    DrawingLists lists;
+    for (const AcDbObjectId& id : ids)
+    {
+        GjInfo info;
+        if (!ReadEntity(id, floorId, info))
+            continue;
+        if (info.name.IsEmpty())
+            info.name = GetComNameFromZZ(id);
+        CString strText;
+        int nCode = 0;
+        if (CheckComId(db, info, strText, nCode))
+            continue;
+        if (m_iMode == -1)
+        {
+            if (AfxMessageBox(_T("工程中部分构件属性存在异常现象,是否修复?(建议修复!)"),
+                              MB_ICONQUESTION | MB_YESNO) == IDYES)
+            {
+                m_bAllowRepair = 1;
+                m_iMode = 1;
+            }
+            else
+            {
+                m_bAllowRepair = 0;
+                break;
+            }
+        }
+        info.errorText = strText;
+        info.errorCode = nCode;
+        m_arrError.Add(info);
+        RepairEntity(id, info, lists);
+    }
+    if (m_bAllowRepair)
+        RefreshZZComId_DataBase(db, floorId, supports);
+    if (!m_arrError.IsEmpty())
+        SaveRepaired(floorId, db);
     return 1;
+}
+
+void CRepairComId::RepairEntity(AcDbObjectId id, const GjInfo& info, DrawingLists& lists)
+{
+    GjInfo& record = m_arrError[m_arrError.GetSize() - 1];
+    auto mark = [&record](LPCTSTR text, int comId)
+    {
+        record.repaired = 1;
+        record.repairText = text;
+        record.comId = comId;
+    };
+    auto takeOutPending = [&lists](int comId)
+    {
+        auto it = std::find(lists.pending.begin(), lists.pending.end(), comId);
+        if (it != lists.pending.end())
+            lists.pending.erase(it);
+    };
+
+    // 1: only the name differs and the shape agrees: the entity takes its component's name.
+    if (info.errorCode == ERROR_NAME && IsShapeSame(id, info.comId))
+    {
+        if (SLPubFun::UpdateCustomEnt(id, 1))
+            mark(_T("名称恢复为属性的值"), info.comId);
+        return;
+    }
+    // 2: a component this pass made for the same lost id.
+    for (const auto& pair : lists.remap)
+    {
+        if (pair.first != info.comId || !CheckComIdAttempt(info, pair.second))
+            continue;
+        if (SLPubFun::SetComIdToObjId(id, pair.second))
+        {
+            const bool pending =
+                std::find(lists.pending.begin(), lists.pending.end(), pair.second) != lists.pending.end();
+            if (pending && RepairShape(id))
+                takeOutPending(pair.second);
+            mark(_T("comid从重建中恢复成功"), pair.second);
+        }
+        return;
+    }
+    // 3: the removed row of the id.
+    if (!HasComId(info.comId) && RepairFromTable_ComponentDel(info))
+    {
+        mark(_T("comid从备份表中恢复成功"), info.comId);
+        AddComponent(info);
+        return;
+    }
+    // 4: a component of the same name, type and floor, with the same shape.
+    const int sameName = FindComIdFromName(info);
+    if (sameName >= 0 && IsShapeSame(id, sameName))
+    {
+        if (SLPubFun::SetComIdToObjId(id, sameName))
+            mark(_T("同名构件的comid恢复成功"), info.comId);
+        return;
+    }
+    // 5: a new component, which takes its section from the entity.
+    const int newId = CreateComIdFrom(info);
+    if (newId < 0)
+        return;
+    lists.remap.emplace_back(info.comId, newId);
+    if (!SLPubFun::SetComIdToObjId(id, newId))
+        return;
+    if (!RepairShape(id))
+        lists.pending.push_back(newId);
+    mark(_T("comid重建成功"), newId);
+    GjInfo row = info;
+    row.comId = newId;
+    AddComponent(row);
+}
+
+int CRepairComId::ReadEntity(AcDbObjectId id, int floorId, GjInfo& info)
+{
+    TZvAcDbOpenAcTion<CZvAcEntity> openAction;
+    CZvAcEntity* pEnt = nullptr;
+    if (openAction.Open(pEnt, id, AcDb::kForRead, false, _T(""), 0) != Acad::eOk)
+        return 0;
+    if (pEnt->isKindOf(CZvAcLiangZZ::desc()))
+        return 0;
+    // The fields are read while the entity is open.
+    info.comId = pEnt->GetComId();
+    info.comType = pEnt->GetComType();
+    info.name = pEnt->GetName();
+    info.floorId = floorId;
+    pEnt->getAcDbHandle(info.handle);
+    return 1;
+}
+
+void CRepairComId::SaveRepaired(int floorId, AcDbDatabase* db) const
+{
+    CString strPath;
+    CFloorDwg_Control::Instance()->GetDWGFilePath_FloorID(floorId, strPath);
+    const Acad::ErrorStatus es = db->saveAs(strPath, true, 29);
+    if (es == Acad::eOk)
+        return;
+    const CString strText = _T("CRepairComId::Analyse::saveAs ") + strPath;
+    SL_UIFunction::PrintCADError(strText, es);
+    SL_UIFunction::PrintProjectLog(strText + _T(" ") + zvcommon::CStr((int)es));
+}
+
+int CRepairComId::RepairFromTable_ComponentDel(const GjInfo& info) const
+{
+    CSQLDataSet* pRaw = nullptr;
+    if (!CAccessProject_ComponentsDelTable().GetDataSet_ComID(info.comId, pRaw) || !pRaw)
+        return 0;
+    std::unique_ptr<CSQLDataSet> pSet(pRaw);
+    if (pSet->GetRowCount() < 1)
+        return 0;
+    using Field = CProject_ComponentsTable::CFieldInfo;
+    if (pSet->GetAsInteger(Field::floorid, 1) != info.floorId ||
+        pSet->GetAsInteger(Field::comtype, 1) != info.comType ||
+        pSet->GetAsString(Field::comname, 1) != info.name + _T("_del"))
+        return 0;
+    return CAccessProject_ComponentsDelTable().CopyComponentsdelComIdToComponents(info.comId);
+}
+
+int CRepairComId::CreateComIdFrom(const GjInfo& info) const
+{
+    int newId = -1;
+    const int inserted = CGJ_UIControl::Instance()->InsertGJ(info.comType, info.floorId, info.name, 1, newId);
+    CString strText;
+    strText.Format(_T("修正ComID失败:没有发现 FloorID:%d ComType:%d ComID:%d构件 插入新构件ComID%d"),
+                   info.floorId, info.comType, info.comId, newId);
+    SL_UIFunction::PrintProjectLog(strText);
+    // An id that a failed insertion left behind names no component.
+    return inserted == 1 ? newId : -1;
+}
+
+CString CRepairComId::GetComNameFromZZ(AcDbObjectId id) const
+{
+    AcDbObjectId groupId;
+    AcDbObjectIdArray members;
+    if (!GroupFun::GetGroup(id, groupId) || !GroupFun::GetObjsInGroup(groupId, members))
+        return CString();
+    TZvAcDbOpenAcTion<CZvAcLiangZZ> openAction;
+    for (const AcDbObjectId& member : members)
+    {
+        CZvAcLiangZZ* pSupport = nullptr;
+        if (openAction.Open(pSupport, member, AcDb::kForRead, false, _T(""), 0) != Acad::eOk)
+            continue;
+        const CString strName = pSupport->GetName();
+        openAction.Close();
+        CStringArray words;
+        ZvMfc::Fun::SplitCString(strName, _T(" "), words);
+        for (INT_PTR i = words.GetSize() - 1; i >= 0; --i)
+            if (words[i].IsEmpty())
+                words.RemoveAt(i);
+        if (words.IsEmpty())
+            continue;
+        const int bracket = strName.Find(_T('('));
+        return bracket >= 0 ? strName.Left(bracket) : words[0];
+    }
+    return CString();
+}
+
+void CRepairComId::RefreshZZComId_DataBase(AcDbDatabase*, int, const AcArray<AcDbObjectId>& supports)
+{
+    BindSupportsToBeams(
+        supports,
+        [this](AcDbObjectId support, AcDbObjectId beam)
+        {
+            CString strBeamName;
+            SLPubFun::GetComName(beam, strBeamName);
+            if (GetComNameFromZZ(support) == strBeamName)
+                return;
+            CZvAcLiangZZ* pSupport = nullptr;
+            const Acad::ErrorStatus es = acdbOpenObject(pSupport, support, AcDb::kForWrite);
+            if (es != Acad::eOk)
+            {
+                ReportSupportOpen(
+                    _T("CFloorDwg_Control::RefreshZZComId_DataBase::CZvAcLiangZZ::OpenForWrite"), es);
+                return;
+            }
+            pSupport->UpdateFromDb(1);
+            pSupport->close();
+        });
 }
 
 int CRepairComId::CheckComId(int floorId, AcDbDatabase* db)
@@ -205,26 +420,11 @@ void CRepairComId::DetectDrawing(int floorId, AcDbDatabase* db)
 {
     AcDbObjectIdArray ids;
     GetCheckEntities(db, ids, nullptr);
-    TZvAcDbOpenAcTion<CZvAcEntity> openAction;
     for (const AcDbObjectId& id : ids)
     {
-        CZvAcEntity* pEnt = nullptr;
-        if (openAction.Open(pEnt, id, AcDb::kForRead, false, _T(""), 0) != Acad::eOk)
-            continue;
-        if (pEnt->isKindOf(CZvAcLiangZZ::desc()))
-        {
-            openAction.Close();
-            continue;
-        }
-        // The fields are read while the entity is open.
         GjInfo info;
-        info.comId = pEnt->GetComId();
-        info.comType = pEnt->GetComType();
-        info.name = pEnt->GetName();
-        info.floorId = floorId;
-        pEnt->getAcDbHandle(info.handle);
-        openAction.Close();
-
+        if (!ReadEntity(id, floorId, info))
+            continue;
         CString strText;
         int nCode = 0;
         if (!CheckComId(db, info, strText, nCode))
@@ -236,11 +436,16 @@ void CRepairComId::DetectDrawing(int floorId, AcDbDatabase* db)
     }
 }
 
-void CRepairComId::FillGjInfo()
+void CRepairComId::ClearComponents()
 {
     m_arrComponent.RemoveAll();
     m_mapFirstRow.clear();
     m_mapFirstRowNot301.clear();
+}
+
+void CRepairComId::FillGjInfo()
+{
+    ClearComponents();
     // The four fields of each row straight into the list: a set of every column of a great
     // many rows would be read only to be copied.
     CAccessProject_ComponentsTable().ForEachComponent(

@@ -221,7 +221,7 @@ TEST_F(ComIdCheck, TheInteractiveCheckRunsOverTheChosenFloorsAndShowsOneListOfTh
     EXPECT_EQ(DialogDriver(ResultWindow()).ListRows(IDC_LIST_REPAIRRESULT).size(), 2u);
 }
 
-TEST_F(ComIdCheck, TheRepairCommandChecksTheChosenFloorsAndChangesNoDrawingYet)
+TEST_F(ComIdCheck, TheRepairCommandRepairsTheChosenFloorsOnly)
 {
     user.ExpectDialog(IDD_DIALOG_CHOOSE_FLOOR,
                       [](DialogDriver& d)
@@ -230,14 +230,18 @@ TEST_F(ComIdCheck, TheRepairCommandChecksTheChosenFloorsAndChangesNoDrawingYet)
                           d.TreeClickCheckBox(IDC_TREE_FLOOR, d.TreeItem(IDC_TREE_FLOOR, {L"3层"}));
                           d.PressOK();
                       });
-    const std::string before1F = ReadBytes(project.File(L"1F.dwg"));
+    const std::string before2F = ReadBytes(project.File(L"2F.dwg"));
     CRepairComId repair;
     repair.DoCmd();
     EXPECT_EQ(CadErrors().front(), L"comid检测及修复开始,错误代号:eOk");
     EXPECT_EQ(CadErrors().size(), 2u); // the heading and floor 1's error
     EXPECT_EQ(ProgressTexts(), (std::vector<std::wstring>{L"正在检测第首层层的comid"}));
-    EXPECT_EQ(ReadBytes(project.File(L"1F.dwg")), before1F);
-    EXPECT_FALSE(fs::exists(project.File(L"1F.bak")));
+    // floor 1's drawing is saved (without system data no component could be made for its
+    // lost id); the floors not chosen stay as they were
+    EXPECT_TRUE(fs::exists(project.File(L"1F.bak")));
+    EXPECT_EQ(ModelSpaceOfFile(project.File(L"1F.dwg"))[1].comId, 901);
+    EXPECT_EQ(ReadBytes(project.File(L"2F.dwg")), before2F);
+    EXPECT_FALSE(fs::exists(project.File(L"2F.bak")));
     ASSERT_NE(ResultWindow(), nullptr);
     auto rows = DialogDriver(ResultWindow()).ListRows(IDC_LIST_REPAIRRESULT);
     ASSERT_EQ(rows.size(), 1u);
@@ -306,23 +310,25 @@ TEST_F(ComIdCheck, AFloorWithoutADrawingToReadIsPassedOver)
 TEST_F(ComIdCheck, AnotherModulesOwnRunListsWhatItFindsAndShowsItOnlyWhenThereIsSomething)
 {
     // another module's run: the mode stays undecided
-    CRepairComId run;
+    CCheckRun run;
     EXPECT_EQ(run.ShowResult(), 0); // nothing found: nothing shown, nothing logged
     EXPECT_EQ(ResultWindow(), nullptr);
     EXPECT_TRUE(ZVERROR::Entries().empty());
 
-    const std::string before = ReadBytes(project.File(L"2F.dwg"));
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(Path(L"2F.dwg"), _SH_DENYNO), Acad::eOk);
     const auto entities = ModelSpace(&db);
+    // asked before the first repair, once for the run
+    user.ExpectMessageBox(L"工程中部分构件属性存在异常现象,是否修复?(建议修复!)", IDYES);
     EXPECT_EQ(run.Analyse(2, &db), 1);
     EXPECT_EQ(run.Analyse(2, &db), 1); // the same drawing again: listed again
+    EXPECT_EQ(run.Mode(), 1);
     CString text;
     EXPECT_EQ(run.HasError(text), 1);
     EXPECT_EQ(text, _T("共检测出:2个错误,"));
     EXPECT_EQ(ModelSpace(&db).size(), entities.size());
-    EXPECT_EQ(ModelSpace(&db)[1].comId, entities[1].comId); // repaired nothing
-    EXPECT_EQ(ReadBytes(project.File(L"2F.dwg")), before);  // and saved nothing
+    // without system data no component of the other type can be made
+    EXPECT_EQ(ModelSpace(&db)[1].comId, entities[1].comId);
 
     EXPECT_EQ(run.ShowResult(), 1);
     ASSERT_NE(ResultWindow(), nullptr);

@@ -31,6 +31,12 @@ bool IsObjectValid(AcDbObjectId id)
 {
     return id.isValid() && !id.isErased();
 }
+
+bool IsKindOf(AcDbObjectId id, AcRxClass* cls)
+{
+    AcRxClass* own = id.isValid() ? id.objectClass() : nullptr;
+    return own && cls && own->isDerivedFrom(cls);
+}
 } // namespace ent
 } // namespace ZvFun
 

@@ -2,11 +2,22 @@
 
 #include "ObjectARX/AcDbRecordReader.h"
 
+#include <cmath>
+#include <limits>
+
 ACRX_CONS_DEFINE_MEMBERS(CZvAcEntity, AcDbEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcDotPolyEnt, CZvAcEntity)
-ACRX_CONS_DEFINE_MEMBERS(CZvAcLiang, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcLineEnt, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcLiang, CZvAcLineEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcPole, CZvAcDotPolyEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcOuterCom, CZvAcDotPolyEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcDuJi, CZvAcDotPolyEnt)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcLiangZZ, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcDwhEnt, CZvAcEntity)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcDoor, CZvAcDwhEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcWindow, CZvAcDwhEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcQiangHole, CZvAcDwhEnt)
+ACRX_CONS_DEFINE_MEMBERS(CZvAcHabitacle, CZvAcDwhEnt)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcWQWBX, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcManPu, CZvAcEntity)
 ACRX_CONS_DEFINE_MEMBERS(CZvAcBanJinArea, CZvAcEntity)
@@ -18,9 +29,17 @@ const bool s_classesRegistered = []
 {
     CZvAcEntity::desc();
     CZvAcDotPolyEnt::desc();
+    CZvAcLineEnt::desc();
     CZvAcLiang::desc();
+    CZvAcPole::desc();
+    CZvAcOuterCom::desc();
+    CZvAcDuJi::desc();
     CZvAcLiangZZ::desc();
     CZvAcDwhEnt::desc();
+    CZvAcDoor::desc();
+    CZvAcWindow::desc();
+    CZvAcQiangHole::desc();
+    CZvAcHabitacle::desc();
     CZvAcWQWBX::desc();
     CZvAcManPu::desc();
     CZvAcBanJinArea::desc();
@@ -28,8 +47,9 @@ const bool s_classesRegistered = []
 }();
 
 // Each class writes a version before its fields, so that later fields can be added.
-// Version 2 added the component entity's parent, version 3 its lock.
-constexpr Adesk::Int16 kFieldsVersion = 3;
+// Version 2 added the component entity's parent, version 3 its lock, version 4 a line
+// entity's left width and kind and an opening's kind.
+constexpr Adesk::Int16 kFieldsVersion = 4;
 
 // The two directions of a class's field list: a reader fills the fields, a writer puts them.
 // The reader is of the filer's own class when it reads a drawing file (no virtual calls).
@@ -169,6 +189,29 @@ template <class Self, class Io> void CZvAcEntity::Fields(Self& self, Io& io)
         io(self.m_bLocked);
 }
 
+namespace
+{
+CZvAcEntity::ComponentReader s_componentReader = nullptr;
+}
+
+void CZvAcEntity::SetComponentReader(ComponentReader reader)
+{
+    s_componentReader = reader;
+}
+
+Acad::ErrorStatus CZvAcEntity::UpdateFromDb(int mode)
+{
+    assertWriteEnabled();
+    if (mode != 1 || !m_bHasComId || !s_componentReader)
+        return Acad::eNotApplicable;
+    const ComponentRecord record = s_componentReader(m_nComId);
+    if (!record.found)
+        return Acad::eNotApplicable;
+    m_nComType = record.comType;
+    m_strName = record.name;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus CZvAcEntity::SetParentId(AcDbObjectId parent)
 {
     return Assign(m_parentId, parent);
@@ -222,31 +265,53 @@ Acad::ErrorStatus CZvAcDotPolyEnt::dwgOutFields(AcDbDwgFiler* filer) const
 
 // ---- beams and their supports ------------------------------------------------------------
 
-Acad::ErrorStatus CZvAcLiang::SetAxis(const AcGePoint3d& start, const AcGePoint3d& end)
+Acad::ErrorStatus CZvAcLineEnt::SetAxis(const AcGePoint3d& start, const AcGePoint3d& end)
 {
     Assign(m_ptStart, start);
     return Assign(m_ptEnd, end);
 }
 
-Acad::ErrorStatus CZvAcLiang::SetSection(double width, double height)
+Acad::ErrorStatus CZvAcLineEnt::SetSection(double width, double height)
 {
     if (width < 0 || height < 0)
         return Acad::eNegativeValueNotAllowed;
     Assign(m_dWidth, width);
+    Assign(m_dLeftWidth, width / 2);
     return Assign(m_dHeight, height);
 }
 
-template <class Self, class Io> void CZvAcLiang::Fields(Self& self, Io& io)
+Acad::ErrorStatus CZvAcLineEnt::SetLeftWidth(double leftWidth)
+{
+    if (leftWidth < 0)
+        return Acad::eNegativeValueNotAllowed;
+    return Assign(m_dLeftWidth, leftWidth);
+}
+
+Acad::ErrorStatus CZvAcLineEnt::SetBJM(int bjm)
+{
+    return Assign(m_nBJM, bjm);
+}
+
+template <class Self, class Io> void CZvAcLineEnt::Fields(Self& self, Io& io)
 {
     io(self.m_ptStart), io(self.m_ptEnd), io(self.m_dWidth), io(self.m_dHeight);
+    if (io.version >= 4)
+        io(self.m_dLeftWidth), io(self.m_nBJM);
 }
 
-Acad::ErrorStatus CZvAcLiang::dwgInFields(AcDbDwgFiler* filer)
+Acad::ErrorStatus CZvAcLineEnt::dwgInFields(AcDbDwgFiler* filer)
 {
-    return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
+    // Records older than the left width are of entities centred on their axis.
+    m_dLeftWidth = std::numeric_limits<double>::quiet_NaN();
+    m_nBJM = 0;
+    const Acad::ErrorStatus es =
+        ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
+    if (std::isnan(m_dLeftWidth))
+        m_dLeftWidth = m_dWidth / 2;
+    return es;
 }
 
-Acad::ErrorStatus CZvAcLiang::dwgOutFields(AcDbDwgFiler* filer) const
+Acad::ErrorStatus CZvAcLineEnt::dwgOutFields(AcDbDwgFiler* filer) const
 {
     CZvAcEntity::dwgOutFields(filer);
     return WriteOwn(filer, [&](FieldWriter& out) { Fields(*this, out); });
@@ -290,13 +355,21 @@ Acad::ErrorStatus CZvAcDwhEnt::SetHostComId(int comId)
     return Assign(m_nHostComId, comId);
 }
 
+Acad::ErrorStatus CZvAcDwhEnt::SetDwhType(int type)
+{
+    return Assign(m_nDwhType, type);
+}
+
 template <class Self, class Io> void CZvAcDwhEnt::Fields(Self& self, Io& io)
 {
     io(self.m_dWidth), io(self.m_dHeight), io(self.m_nHostComId);
+    if (io.version >= 4)
+        io(self.m_nDwhType);
 }
 
 Acad::ErrorStatus CZvAcDwhEnt::dwgInFields(AcDbDwgFiler* filer)
 {
+    m_nDwhType = 0;
     return ReadOwn(CZvAcEntity::dwgInFields(filer), filer, [&](auto& in) { Fields(*this, in); });
 }
 

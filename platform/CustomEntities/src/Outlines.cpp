@@ -29,7 +29,7 @@ Acad::ErrorStatus CZvAcDotPolyEnt::getGeomExtents(AcDbExtents& extents) const
     return outline.getGeomExtents(extents);
 }
 
-bool CZvAcLiang::GetOutline(AcDbPolyline& outline) const
+bool CZvAcLineEnt::GetOutline(AcDbPolyline& outline) const
 {
     while (outline.numVerts())
         outline.removeVertexAt(0);
@@ -46,7 +46,7 @@ bool CZvAcLiang::GetOutline(AcDbPolyline& outline) const
     return true;
 }
 
-Acad::ErrorStatus CZvAcLiang::getGeomExtents(AcDbExtents& extents) const
+Acad::ErrorStatus CZvAcLineEnt::getGeomExtents(AcDbExtents& extents) const
 {
     AcDbPolyline outline;
     if (GetOutline(outline))

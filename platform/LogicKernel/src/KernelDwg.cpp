@@ -106,6 +106,27 @@ ComponentInfo LogicKernelDetail::ReadComponent(int comId)
     return info;
 }
 
+namespace
+{
+// The component entities are redrawn from the project's components, through the cache
+// while a run of redraws holds one.
+CZvAcEntity::ComponentRecord ReadComponentRecord(int comId)
+{
+    const ComponentInfo info = LogicKernelDetail::ReadComponent(comId);
+    CZvAcEntity::ComponentRecord record;
+    record.found = info.found;
+    record.comType = info.comType;
+    record.name = info.name;
+    return record;
+}
+
+const bool s_readerSet = []
+{
+    CZvAcEntity::SetComponentReader(&ReadComponentRecord);
+    return true;
+}();
+} // namespace
+
 CKckjCacheCtrl::CKckjCacheCtrl()
 {
     ++g_cacheDepth;
@@ -156,17 +177,33 @@ int UpDateByComId(AcDbDatabase* db, const AcGeIntArray& comIds, int mode)
         int comId = 0;
         if (ent->GetComId(comId) && wanted.count(comId))
         {
-            ComponentInfo info = LogicKernelDetail::ReadComponent(comId);
-            if (info.found && ent->upgradeOpen() == Acad::eOk)
-            {
-                ent->SetComType(info.comType);
-                ent->SetName(info.name);
+            if (LogicKernelDetail::ReadComponent(comId).found && ent->upgradeOpen() == Acad::eOk &&
+                ent->UpdateFromDb(1) == Acad::eOk)
                 ++redrawn;
-            }
         }
         ent->close();
     }
     return redrawn;
+}
+
+int UpdateCustomEnt(AcDbObjectId id, int mode)
+{
+    CZvAcEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus es = ent->UpdateFromDb(mode);
+    ent->close();
+    return es == Acad::eOk ? 1 : 0;
+}
+
+int GetComTypeFromObjId(AcDbObjectId id, int& comType)
+{
+    CZvAcEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    comType = ent->GetComType();
+    ent->close();
+    return 1;
 }
 } // namespace SLPubFun
 

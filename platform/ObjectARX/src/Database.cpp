@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -140,33 +141,23 @@ AcDbStub* AcDbStubTable::BySerial(Adesk::UInt64 serial)
     return index < chunk->used ? &chunk->slots[index] : nullptr;
 }
 
-AcDbStub* AcDbStubTable::Make(AcDbDatabase* db, Adesk::UInt64 handle)
+AcDbStubTable::Chunk* AcDbStubTable::AddChunk()
 {
-    if (m_chunks.empty() || m_chunks.back()->used == kChunk)
-    {
-        auto chunk = std::make_unique<Chunk>();
-        ChunkRegistry& reg = Registry();
-        chunk->number = reg.nextNumber++;
-        reg.chunks.emplace(chunk->number, chunk.get());
-        m_chunks.push_back(std::move(chunk));
-    }
-    Chunk& chunk = *m_chunks.back();
-    AcDbStub* s = &chunk.slots[chunk.used];
-    s->db = db;
-    s->handle = AcDbHandle(handle);
-    s->serial = chunk.number * kChunk + chunk.used;
-    ++chunk.used;
-    Index(handle, s);
-    ++m_count;
-    m_max = std::max(m_max, handle);
-    return s;
+    // default-initialized: the stubs' own initializers set every field, and value-initializing
+    // would zero the 5 KB first
+    std::unique_ptr<Chunk> chunk(new Chunk);
+    ChunkRegistry& reg = Registry();
+    chunk->number = reg.nextNumber++;
+    reg.chunks.emplace(chunk->number, chunk.get());
+    m_chunks.push_back(std::move(chunk));
+    return m_open = m_chunks.back().get();
 }
 
-void AcDbStubTable::Index(Adesk::UInt64 handle, AcDbStub* stub)
+void AcDbStubTable::IndexBeyond(Adesk::UInt64 handle, AcDbStub* stub)
 {
     // The array grows to twice what is needed while that stays within a few times the
     // number of stubs: a drawing's handles run from 1 with few gaps.
-    if (handle >= m_dense.size() && handle < 4 * (m_count + 256))
+    if (handle < 4 * (m_count + 256))
         Grow((size_t)std::min<Adesk::UInt64>(2 * handle + 2, 4 * (m_count + 256)));
     if (handle < m_dense.size())
         m_dense[handle] = stub;
@@ -213,6 +204,7 @@ std::vector<AcDbStub*> AcDbStubTable::InHandleOrder() const
 void AcDbStubTable::Clear()
 {
     ChunkRegistry& reg = Registry();
+    Win32::SlabBatch batch; // the objects and their texts go back to the slabs
     // Each chunk leaves the table of ids before its objects go, in the order they were made.
     for (auto& chunk : m_chunks)
     {
@@ -224,6 +216,7 @@ void AcDbStubTable::Clear()
         chunk.reset();
     }
     m_chunks.clear();
+    m_open = nullptr;
     m_dense.clear();
     m_sparse.clear();
     m_count = 0;
@@ -457,6 +450,8 @@ void AcDbObject::operator delete(void* p, size_t size) noexcept
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
+    if (AcDbRecordReader* file = filer->fileReader())
+        return file->readHardOwnershipId(&m_xDictionary); // final: no virtual call
     return filer->readHardOwnershipId(&m_xDictionary);
 }
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
@@ -489,10 +484,22 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name)
     return Acad::eOk;
 }
 
+namespace
+{
+const ACHAR kByLayer[] = L"ByLayer";
+} // namespace
+
+const ACHAR* AcDbEntity::LinetypeName() const
+{
+    return m_strLinetype.IsEmpty() ? kByLayer : m_strLinetype.GetString();
+}
+
 ACHAR* AcDbEntity::linetype() const
 {
-    auto* copy = new ACHAR[(size_t)m_strLinetype.GetLength() + 1];
-    std::wmemcpy(copy, m_strLinetype.GetString(), (size_t)m_strLinetype.GetLength() + 1);
+    const ACHAR* name = LinetypeName();
+    const size_t n = std::wcslen(name);
+    auto* copy = new ACHAR[n + 1];
+    std::wmemcpy(copy, name, n + 1);
     return copy;
 }
 
@@ -503,7 +510,10 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name)
     if (AcDbDatabase* db = database(); db && !ArxDb::HasLinetype(*db, name))
         return Acad::eKeyNotFound;
     assertWriteEnabled();
-    m_strLinetype = name;
+    if (std::wcscmp(name, kByLayer) == 0)
+        m_strLinetype.Empty();
+    else
+        m_strLinetype = name;
     return Acad::eOk;
 }
 
@@ -524,7 +534,15 @@ Acad::ErrorStatus ReadEntityFields(Filer& filer, CString& layer, Adesk::UInt16& 
     Adesk::Int16 color = 256;
     filer.readString(layer);
     filer.readInt16(&color);
-    filer.readString(linetype);
+    if constexpr (std::is_same_v<Filer, AcDbRecordReader>)
+    {
+        if (filer.readStringIf("ByLayer"))
+            linetype.Empty();
+        else
+            filer.readString(linetype);
+    }
+    else if (filer.readString(linetype) == Acad::eOk && linetype == kByLayer)
+        linetype.Empty();
     colorIndex = (Adesk::UInt16)color;
     return filer.filerStatus();
 }
@@ -543,7 +561,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_strLayer);
     filer->writeInt16((Adesk::Int16)m_colorIndex);
-    filer->writeString(m_strLinetype);
+    filer->writeString(LinetypeName());
     return filer->filerStatus();
 }
 
@@ -741,7 +759,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
 namespace
 {
 // A container's owned objects, as a count and the ids in order.
-template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObjectIdArray& ids)
+Acad::ErrorStatus ReadOwnedIdsFrom(AcDbDwgFiler& filer, AcDbObjectIdArray& ids)
 {
     Adesk::UInt32 n = 0;
     filer.readUInt32(&n);
@@ -758,7 +776,7 @@ template <class Filer> Acad::ErrorStatus ReadOwnedIdsFrom(Filer& filer, AcDbObje
 Acad::ErrorStatus ReadOwnedIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids)
 {
     if (AcDbRecordReader* file = filer->fileReader())
-        return ReadOwnedIdsFrom(*file, ids);
+        return file->readOwnedIds(ids);
     return ReadOwnedIdsFrom(*filer, ids);
 }
 
@@ -845,7 +863,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (entity->m_strLayer.IsEmpty())
         entity->m_strLayer = _T("0");
     AcDbLayerTable* layers = ArxDb::PeekAs<AcDbLayerTable>(db->layerTableId());
-    if (!layers || !layers->has(entity->m_strLayer) || !ArxDb::HasLinetype(*db, entity->m_strLinetype))
+    if (!layers || !layers->has(entity->m_strLayer) || !ArxDb::HasLinetype(*db, entity->LinetypeName()))
         return Acad::eKeyNotFound;
     id = db->impl().Add(entity, objectId());
     if (id.isNull())
@@ -939,20 +957,6 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
 }
 
 // ---- the database ----------------------------------------------------------------------
-
-AcDbStub* AcDbDatabase::Impl::StubFor(AcDbHandle handle, bool create)
-{
-    const auto value = (Adesk::UInt64)handle;
-    if (AcDbStub* s = stubs.Find(value))
-        return s;
-    if (!create || handle.isNull())
-        return nullptr;
-    AcDbStub* p = stubs.Make(self, value);
-    // The next handle follows every handle known; after the last one none is left.
-    if (value >= handseed)
-        handseed = value == ~Adesk::UInt64(0) ? value : value + 1;
-    return p;
-}
 
 AcDbObjectId AcDbDatabase::Impl::Add(AcDbObject* object, AcDbObjectId owner)
 {

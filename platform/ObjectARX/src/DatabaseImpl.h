@@ -5,6 +5,7 @@
 #include "ObjectARX/AcDb.h"
 #include "ObjectARX/AcDbSymbolTables.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,7 +51,22 @@ public:
         return it == m_sparse.end() ? nullptr : it->second;
     }
     // A new empty stub of the database for a handle it does not have yet.
-    AcDbStub* Make(AcDbDatabase* db, Adesk::UInt64 handle);
+    AcDbStub* Make(AcDbDatabase* db, Adesk::UInt64 handle)
+    {
+        Chunk* chunk = m_open && m_open->used < kChunk ? m_open : AddChunk();
+        AcDbStub* s = &chunk->slots[chunk->used];
+        s->db = db;
+        s->handle = AcDbHandle(handle);
+        s->serial = chunk->number * kChunk + chunk->used;
+        ++chunk->used;
+        if (handle < m_dense.size())
+            m_dense[handle] = s;
+        else
+            IndexBeyond(handle, s);
+        ++m_count;
+        m_max = std::max(m_max, handle);
+        return s;
+    }
     // Room by handle for a drawing of so many objects, made at once rather than as they come.
     void Expect(size_t objects);
     size_t Size() const { return m_count; }
@@ -78,10 +94,13 @@ public:
     static AcDbStub* BySerial(Adesk::UInt64 serial);
 
 private:
-    void Index(Adesk::UInt64 handle, AcDbStub* stub);
+    Chunk* AddChunk();
+    // Indexes a stub whose handle is past the dense array: grown when that stays small.
+    void IndexBeyond(Adesk::UInt64 handle, AcDbStub* stub);
     void Grow(size_t dense);
 
     std::vector<std::unique_ptr<Chunk>> m_chunks;
+    Chunk* m_open = nullptr;                               // the last of m_chunks, where new stubs go
     std::vector<AcDbStub*> m_dense;                        // by handle, below its size
     std::unordered_map<Adesk::UInt64, AcDbStub*> m_sparse; // the handles beyond it
     size_t m_count = 0;
@@ -129,7 +148,19 @@ struct AcDbDatabase::Impl
     bool groupsIndexed = false;
 
     // The stub of a handle; made (empty) when create is set and there is none.
-    AcDbStub* StubFor(AcDbHandle handle, bool create);
+    AcDbStub* StubFor(AcDbHandle handle, bool create)
+    {
+        const auto value = (Adesk::UInt64)handle;
+        if (AcDbStub* s = stubs.Find(value))
+            return s;
+        if (!create || handle.isNull())
+            return nullptr;
+        AcDbStub* p = stubs.Make(self, value);
+        // The next handle follows every handle known; after the last one none is left.
+        if (value >= handseed)
+            handseed = value == ~Adesk::UInt64(0) ? value : value + 1;
+        return p;
+    }
     // A resident object with the next handle, open for write; the null id (and the object
     // not taken) when no handle is left.
     AcDbObjectId Add(AcDbObject* object, AcDbObjectId owner);

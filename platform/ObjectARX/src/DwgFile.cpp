@@ -30,12 +30,16 @@
 #include "Win32/Platform.h"
 #include "Win32/ZvBytes.h"
 #include "Win32/ZvFile.h"
+#include "Win32/ZvSlabs.h"
 
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -229,6 +233,39 @@ std::string Serialize(const AcDbDatabase& db, int version)
 }
 } // namespace
 
+static_assert(sizeof(wchar_t) == 4, "characters are 32-bit");
+
+bool AcDbRecordReader::WidenAscii(const unsigned char* at, size_t n, wchar_t* out)
+{
+    size_t i = 0;
+    // eight bytes at a time while none is a NUL or above 0x7F (a NUL's borrow sets a high
+    // bit, so a word that passes holds neither)
+    for (; i + 8 <= n; i += 8)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at + i, 8);
+        if (((word - 0x0101010101010101ull) | word) & 0x8080808080808080ull)
+            break;
+#if defined(__SSE2__)
+        // the bytes widened to 32-bit characters, four to a store
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i halves = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)word), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(halves, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(halves, zero));
+#else
+        for (size_t k = 0; k < 8; ++k)
+            out[i + k] = (wchar_t)((word >> (8 * k)) & 0xFF);
+#endif
+    }
+    unsigned char other = 0;
+    for (; i < n; ++i)
+    {
+        out[i] = at[i];
+        other |= (unsigned char)(at[i] - 1) >= 0x7F;
+    }
+    return !other;
+}
+
 Acad::ErrorStatus AcDbRecordReader::ReadOtherText(CString& v, const unsigned char* at, size_t n)
 {
     // Decoded in place; a NUL ends the text, as a CString made from it would.
@@ -245,6 +282,33 @@ AcDbObjectId AcDbRecordReader::IdOf(std::uint64_t handle)
     if (!m_db)
         return AcDbObjectId();
     return AcDbObjectId::fromStub(m_db->impl().StubFor(AcDbHandle(handle), true));
+}
+
+Acad::ErrorStatus AcDbRecordReader::readOwnedIds(AcDbObjectIdArray& ids)
+{
+    ids.removeAll();
+    std::uint32_t n = 0;
+    if (!m_reader.U32(n))
+        return m_status = Acad::eFilerError;
+    // eight bytes an id: the ids that are there, and a failed filer when the count is more
+    const size_t k = std::min<size_t>(n, m_reader.Left() / 8);
+    const unsigned char* at = nullptr;
+    m_reader.Take(k * 8, at);
+    ids.setLogicalLength((int)k);
+    AcDbObjectId* out = ids.asArrayPtr();
+    AcDbDatabase::Impl* impl = m_db ? &m_db->impl() : nullptr;
+    for (size_t i = 0; i < k; ++i)
+    {
+        std::uint64_t h = 0;
+        std::memcpy(&h, at + 8 * i, 8);
+        if (!h || !impl)
+            continue;
+        AcDbStub* stub = impl->stubs.Find(h);
+        out[i] = AcDbObjectId::fromStub(stub ? stub : impl->StubFor(AcDbHandle(h), true));
+    }
+    if (k < n)
+        return m_status = Acad::eFilerError;
+    return m_status;
 }
 
 // A refused drawing: the status readDwgFile gives and what the reader found.
@@ -295,6 +359,8 @@ public:
         // Each record takes its size, a class name and two handles at least: a count beyond
         // what the bytes can hold reserves no more than they can.
         m_impl.stubs.Expect(std::min<size_t>(count, r.Left() / kSmallestRecord));
+        // the records' objects and texts come from the slabs, two or three blocks a record
+        Win32::SlabBatch batch;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             std::uint32_t size = 0;
@@ -474,6 +540,13 @@ private:
         const RecordClass*& recent = m_recent[(key.head ^ key.tail) * 0x9E3779B97F4A7C15ull >> 60];
         if (recent && Same(*recent, key, utf8))
             return *recent;
+        return Learn(utf8, key, recent);
+    }
+
+    // The class of a name not at the first look: among those kept, or learnt now.
+    [[gnu::noinline]] const RecordClass& Learn(std::string_view utf8, const NameKey& key,
+                                               const RecordClass*& recent)
+    {
         for (const RecordClass& c : m_classes)
             if (Same(c, key, utf8))
                 return *(recent = &c);

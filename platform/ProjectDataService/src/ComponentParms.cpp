@@ -151,6 +151,30 @@ int CSLComponentManager::SetVectorParmDataSet(int comId, NDataModelDataSet* set)
     return WriteRows(comId, set, VectorField::table_name, kVectorColumns);
 }
 
+int CSLComponentManager::GetVectorParmValue(int comId, const CString& name, CString& value)
+{
+    return CComponentsContainer::GetVectorParm_ParmValue(comId, name, value);
+}
+
+int CSLComponentManager::SetVectorParm(int comId, const CString& name, const CString& value)
+{
+    CConnect_sqlite* connection = Connection(CZvDataBase::Project);
+    if (!connection || GetComType(comId) <= 0)
+        return 0;
+    if (!connection->ExecuteSQL(
+            _T("UPDATE vectorparms_comid SET parmvalue = ?3 WHERE id = (SELECT id FROM ")
+            _T("vectorparms_comid WHERE comid = ?1 AND parmname = ?2 ORDER BY id LIMIT 1)"),
+            {comId, name, value}))
+        return 0;
+    if (connection->GetChanges() > 0)
+        return 1;
+    return connection->ExecuteSQL(
+               _T("INSERT INTO vectorparms_comid (comid, parmname, parmvalue) VALUES (?1, ?2, ?3)"),
+               {comId, name, value})
+               ? 1
+               : 0;
+}
+
 int CAccessProject_ComponentsTable::GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& set)
 {
     set = m_nDataBase == CZvDataBase::Project

@@ -6,6 +6,7 @@
 #include "GeometryBase/CGeArea.h"
 #include "LogicData/CProject_VectorParmsTable.h"
 #include "LogicData/CZVVectorEntityInfo.h"
+#include "ObjectARX/AcDbCurves.h"
 #include "ProjectDataService/CSLComponentManager.h"
 
 #include <algorithm>
@@ -181,5 +182,18 @@ int GetSectionPolyLine(int comId, const AcGePoint3d& origin, const AcGeVector3d&
         sections.append(section);
     }
     return sections.isEmpty() ? 0 : 1;
+}
+int GetSectionPolyLine(int comId, AcDbPolyline& outline)
+{
+    outline.reset(false, 0);
+    CSectionInfoArray sections;
+    if (!GetSectionPolyLine(comId, AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, sections))
+        return 0;
+    const CSectionInfo& first = sections.first();
+    for (int i = 0; i < first.points.length(); ++i)
+        outline.addVertexAt((unsigned)i, AcGePoint2d(first.points[i].x, first.points[i].y),
+                            i < first.bulges.length() ? first.bulges[i] : 0.0);
+    outline.setClosed(true);
+    return outline.numVerts() > 0 ? 1 : 0;
 }
 } // namespace CreateEntityPubFun

@@ -16,14 +16,19 @@ int GetGroup(AcDbObjectId id, AcDbObjectId& groupId)
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members)
 {
     AcDbObjectId found;
-    if (!GetGroup(id, found))
+    if (!GetGroup(id, found) || !GetObjsInGroup(found, members))
         return 0;
+    groupId = found;
+    return 1;
+}
+
+int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& members)
+{
     AcDbGroup* group = nullptr;
-    if (acdbOpenObject(group, found, AcDb::kForRead) != Acad::eOk)
+    if (acdbOpenObject(group, groupId, AcDb::kForRead) != Acad::eOk)
         return 0;
     group->allEntityIds(members);
     group->close();
-    groupId = found;
     return 1;
 }
 } // namespace GroupFun

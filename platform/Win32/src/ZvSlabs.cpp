@@ -27,15 +27,40 @@
 namespace
 {
 std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
+// Whether this thread holds the lock for a batch (SlabBatch). Initial-exec: one load, no call.
+thread_local bool t_inBatch __attribute__((tls_model("initial-exec"))) = false;
 
-struct Locked
+void Lock()
 {
-    Locked()
+    while (g_lock.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
+}
+
+void Unlock()
+{
+    g_lock.clear(std::memory_order_release);
+}
+
+// The lock for one call, unless this thread holds it for a batch already: an atomic exchange
+// costs more than the rest of a small block's taking.
+class Locked
+{
+public:
+    Locked() : m_taken(!t_inBatch)
     {
-        while (g_lock.test_and_set(std::memory_order_acquire))
-            std::this_thread::yield();
+        if (m_taken)
+            Lock();
     }
-    ~Locked() { g_lock.clear(std::memory_order_release); }
+    ~Locked()
+    {
+        if (m_taken)
+            Unlock();
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    bool m_taken;
 };
 
 constexpr size_t kSlabBytes = 64 * 1024;
@@ -95,16 +120,16 @@ Slab* NewSlab(size_t slotBytes)
     return s;
 }
 
-void* Take(size_t index)
+// A slot of a slab of the class that has room, the slab made or found first; kept out of line
+// so that the common take, from the open slab, stays a few instructions.
+[[gnu::noinline]] void* TakeSlow(size_t index);
+
+inline void* Take(size_t index)
 {
     SizeClass& c = g_classes[index];
     Slab* s = c.open;
     if (!s)
-    {
-        s = c.spare ? c.spare : NewSlab((index + 1) * kGrain);
-        c.spare = nullptr;
-        Link(c, s);
-    }
+        return TakeSlow(index);
     void* p;
     if (s->free)
     {
@@ -117,9 +142,18 @@ void* Take(size_t index)
         s->fresh += s->slotBytes;
     }
     ++s->used;
-    if (!s->HasRoom())
+    if (!s->HasRoom()) [[unlikely]]
         Unlink(c, s);
     return p;
+}
+
+void* TakeSlow(size_t index)
+{
+    SizeClass& c = g_classes[index];
+    Slab* s = c.spare ? c.spare : NewSlab((index + 1) * kGrain);
+    c.spare = nullptr;
+    Link(c, s);
+    return Take(index);
 }
 
 void Give(void* p, size_t index)
@@ -161,6 +195,8 @@ void* SlabTake(size_t size)
     const size_t index = ClassOf(size);
     if (index >= kClasses)
         return ::operator new(size);
+    if (t_inBatch) [[likely]]
+        return Take(index);
     Locked lock;
     return Take(index);
 }
@@ -178,6 +214,23 @@ void SlabGive(void* p, size_t size) noexcept
     Locked lock;
     Give(p, index);
 }
+
+SlabBatch::SlabBatch()
+{
+    if (t_inBatch)
+        return; // within a batch of this thread already
+    Lock();
+    t_inBatch = true;
+    m_holds = true;
+}
+
+SlabBatch::~SlabBatch()
+{
+    if (!m_holds)
+        return;
+    t_inBatch = false;
+    Unlock();
+}
 } // namespace Win32
 #else
 namespace Win32
@@ -191,5 +244,8 @@ void SlabGive(void* p, size_t) noexcept
 {
     ::operator delete(p);
 }
+
+SlabBatch::SlabBatch() = default;
+SlabBatch::~SlabBatch() = default;
 } // namespace Win32
 #endif

@@ -257,6 +257,67 @@ TEST(DwgFile, ADrawingReadBackHoldsWhatWasSaved)
     EXPECT_GE((unsigned long long)db.handseed(), (unsigned long long)drawing.Db()->handseed());
 }
 
+// Texts are read eight bytes at a time while they are ASCII: every length around a word, and
+// characters beyond ASCII or a NUL in the first word, the second or the rest, read back.
+TEST(DwgFile, NamesOfEveryLengthAndCharacterReadBack)
+{
+    const std::vector<std::wstring> names = {L"",
+                                             L"K",
+                                             L"KZ1",
+                                             L"KZ10000",
+                                             L"KZ100000",
+                                             L"KZ1000001",
+                                             L"KZ100000KZ10000",
+                                             L"KZ100000KZ100000",
+                                             L"KZ100000KZ1000001",
+                                             L"\x7F~ !KZ1\x7F",
+                                             L"框架柱KZ1",
+                                             L"KZ1框架柱",
+                                             L"KZ100000框架柱",
+                                             L"KZ100000KZ100000柱",
+                                             L"KZé1000002",
+                                             std::wstring(64, L'Z'),
+                                             std::wstring(65, L'Z'),
+                                             std::wstring(70, L'Z') + L"柱"};
+    TempDir dir;
+    fs::path file = dir.path() / "names.dwg";
+    {
+        TestDrawing drawing;
+        for (size_t i = 0; i < names.size(); ++i)
+            drawing.Add({ComponentSpec::Entity, 201, (int)i + 1, names[i]});
+        drawing.Save(file);
+    }
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(W(file).c_str()), Acad::eOk);
+    const auto read = ModelSpace(&db);
+    ASSERT_EQ(read.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(read[i].name, names[i]) << i;
+
+    // a NUL ends a text wherever it lies: in the first word, in the second, after them
+    std::string bytes = ReadBytes(file);
+    const std::string longest = "KZ100000KZ1000001";
+    const size_t at = bytes.find(longest);
+    ASSERT_NE(at, std::string::npos);
+    for (size_t nul : {3u, 8u, 13u, 16u})
+    {
+        std::string damaged = bytes;
+        damaged[at + nul] = '\0';
+        fs::path f = dir.path() / "nul.dwg";
+        WriteText(f, WithCrc(damaged));
+        AcDbDatabase other(false, true);
+        ASSERT_EQ(other.readDwgFile(W(f).c_str()), Acad::eOk) << nul;
+        const auto withNul = ModelSpace(&other);
+        ASSERT_EQ(withNul.size(), names.size());
+        auto* entity = OpenAs<CZvAcEntity>(&other, withNul[8]);
+        ASSERT_NE(entity, nullptr);
+        const CString name = entity->GetName();
+        entity->close();
+        EXPECT_EQ(name.GetLength(), (int)nul);
+        EXPECT_EQ(std::wstring(name.GetString()), Win32::FromUtf8(longest.substr(0, nul))) << nul;
+    }
+}
+
 TEST(DwgFile, ObjectsOfAnUnknownClassComeBackAsProxiesAndSurviveASave)
 {
     TempDir dir;

@@ -223,3 +223,47 @@ TEST(SymbolTables, TablesAndCurrentRecordsSurviveASave)
     EXPECT_STREQ(linetype.get(), L"DASHED");
     ent->close();
 }
+
+// An entity's linetype reads back as it was given, the default "ByLayer" included, after a
+// save and in a copy.
+TEST(SymbolTables, AnEntitysLinetypeComesBackAsGiven)
+{
+    const std::vector<const wchar_t*> given = {nullptr, L"DASHED", L"ByLayer", L"BYLAYER", L"ByBlock"};
+    TempDir dir;
+    const auto file = dir.path() / "linetypes.dwg";
+    {
+        TestDrawing drawing;
+        drawing.Linetype(L"DASHED");
+        for (const wchar_t* name : given)
+        {
+            auto* line = new AcDbLine;
+            if (name)
+            {
+                line->setLinetype(L"DASHED"); // then back, for ByLayer
+                ASSERT_EQ(line->setLinetype(name), Acad::eOk) << name;
+            }
+            drawing.Append(line);
+        }
+        drawing.Save(file);
+    }
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(ModulePathText(file).c_str()), Acad::eOk);
+    auto entities = ModelSpace(&db);
+    ASSERT_EQ(entities.size(), given.size());
+    for (size_t i = 0; i < given.size(); ++i)
+    {
+        const wchar_t* expected = given[i] ? given[i] : L"ByLayer";
+        AcDbObjectId id;
+        db.getAcDbObjectId(id, false, entities[i].handle);
+        AcDbEntity* ent = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<ACHAR[]> read(ent->linetype());
+        EXPECT_STREQ(read.get(), expected);
+        std::unique_ptr<AcRxObject> copy(ent->clone());
+        auto* copied = AcDbEntity::cast(copy.get());
+        ASSERT_NE(copied, nullptr);
+        std::unique_ptr<ACHAR[]> inCopy(copied->linetype());
+        EXPECT_STREQ(inCopy.get(), expected);
+        ent->close();
+    }
+}

@@ -19,5 +19,7 @@ Acad::ErrorStatus Erase(AcDbObjectId id, bool erasing = true);
 int BreakLineOrArcByOther(AcDbObjectId id, const AcDbObjectIdArray& others, AcDbObjectIdArray& pieces);
 // true when the id names a live object: not null, its database alive, not erased.
 bool IsObjectValid(AcDbObjectId id);
+// true when the object's class is cls or derives from it; false for a null id or class.
+bool IsKindOf(AcDbObjectId id, AcRxClass* cls);
 } // namespace ent
 } // namespace ZvFun

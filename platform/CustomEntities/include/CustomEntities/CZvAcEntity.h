@@ -11,7 +11,10 @@ class CZvAcEntity : public AcDbEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(CZvAcEntity)
-    CZvAcEntity() = default;
+    // Provided, not defaulted, here and in each class below: the class's creator makes its
+    // objects as new T(), which would zero the whole object before the members' own
+    // initializers run (a drawing read makes thousands).
+    CZvAcEntity() {}
     CZvAcEntity(int comType, const CString& name);
 
     // 1 and the ComId when the entity carries one, else 0 and comId untouched.
@@ -33,6 +36,21 @@ public:
     // A locked component entity is one the application keeps from being edited.
     bool IsLocked() const { return m_bLocked; }
     Acad::ErrorStatus SetLocked(bool locked);
+    // What the project holds of a component: found, its type and its name.
+    struct ComponentRecord
+    {
+        bool found = false;
+        int comType = 0;
+        CString name;
+    };
+    using ComponentReader = ComponentRecord (*)(int comId);
+    // The reader of the project's components that UpdateFromDb uses; the logic kernel
+    // sets it when it loads. Null: no project to read from.
+    static void SetComponentReader(ComponentReader reader);
+    // Redraws the entity (open for write) from its component: it takes the component's
+    // type and name. Mode 1 is the only mode. eOk; eNotApplicable without a ComId, a reader
+    // or a component of that id, or for another mode.
+    Acad::ErrorStatus UpdateFromDb(int mode);
     // An entity of no geometry of its own: the box of its base point.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
@@ -68,12 +86,15 @@ class CZvAcDotPolyEnt : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDotPolyEnt)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcDotPolyEnt() {}
     const AcGePoint3dArray& GetPoints() const { return m_points; }
     const AcGeDoubleArray& GetBulges() const { return m_bulges; }
     // The arrays must be of equal length (eInvalidInput otherwise).
     Acad::ErrorStatus SetOutline(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges);
     // The outline as a closed polyline in the plane of z = 0 (false when it has no vertex).
     bool GetOutline(AcDbPolyline& outline) const;
+    // The section outline, as GetOutline gives it.
+    bool GetJmOrigin(AcDbPolyline& outline) const { return GetOutline(outline); }
     // The box of the outline, arcs included; that of the base point without one.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
@@ -87,19 +108,27 @@ private:
     AcGeDoubleArray m_bulges;
 };
 
-// A beam: its axis from start to end and its section.
-class CZvAcLiang : public CZvAcEntity
+// An entity laid along an axis from start to end, with a section of a width and a height.
+// The left width is the part of the width left of the axis (seen from start to end): half
+// the width for an entity centred on its axis, which SetSection gives.
+class CZvAcLineEnt : public CZvAcEntity
 {
 public:
-    ACRX_DECLARE_MEMBERS(CZvAcLiang)
+    ACRX_DECLARE_MEMBERS(CZvAcLineEnt)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcLineEnt() {}
     AcGePoint3d GetStartPoint() const { return m_ptStart; }
     AcGePoint3d GetEndPoint() const { return m_ptEnd; }
     Acad::ErrorStatus SetAxis(const AcGePoint3d& start, const AcGePoint3d& end);
     double GetWidth() const { return m_dWidth; }
     double GetHeight() const { return m_dHeight; }
+    double GetLeftWidth() const { return m_dLeftWidth; }
     Acad::ErrorStatus SetSection(double width, double height);
-    // The beam in plan: the rectangle of its width around the axis, as a closed polyline
+    Acad::ErrorStatus SetLeftWidth(double leftWidth);
+    // The beams of a kind whose section is not their component's own (nonzero).
+    int IsBJM() const { return m_nBJM; }
+    Acad::ErrorStatus SetBJM(int bjm);
+    // The entity in plan: the rectangle of its width around the axis, as a closed polyline
     // (false for an axis of no length).
     bool GetOutline(AcDbPolyline& outline) const;
     // The box of that rectangle; that of the axis for an axis of no length.
@@ -115,6 +144,42 @@ private:
     AcGePoint3d m_ptEnd;
     double m_dWidth = 0.0;
     double m_dHeight = 0.0;
+    double m_dLeftWidth = 0.0;
+    int m_nBJM = 0;
+};
+
+// A beam.
+class CZvAcLiang : public CZvAcLineEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcLiang)
+    using CZvAcLineEnt::CZvAcLineEnt;
+    CZvAcLiang() {}
+};
+
+// Section bodies: columns, the outline of an outer component and pile caps (独基).
+class CZvAcPole : public CZvAcDotPolyEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcPole)
+    using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcPole() {}
+};
+
+class CZvAcOuterCom : public CZvAcDotPolyEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcOuterCom)
+    using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcOuterCom() {}
+};
+
+class CZvAcDuJi : public CZvAcDotPolyEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcDuJi)
+    using CZvAcDotPolyEnt::CZvAcDotPolyEnt;
+    CZvAcDuJi() {}
 };
 
 // A beam support; it lies on layer LIANGZZ_NAME and carries the ComId of its beam.
@@ -124,6 +189,7 @@ public:
     ACRX_DECLARE_MEMBERS(CZvAcLiangZZ)
     static const ACHAR* const LIANGZZ_NAME; // "LIANGZZ"
     using CZvAcEntity::CZvAcEntity;
+    CZvAcLiangZZ() {}
     double GetWidth() const { return m_dWidth; }
     Acad::ErrorStatus SetWidth(double width);
 
@@ -142,12 +208,19 @@ class CZvAcDwhEnt : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcDwhEnt)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcDwhEnt() {}
     double GetWidth() const { return m_dWidth; }
+    // The opening's length along its wall: its width in plan.
+    double GetLength() const { return m_dWidth; }
     double GetHeight() const { return m_dHeight; }
     Acad::ErrorStatus SetSize(double width, double height);
     // the ComId of the wall it lies in (0: none)
     int GetHostComId() const { return m_nHostComId; }
     Acad::ErrorStatus SetHostComId(int comId);
+    // The kind of opening: 0 for one of a size of its own, nonzero for the kinds whose size
+    // comes from elsewhere.
+    int GetDwhType() const { return m_nDwhType; }
+    Acad::ErrorStatus SetDwhType(int type);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -158,6 +231,39 @@ private:
     double m_dWidth = 0.0;
     double m_dHeight = 0.0;
     int m_nHostComId = 0;
+    int m_nDwhType = 0;
+};
+
+class CZvAcDoor : public CZvAcDwhEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcDoor)
+    using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcDoor() {}
+};
+
+class CZvAcWindow : public CZvAcDwhEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcWindow)
+    using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcWindow() {}
+};
+
+class CZvAcQiangHole : public CZvAcDwhEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcQiangHole)
+    using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcQiangHole() {}
+};
+
+class CZvAcHabitacle : public CZvAcDwhEnt
+{
+public:
+    ACRX_DECLARE_MEMBERS(CZvAcHabitacle)
+    using CZvAcDwhEnt::CZvAcDwhEnt;
+    CZvAcHabitacle() {}
 };
 
 // Entities that stand for no component of their own, though they derive from the
@@ -168,6 +274,7 @@ class CZvAcWQWBX : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcWQWBX)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcWQWBX() {}
 };
 
 class CZvAcManPu : public CZvAcEntity
@@ -175,6 +282,7 @@ class CZvAcManPu : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcManPu)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcManPu() {}
 };
 
 class CZvAcBanJinArea : public CZvAcEntity
@@ -182,4 +290,5 @@ class CZvAcBanJinArea : public CZvAcEntity
 public:
     ACRX_DECLARE_MEMBERS(CZvAcBanJinArea)
     using CZvAcEntity::CZvAcEntity;
+    CZvAcBanJinArea() {}
 };

@@ -22,4 +22,9 @@ int GetPolyDirc(const AcDbPolyline* polyline, AcGeVector3d& dir);
 // The polyline's vertices (in world coordinates) and their bulges, in order; both arrays are
 // emptied first. 1; 0 (both empty) for a null polyline.
 int GetPlPtAndBugle(const AcDbPolyline* polyline, AcGePoint3dArray& points, AcGeDoubleArray& bulges);
+// True when the two outlines, both taken as closed, are the same shape: one moved and turned
+// in its plane onto the other, whichever vertex each starts at and whichever way each
+// runs; the lengths of their sides agree within tol, their arcs and corners exactly (a
+// mirror image is another shape). False for an outline without a vertex.
+bool IsSame(const AcDbPolyline& a, const AcDbPolyline& b, double tol);
 } // namespace ZvPoly

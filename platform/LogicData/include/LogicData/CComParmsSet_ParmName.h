@@ -9,6 +9,8 @@ public:
     // The kinds (parmtype) of the quantity run's and the rebar run's parameters.
     static constexpr int SL_ParmType = 1;
     static constexpr int GJ_ParmType = 2;
+    // The kind of the schematic's parameters kept among the component's.
+    static constexpr int Vector_ParmType = 3;
 
     // Inputs of the anchorage and lap lengths: seismic grade, concrete strength (and the
     // foundation's), rebar kind and the "bfl" setting.

@@ -52,4 +52,10 @@ int GetCurDWGEntsBy(const CString& layer, AcDbObjectIdArray& ids);
 int UpDateByComId(const AcGeIntArray& comIds, int mode);
 // The same on the given drawing database.
 int UpDateByComId(AcDbDatabase* db, const AcGeIntArray& comIds, int mode);
+// Redraws one component entity of any database from its component (mode 1): 1; 0 when it
+// does not open for write, carries no ComId or its component is not in the project.
+int UpdateCustomEnt(AcDbObjectId id, int mode);
+// 1 and the component type a component entity carries; 0 (comType untouched) when it does
+// not open or is no component entity.
+int GetComTypeFromObjId(AcDbObjectId id, int& comType);
 } // namespace SLPubFun

@@ -32,6 +32,7 @@ public:
     const T& first() const { return at(0); }
     const T& last() const { return at(length() - 1); }
     const T* asArrayPtr() const { return m_data.data(); }
+    T* asArrayPtr() { return m_data.data(); }
 
     // Appends; returns the index of the new element.
     int append(const T& value)

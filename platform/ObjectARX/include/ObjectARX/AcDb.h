@@ -320,8 +320,11 @@ public:
 
 private:
     friend class AcDbBlockTableRecord;
+    // The linetype's name as given, or empty for "ByLayer": most entities keep that, and an
+    // empty text costs nothing to make, copy or read.
+    const ACHAR* LinetypeName() const;
     CString m_strLayer;
-    CString m_strLinetype = L"ByLayer";
+    CString m_strLinetype;
     Adesk::UInt16 m_colorIndex = 256; // by layer
 };
 

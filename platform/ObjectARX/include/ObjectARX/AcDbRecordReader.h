@@ -8,6 +8,7 @@
 #include "Win32/ZvBytes.h"
 
 #include <cstring>
+#include <string_view>
 
 class AcDbRecordReader final : public AcDbDwgFiler
 {
@@ -38,16 +39,37 @@ public:
         if (!m_reader.Sized(at, n) || n > 0x7FFFFFFF)
             return m_status = Acad::eFilerError;
         // Most texts are ASCII without a NUL: each byte is its character. Others are decoded again.
-        wchar_t* out = v.GetBufferSetLength((int)n);
-        unsigned char other = 0;
-        for (size_t i = 0; i < n; ++i)
+        if (n == 1 && (unsigned char)(at[0] - 1) < 0x7F)
         {
-            out[i] = at[i];
-            other |= (unsigned char)(at[i] - 1) >= 0x7F;
+            v = (wchar_t)at[0]; // a layer "0", a mark
+            return m_status;
         }
-        if (other)
+        if (n <= kShortText && v.IsEmpty())
+        {
+            // a fresh object's text, made at its length in one step rather than grown
+            wchar_t wide[kShortText];
+            if (!WidenAscii(at, n, wide))
+                return ReadOtherText(v, at, n);
+            v = CString(wide, (int)n);
+            return m_status;
+        }
+        if (!WidenAscii(at, n, v.GetBufferSetLength((int)n)))
             return ReadOtherText(v, at, n);
         return m_status;
+    }
+    // A container's owned ids: their count, then each id, read as one run.
+    Acad::ErrorStatus readOwnedIds(AcDbObjectIdArray& ids);
+    // Passes over the next text when it is the given ASCII one: a text most records carry
+    // (a default) is then not made again. False, and nothing read, otherwise.
+    bool readStringIf(std::string_view ascii)
+    {
+        Win32::ByteReader at = m_reader;
+        const unsigned char* bytes = nullptr;
+        size_t n = 0;
+        if (!at.Sized(bytes, n) || n != ascii.size() || std::memcmp(bytes, ascii.data(), n) != 0)
+            return false;
+        m_reader = at;
+        return true;
     }
     Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override
     {
@@ -108,6 +130,9 @@ private:
         return Acad::eOk;
     }
     Acad::ErrorStatus Refused() { return m_status = Acad::eFilerError; }
+    static constexpr size_t kShortText = 64;
+    // Each byte as its character while all are ASCII without a NUL; false otherwise.
+    static bool WidenAscii(const unsigned char* at, size_t n, wchar_t* out);
     // A text that is not plain ASCII, decoded from UTF-8; a NUL ends it.
     Acad::ErrorStatus ReadOtherText(CString& v, const unsigned char* at, size_t n);
     // The id of a handle of the database, its stub made when the object is still to come.

@@ -72,6 +72,13 @@ public:
     // Replaces the component's schematic parameter rows by the set's rows, as
     // SetComParmDataSet does, with the fields of CProject_VectorParmsTable.
     int SetVectorParmDataSet(int comId, NDataModelDataSet* set);
+    // The component's schematic parameter of that name (its first row): 1 and value; 0
+    // and value untouched without the component or the row.
+    int GetVectorParmValue(int comId, const CString& name, CString& value);
+    // Stores the value into the component's schematic parameter of that name (its first
+    // row; a row is added when it has none): 1; 0 without the component or when the
+    // write fails.
+    int SetVectorParm(int comId, const CString& name, const CString& value);
 
     // ---- the project ----
     // Every write reaches the project database when it is made; saving checks that the

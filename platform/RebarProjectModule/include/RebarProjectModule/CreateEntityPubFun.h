@@ -4,6 +4,7 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/AcGe.h"
 
+class AcDbPolyline;
 class CZVVectorEntityInfo_Bian;
 
 namespace CreateEntityPubFun
@@ -34,4 +35,7 @@ int GetSectionInfo(CArray<CZVVectorEntityInfo_Bian*>* edges, int repeatCount, Ac
 // a description, a section entry, or for a zero direction or an outline that fails.
 int GetSectionPolyLine(int comId, const AcGePoint3d& origin, const AcGeVector3d& direction,
                        CSectionInfoArray& sections);
+// The component's first section as a closed polyline in the plane z = 0, its own origin at
+// the origin. 1; 0 (outline emptied) when the component has no section.
+int GetSectionPolyLine(int comId, AcDbPolyline& outline);
 } // namespace CreateEntityPubFun

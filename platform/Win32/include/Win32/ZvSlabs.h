@@ -9,6 +9,21 @@ namespace Win32
 void* SlabTake(size_t size);
 void SlabGive(void* p, size_t size) noexcept;
 
+// Holds the slabs' lock for this thread while it lives, so that the blocks a long run of work
+// takes and gives (a drawing read, a database torn down) skip the lock each. Other threads
+// wait meanwhile: the work in a batch must not wait for a thread that takes blocks. Nests.
+class SlabBatch
+{
+public:
+    SlabBatch();
+    ~SlabBatch();
+    SlabBatch(const SlabBatch&) = delete;
+    SlabBatch& operator=(const SlabBatch&) = delete;
+
+private:
+    bool m_holds = false;
+};
+
 // The allocator of containers whose blocks come from the slabs.
 template <class T> struct SlabAllocator
 {
