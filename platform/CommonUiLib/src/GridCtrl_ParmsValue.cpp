@@ -1,5 +1,7 @@
 #include "CommonUiLib/CGridCtrl_ParmsValue.h"
 
+IMPLEMENT_DYNAMIC(CGridCtrl_ParmsValue, CGridCtrlForDataSet)
+
 CGridCtrl_ParmsValue::CGridCtrl_ParmsValue() = default;
 CGridCtrl_ParmsValue::~CGridCtrl_ParmsValue() = default;
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+IMPLEMENT_DYNAMIC(CGridCtrlForDataSet, CVirtualGridCtrl)
+
 BEGIN_MESSAGE_MAP(CGridCtrlForDataSet, CVirtualGridCtrl)
 ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()

@@ -34,6 +34,8 @@ bool Contains(const CRect& r, CPoint p)
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(CVirtualGridCtrl, CWnd)
+
 BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()

@@ -1,7 +1,12 @@
 #include "MFC/Wnd.h"
 #include "Win32/Platform.h"
 
+#include "MFC/Exceptions.h"
+#include "MFC/Gdi.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -50,6 +55,48 @@ CRuntimeClass* CObject::GetThisClass()
     static CRuntimeClass rc = {"CObject", (int)sizeof(CObject), nullptr, nullptr};
     return &rc;
 }
+namespace
+{
+std::vector<CRuntimeClass*>& KnownClasses()
+{
+    static std::vector<CRuntimeClass*> classes;
+    return classes;
+}
+} // namespace
+
+namespace
+{
+long long g_throwAtSetColor = 0;
+}
+
+void CDC::ThrowAtSetColor(long long n)
+{
+    g_throwAtSetColor = n > 0 ? n : 0;
+}
+
+void CDC::CountColorSet()
+{
+    if (g_throwAtSetColor > 0 && --g_throwAtSetColor == 0)
+        throw CResourceException();
+}
+
+void CRuntimeClass::Register(CRuntimeClass* runtimeClass)
+{
+    auto& known = KnownClasses();
+    if (runtimeClass && std::find(known.begin(), known.end(), runtimeClass) == known.end())
+        known.push_back(runtimeClass);
+}
+
+CRuntimeClass* CRuntimeClass::FromName(LPCSTR className)
+{
+    if (!className)
+        return nullptr;
+    for (CRuntimeClass* c : KnownClasses())
+        if (std::strcmp(c->m_lpszClassName, className) == 0)
+            return c;
+    return nullptr;
+}
+
 CRuntimeClass* CObject::GetRuntimeClass() const
 {
     return GetThisClass();

@@ -3,6 +3,7 @@
 #include "ProjectDataService/CProject_ComParmsSet_ComIdTable.h"
 #include "ProjectDataService/CProject_ComponentsTable.h"
 #include "ProjectDataService/CProject_CustomizeSteelDiagramTable.h"
+#include "ProjectDataService/CProject_EditOtherItemTable.h"
 #include "ProjectDataService/CProject_FloorGJXXInfoTable.h"
 #include "ProjectDataService/CProject_FloorTable.h"
 #include "ProjectDataService/CProject_LayerInfoTable.h"
@@ -148,6 +149,15 @@ void CProjectQD_ResultTable::InitFieldStr()
     AddText(*this, CFieldInfo::decode);
     AddText(*this, CFieldInfo::unit);
     AddInt(*this, CFieldInfo::rationrow);
+}
+
+void CProject_EditOtherItemTable::InitFieldStr()
+{
+    AddKey(*this, CFieldInfo::id);
+    AddText(*this, CFieldInfo::calitemname);
+    AddText(*this, CFieldInfo::transformula);
+    AddText(*this, CFieldInfo::mainmode);
+    AddText(*this, CFieldInfo::itemcharacter);
 }
 
 void CProject_QddeCustomizeTable::InitFieldStr()

@@ -164,3 +164,43 @@ int CAccessSysData_ComParamsSetTable::GetComTypeParms(int comType, int gangjinMo
     }
     return cursor->HasError() ? 0 : 1;
 }
+
+namespace
+{
+// The default of the parameter in the rows of the mode: 1 and its text, else 0.
+int DefaultValue(int dataBase, int gangjinMode, int comType, int subComType, const CString& parmName,
+                 CString& value)
+{
+    CZVSQLTableCtrl* raw = nullptr;
+    CConnect_sqlite* connection = Connection(dataBase);
+    if (!connection || !connection->GetSQLTableCtrl(
+                           _T("SELECT parmvalue FROM comparamsset WHERE comtype = ?1 AND ")
+                           _T("SubComType = ?2 AND parmname = ?3 AND gangjin_mode = ?4 ORDER BY id LIMIT 1"),
+                           {comType, subComType, parmName, gangjinMode}, raw))
+        return 0;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    if (!cursor->TableNextRow())
+        return 0;
+    cursor->GetAsString(0, value);
+    return 1;
+}
+} // namespace
+
+int CAccessSysData_ComParamsSetTable::CheckValueHasChange(int gangjinMode, int comType, int subComType,
+                                                          const CString& parmName, const CString& value)
+{
+    CString defaultValue;
+    if (!DefaultValue(m_nDataBase, gangjinMode, comType, subComType, parmName, defaultValue))
+        return 0;
+    return defaultValue == value ? 0 : 1;
+}
+
+int CAccessSysData_ComParamsSetTable::CheckValueHasChangeNew(int rebarMode, int comType, int subComType,
+                                                             const CString& parmName, const CString& value)
+{
+    CString defaultValue;
+    if (!DefaultValue(m_nDataBase, rebarMode, comType, subComType, parmName, defaultValue) &&
+        (rebarMode == 0 || !DefaultValue(m_nDataBase, 0, comType, subComType, parmName, defaultValue)))
+        return 0;
+    return defaultValue == value ? 0 : 1;
+}

@@ -63,6 +63,12 @@ int CGridBtnCellBase::GetDrawCtlWidth(int index) const
     return index >= 0 && index < MaxButtons ? m_btns[index].width : 0;
 }
 
+void CGridBtnCellBase::SetOwnBackClr(COLORREF colour)
+{
+    m_crOwnBack = colour;
+    SetBackClr(colour);
+}
+
 CRect CGridBtnCellBase::GetBtnRect(int index, const CRect& cellRect) const
 {
     if (index < 0 || index >= MaxButtons || !m_btns[index].used)

@@ -55,6 +55,7 @@ CTreeGridCtrl* CTreeGridCtrl::CreateByClassName(LPCSTR className)
 BEGIN_MESSAGE_MAP(CTreeGridCtrl, CWnd)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
 ON_LBN_SELCHANGE(kDropListId, OnDropListChosen)
 END_MESSAGE_MAP()
 
@@ -237,11 +238,13 @@ CRect CTreeGridCtrl::GetCellRect(int row, int col) const
     return CRect(left, top, left + m_widths[(size_t)col], top + ZV_TREEGRID_ROW_HEIGHT);
 }
 
-CCellID CTreeGridCtrl::GetCellFromPt(CPoint point) const
+CCellID CTreeGridCtrl::GetCellFromPt(CPoint point, BOOL allowFixedCellCheck) const
 {
     if (point.y < 0 || point.x < 0)
         return CCellID();
     const int row = point.y / ZV_TREEGRID_ROW_HEIGHT;
+    if (row == 0 && !allowFixedCellCheck)
+        return CCellID();
     int left = 0;
     for (int c = 0; c < m_nCols; ++c)
     {
@@ -296,7 +299,7 @@ void CTreeGridCtrl::OnDropListChosen()
     CString text;
     m_pDropList->GetText(chosen, text);
     m_pDropList->ShowWindow(SW_HIDE);
-    SetItemText(cell.row, cell.col, text);
+    CTreeGridCtrl::SetItemText(cell.row, cell.col, text);
     EndEditCell(cell.row, cell.col, text);
 }
 
@@ -304,6 +307,8 @@ void CTreeGridCtrl::OnDropListChosen()
 
 void CTreeGridCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
+    if (m_hWnd && ::GetFocus() != m_hWnd)
+        SetFocus(); // the keys come to the grid the user clicked
     if (GetDropList() && m_pDropList->IsWindowVisible())
         m_pDropList->ShowWindow(SW_HIDE);
     const CCellID id = GetCellFromPt(point);
@@ -313,6 +318,32 @@ void CTreeGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     if (!m_bEditable)
         return;
     GetCell(id.row, id.col)->OnClick(this, id.row, id.col, GetCellRect(id.row, id.col), point);
+}
+
+void CTreeGridCtrl::OnKeyDown(UINT key, UINT, UINT)
+{
+    if (!m_focus.IsValid())
+        return;
+    int row = m_focus.row, col = m_focus.col;
+    switch (key)
+    {
+    case VK_UP:
+        --row;
+        break;
+    case VK_DOWN:
+        ++row;
+        break;
+    case VK_LEFT:
+        --col;
+        break;
+    case VK_RIGHT:
+        ++col;
+        break;
+    default:
+        return;
+    }
+    SetFocusCell(std::clamp(row, 1, std::max(GetRowCount() - 1, 1)),
+                 std::clamp(col, 0, std::max(m_nCols - 1, 0)));
 }
 
 void CTreeGridCtrl::OnPaint()

@@ -50,7 +50,7 @@ int CTreeGridCtrlForDataSet::LoadGridXML(const CString& xml)
     for (int c = 0; c < (int)names.size(); ++c)
     {
         SetColumnWidth(c, widths[(size_t)c]);
-        SetItemText(0, c, captions[(size_t)c]);
+        CTreeGridCtrl::SetItemText(0, c, captions[(size_t)c]);
     }
     if (m_pDataSet)
         SetDataSet(m_pDataSet);
@@ -80,15 +80,23 @@ int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
     SetTreeInfo(GetTreeColumn(), levels);
     for (int c = 0; c < GetColumnCount(); ++c)
     {
-        SetItemText(0, c, GetColumnCaption(c));
+        CTreeGridCtrl::SetItemText(0, c, GetColumnCaption(c));
         const CString field = GetColumnName(c);
         if (field.IsEmpty() || dataSet->GetColNum(field) < 0)
             continue;
         for (int r = 1; r <= rows; ++r)
-            SetItemText(r, c, dataSet->GetAsString(field, r));
+            CTreeGridCtrl::SetItemText(r, c, dataSet->GetAsString(field, r));
     }
     if (rows > 0)
         SetFocusCell(1, 0);
+    return 1;
+}
+
+int CTreeGridCtrlForDataSet::SetTreeInfo(int treeColumn, unsigned char* levels, int count)
+{
+    if (count < 0 || (count > 0 && !levels))
+        return 0;
+    CTreeGridCtrl::SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
     return 1;
 }
 

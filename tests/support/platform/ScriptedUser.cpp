@@ -693,6 +693,18 @@ void GridDriver::PressKey(UINT key)
     Win32::PumpMessages();
 }
 
+void GridDriver::HoldKey(UINT key)
+{
+    ::keybd_event((BYTE)key, 0, 0, 0);
+    Win32::PumpMessages();
+}
+
+void GridDriver::ReleaseKey(UINT key)
+{
+    ::keybd_event((BYTE)key, 0, KEYEVENTF_KEYUP, 0);
+    Win32::PumpMessages();
+}
+
 void GridDriver::ClickOn(HWND other)
 {
     RECT r{};

@@ -62,6 +62,10 @@ public:
     void PressEscape() { PressKey(VK_ESCAPE); }
     // A click on another window (its middle), as a user leaves the grid for it.
     void ClickOn(HWND other);
+    // A key (Ctrl, Shift) held down until released; its press and release go where the
+    // focus is.
+    void HoldKey(UINT key);
+    void ReleaseKey(UINT key);
 
 private:
     GridCellPaint Painted(int col, int row) const;

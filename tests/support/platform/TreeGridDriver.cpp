@@ -88,6 +88,29 @@ void TreeGridDriver::ClickButton(int row, int col, int button)
     UserMouse(m_grid, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, WM_LBUTTONDOWN);
 }
 
+void TreeGridDriver::PressKey(UINT key)
+{
+    ::keybd_event((BYTE)key, 0, 0, 0);
+    ::keybd_event((BYTE)key, 0, KEYEVENTF_KEYUP, 0);
+    Win32::PumpMessages();
+}
+
+void TreeGridDriver::Type(const std::wstring& text)
+{
+    HWND target = ::GetFocus();
+    if (!target)
+    {
+        ADD_FAILURE() << "no window has the focus to type into";
+        return;
+    }
+    ::SendMessageW(target, EM_SETSEL, 0, -1);
+    if (text.empty())
+        ::PostMessageW(target, WM_CHAR, 8, 0);
+    for (wchar_t c : text)
+        ::PostMessageW(target, WM_CHAR, (WPARAM)c, 0);
+    Win32::PumpMessages();
+}
+
 void TreeGridDriver::PickFromCombo(int row, int col, const std::wstring& item)
 {
     ClickButton(row, col, 0);

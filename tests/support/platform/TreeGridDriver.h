@@ -27,6 +27,10 @@ public:
     void ClickButton(int row, int col, int button = 0);
     // Drops the cell's list with its arrow and clicks the item.
     void PickFromCombo(int row, int col, const std::wstring& item);
+    // A key pressed and released where the focus is (arrows, Enter, Escape, F2).
+    void PressKey(UINT key);
+    // Into the window with the focus (an open editor): selects all, then types the text.
+    void Type(const std::wstring& text);
 
 private:
     HWND m_grid;

@@ -11,6 +11,7 @@
 
 class CGridCtrl_ParmsValue : public CGridCtrlForDataSet
 {
+    DECLARE_DYNAMIC(CGridCtrl_ParmsValue)
 public:
     CGridCtrl_ParmsValue();
     ~CGridCtrl_ParmsValue() override;

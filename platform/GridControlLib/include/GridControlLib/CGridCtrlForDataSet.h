@@ -24,6 +24,7 @@ class NDataModelDataSet;
 
 class CGridCtrlForDataSet : public CVirtualGridCtrl
 {
+    DECLARE_DYNAMIC(CGridCtrlForDataSet)
 public:
     CGridCtrlForDataSet();
     ~CGridCtrlForDataSet() override;

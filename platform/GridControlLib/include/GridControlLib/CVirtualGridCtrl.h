@@ -35,6 +35,7 @@ class CGridInplaceEdit;
 
 class CVirtualGridCtrl : public CWnd
 {
+    DECLARE_DYNAMIC(CVirtualGridCtrl)
 public:
     static constexpr LPCTSTR ClassName = _T("CGridCtrl");
 

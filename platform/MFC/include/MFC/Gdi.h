@@ -17,12 +17,18 @@ public:
     // Each returns the colour that was set before.
     COLORREF SetBkColor(COLORREF color) { return Exchange(m_crBk, color); }
     COLORREF SetTextColor(COLORREF color) { return Exchange(m_crText, color); }
+    // Test hook: the nth colour set from now on, of any device context (SetBkColor or
+    // SetTextColor; 1 = the next), throws CResourceException as a lost device context
+    // would, once; 0 clears it.
+    static void ThrowAtSetColor(long long n);
     COLORREF GetBkColor() const { return m_crBk; }
     COLORREF GetTextColor() const { return m_crText; }
 
 private:
+    static void CountColorSet();
     static COLORREF Exchange(COLORREF& slot, COLORREF color)
     {
+        CountColorSet();
         COLORREF old = slot;
         slot = color;
         return old;

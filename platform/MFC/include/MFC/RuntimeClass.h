@@ -14,6 +14,10 @@ struct CRuntimeClass
     CRuntimeClass* (*m_pfnGetBaseClass)();
 
     CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
+    // The classes known by name, as MFC's class list knows them: a class is made known
+    // with Register (once is enough); FromName gives the first of that name, or null.
+    static void Register(CRuntimeClass* runtimeClass);
+    static CRuntimeClass* FromName(LPCSTR className);
     BOOL IsDerivedFrom(const CRuntimeClass* base) const
     {
         for (const CRuntimeClass* c = this; c; c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)

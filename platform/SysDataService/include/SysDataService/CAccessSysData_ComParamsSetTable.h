@@ -20,6 +20,16 @@ public:
     // passed over). 1 read (also when the type has no rows), 0 without the system data.
     int GetComTypeParms(int comType, int gangjinMode, NDataModelDataSet* set);
 
+    // Whether the value differs from the default of the parameter (type, sub-type, name)
+    // in the rows of that rebar mode: 1 it differs, 0 it equals the default or there is no
+    // default to compare with (or no system data).
+    int CheckValueHasChange(int gangjinMode, int comType, int subComType, const CString& parmName,
+                            const CString& value);
+    // The same for the project's rebar mode, whose rows fall back on the rows common to
+    // every mode (mode 0) where the mode has no row of the parameter.
+    int CheckValueHasChangeNew(int rebarMode, int comType, int subComType, const CString& parmName,
+                               const CString& value);
+
 private:
     int m_nDataBase;
 };

@@ -57,6 +57,10 @@ public:
     int GetDrawCtlWidth(int index) const;
     // The button's rectangle within the cell's rectangle; empty for a button not set up.
     CRect GetBtnRect(int index, const CRect& cellRect) const;
+    // The cell's own background, behind and on its buttons, in place of the shared face
+    // of the grid's buttons; CLR_DEFAULT_CELL until set.
+    void SetOwnBackClr(COLORREF colour);
+    COLORREF GetOwnBackClr() const { return m_crOwnBack; }
 
     // A click on a button: a check box toggles DFCS_CHECKED; a radio button is checked
     // and the others of its group cleared; then ClickedBtn is told.
@@ -78,6 +82,7 @@ private:
     };
     Btn m_btns[MaxButtons];
     CBtnDataBase* m_pBtnData = nullptr;
+    COLORREF m_crOwnBack = CLR_DEFAULT_CELL;
 };
 
 class CGridBtnCell : public CGridBtnCellBase

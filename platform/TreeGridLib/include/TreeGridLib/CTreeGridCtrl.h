@@ -7,7 +7,8 @@
 // The user works it by the window's messages: a click focuses a cell below the header;
 // a click on a button of a button cell works the button (a check box toggles, a combo's
 // arrow drops its list); a click on an item of a dropped list makes it the cell's text
-// (EndEditCell is told). Painting (WM_PAINT) records every cell's text and colours.
+// (EndEditCell is told). The arrow keys move the focus among the cells below the header.
+// Painting (WM_PAINT) records every cell's text and colours.
 #include "TreeGridLib/CGridCellBase.h"
 #include "TreeGridLib/TreeGridTypes.h"
 
@@ -47,7 +48,8 @@ public:
     // FALSE outside the grid or for another class.
     BOOL SetCellType(int row, int col, CRuntimeClass* cellClass);
     CString GetItemText(int row, int col) const;
-    BOOL SetItemText(int row, int col, LPCTSTR text);
+    // The cell's text; FALSE outside the grid.
+    virtual BOOL SetItemText(int row, int col, LPCTSTR text);
     COLORREF GetItemBkColour(int row, int col) const;
     BOOL SetItemBkColour(int row, int col, COLORREF colour = CLR_DEFAULT_CELL);
     COLORREF GetItemFgColour(int row, int col) const;
@@ -68,7 +70,9 @@ public:
     BOOL IsEditable() const { return m_bEditable; }
     void SetEditable(BOOL editable) { m_bEditable = editable ? TRUE : FALSE; }
     CRect GetCellRect(int row, int col) const;
-    CCellID GetCellFromPt(CPoint point) const;
+    // The cell under a client point; with allowFixedCellCheck FALSE the header row gives
+    // no cell. An invalid id off the cells.
+    CCellID GetCellFromPt(CPoint point, BOOL allowFixedCellCheck = TRUE) const;
     // The list a combo cell dropped (null until the first); visible while dropped.
     CListBox* GetDropList() const;
     // Drops the items below the cell; the item picked becomes its text.
@@ -89,6 +93,7 @@ protected:
 
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnDropListChosen();
     DECLARE_MESSAGE_MAP()
 

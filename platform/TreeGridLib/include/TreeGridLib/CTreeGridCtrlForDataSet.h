@@ -24,6 +24,11 @@ public:
     virtual int SetDataSet(NDataModelDataSet* dataSet);
     // The bound set; null when none is bound.
     virtual NDataModelDataSet* GetDataSet() { return m_pDataSet; }
+    using CTreeGridCtrl::SetTreeInfo;
+    // The tree column and the levels of the rows below the header, one byte a row
+    // (levels[i] for row i + 1): 1; 0, nothing changed, for a negative count or a count
+    // without levels.
+    virtual int SetTreeInfo(int treeColumn, unsigned char* levels, int count);
     // Applies a layout: 1 and its columns; 0, columns unchanged, for a text that is no
     // layout.
     int LoadGridXML(const CString& xml);
