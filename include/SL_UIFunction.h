@@ -262,4 +262,19 @@ int GetJSPZListDlg(const CString& mode, const CString& values, const CString& de
 // their values are appended to names and values, behind what they hold; the result is 1.
 // On cancel the result is 0 and nothing is touched.
 int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int mode);
+
+// ---- lap-joint form editor ----
+// Edits the lap-joint forms (data-set XML of the floor lap-joint table); the user may
+// take the forms the project stores for the component type instead. The set as XML after
+// OK, else xml as given.
+CString EditDjxs(const CString& xml, int comType);
+
+// ---- condition table editors ----
+// Edit a rule text of "condition$value" entries joined by ";" (conditions on the width B
+// as the tie-bar rule reads them) over a column definition (its first record the column
+// names at "$") and a pick list of values: the edited text after OK, else rule as given.
+// pattern is kept but not read. The tie-bar configuration, and the distribution bars of
+// slabs (B the slab thickness), each with its own conditions to pick from.
+CString GetLJPZDlg(CString pattern, CString rule, CString definition, CString pickList);
+CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pickList);
 } // namespace SL_UIFunction

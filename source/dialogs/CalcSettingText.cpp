@@ -1,6 +1,7 @@
 #include "CalcSettingText.h"
 
 #include "CommonBase/ZvMfcFun.h"
+#include "CommonBase/zvcommon.h"
 #include "DataSetLib/FieldType.h"
 #include "DataSetLib/NDbDataSet.h"
 
@@ -179,15 +180,8 @@ CString DisplayToCode(const CString& text, const CStringArray& display, const CS
 
 void PickListTexts(const CString& pickList, CStringArray& texts)
 {
-    texts.RemoveAll();
-    CStringArray items;
-    ZvMfc::Fun::SplitCString(pickList, _T(";"), items);
-    for (INT_PTR i = 0; i < items.GetSize(); ++i)
-        if (!items[i].IsEmpty())
-        {
-            const int pair = items[i].Find(_T('\\'));
-            texts.Add(pair < 0 ? items[i] : items[i].Left(pair));
-        }
+    CStringArray values;
+    zvcommon::Split(pickList, _T(";"), _T("\\"), texts, values);
     if (texts.IsEmpty())
         ZvMfc::Fun::SplitCString(pickList, _T(";"), texts);
 }
