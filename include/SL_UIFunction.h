@@ -277,4 +277,23 @@ CString EditDjxs(const CString& xml, int comType);
 // slabs (B the slab thickness), each with its own conditions to pick from.
 CString GetLJPZDlg(CString pattern, CString rule, CString definition, CString pickList);
 CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pickList);
+
+// Asks for one precast slab component of the central-south atlas, of the recently used
+// ones or of the user's own (which the user may add, derive, modify and delete there). On a
+// choice the six outputs are replaced by its number, length, width, thickness, concrete
+// volume and material (cut before its first "("), the recent list and the user's own are
+// saved, and the result is 1. On cancel the result is 0 and nothing is touched.
+int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
+                                  CString& volume, CString& material);
+
+// ---- the modeless dialogs ----
+// Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
+// current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.
+int ShowChangeGjColorDlg();
+// Destroys the back-lookup dialog shown before and shows a new one, over the host's
+// maximised frame, of one report line (name, count text, kind) and its entries (each a
+// handle text, or several joined by "|"). The last argument is kept and has no effect.
+// Always 1.
+int ShowCheckDlg(const CString& name, const CString& count, const CString& kind, const CStringArray& handles,
+                 const int& extra);
 } // namespace SL_UIFunction

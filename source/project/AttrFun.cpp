@@ -101,7 +101,7 @@ bool ConditionHolds(const CString& condition, const CString& width)
     return false;
 }
 
-// The specification from the result of the entry that held.
+// The notation from the result of the entry that held.
 CString BuildResult(const CString& result, const CString& stirrup)
 {
     if (result.Find(_T('@')) >= 0)
@@ -150,7 +150,7 @@ CString CreateLiangCMLJ(CString stirrup, CString rule, CString width)
     }
     if (!found)
         return CString();
-    const CString spec = BuildResult(current, stirrup);
-    return CZvRegOpr::CheckValue_Face(_T("$A6.5@100$"), spec) ? spec : CString();
+    const CString notation = BuildResult(current, stirrup);
+    return CZvRegOpr::CheckValue_Face(_T("$A6.5@100$"), notation) ? notation : CString();
 }
 } // namespace AttrFun
