@@ -14,6 +14,9 @@
 #define IDD_DIALOG_CHECK 10033
 #define IDD_DIALOG_ISCOVER 202
 #define IDD_DIALOG_BLOCKGJ 208
+#define IDD_DIALOG_BJJSSZ 10007
+#define IDD_DIALOG_BJJSSZ_LIST 204
+#define IDD_DIALOG_CONDITIONPZ 214
 
 // Controls
 #define IDC_BUTTON_SELALL 388
@@ -46,6 +49,9 @@
 #define IDC_LIST_BLOCK 226
 #define IDC_BUTTON_NEWBLOCK 217
 #define IDC_BUTTON_DELBLOCK 227
+#define IDC_GRID_JSPZ 10012
+#define IDC_CHECK_JSPZ 228
+#define IDC_BUTTON_GETDJXS 217
 
 // The pile-cap atlas picker
 #define IDD_DIALOG_CT 262
@@ -69,6 +75,9 @@
 #define IDC_EDIT_YZB_HEIGHT 406
 #define IDC_EDIT_YZB_VOLUME 393
 #define IDC_COMBO_YZB_MATERIAL 407
+#define IDC_BUTTON_ADDROW 217
+#define IDC_BUTTON_DELROW 227
+#define IDC_STATIC_HINT 246
 
 // The floor and graphic-type chooser (its template is also the shared resource module's)
 #define IDD_DIALOG_SELFLOORCOMTYPE 2000
