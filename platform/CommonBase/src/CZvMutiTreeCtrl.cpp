@@ -102,14 +102,13 @@ void CZvMutiTreeCtrl::SelectAllItems(int state)
         SetSubtreeState(root, state);
 }
 
-HTREEITEM CZvMutiTreeCtrl::InsertOwnItem(const CString& text, HTREEITEM parent, DWORD_PTR data,
-                                         HTREEITEM after)
+HTREEITEM CZvMutiTreeCtrl::InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent, HTREEITEM after)
 {
     TVINSERTSTRUCTW insert{};
     insert.hParent = parent ? parent : TVI_ROOT;
     insert.hInsertAfter = after ? after : TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPWSTR>(text.GetString());
+    insert.item.pszText = const_cast<LPWSTR>(text ? text : _T(""));
     insert.item.iImage = 0;
     insert.item.iSelectedImage = 0;
     insert.item.lParam = (LPARAM)data;

@@ -35,12 +35,12 @@ protected:
 
 TEST_F(MutiTreeInsert, PutsTheItemWithItsDataWhereAsked)
 {
-    HTREEITEM root = tree.InsertOwnItem(_T("所有构件夹"));
+    HTREEITEM root = tree.InsertOwnItem(_T("所有构件夹"), 0);
     ASSERT_NE(root, nullptr);
-    HTREEITEM b = tree.InsertOwnItem(_T("乙"), root, 20);
-    HTREEITEM a = tree.InsertOwnItem(_T("甲"), root, 10, TVI_FIRST);
-    tree.InsertOwnItem(_T("丙"), b, 30);
-    tree.InsertOwnItem(_T("第二根"), nullptr, 40); // null: the top level, last
+    HTREEITEM b = tree.InsertOwnItem(_T("乙"), 20, root);
+    HTREEITEM a = tree.InsertOwnItem(_T("甲"), 10, root, TVI_FIRST);
+    tree.InsertOwnItem(_T("丙"), 30, b);
+    tree.InsertOwnItem(_T("第二根"), 40, nullptr); // null: the top level, last
     tree.Expand(root, TVE_EXPAND);
     tree.Expand(b, TVE_EXPAND);
     EXPECT_EQ(User().TreeTexts(kTreeId),
@@ -60,14 +60,14 @@ TEST_F(MutiTreeInsert, WithMultiCheckOnANewItemStartsUncheckedAndItsParentsSumUp
 {
     tree.m_bMutiCheck = 1;
     tree.SetMutiTreeState();
-    HTREEITEM root = tree.InsertOwnItem(_T("所有构件夹"));
-    HTREEITEM folder = tree.InsertOwnItem(_T("甲"), root, 1);
+    HTREEITEM root = tree.InsertOwnItem(_T("所有构件夹"), 0);
+    HTREEITEM folder = tree.InsertOwnItem(_T("甲"), 1, root);
     EXPECT_EQ(tree.GetMutiTreeItemState(folder), CZvMutiTreeCtrl::MUTI_UNCHECKED);
-    HTREEITEM first = tree.InsertOwnItem(_T("甲一"), folder, 2);
+    HTREEITEM first = tree.InsertOwnItem(_T("甲一"), 2, folder);
     ASSERT_EQ(tree.SetItemSelect(root, 1), 1);
     EXPECT_EQ(tree.GetMutiTreeItemState(first), CZvMutiTreeCtrl::MUTI_CHECKED);
     // an unchecked item beside a checked one leaves the folder and the root partly checked
-    HTREEITEM added = tree.InsertOwnItem(_T("甲二"), folder, 3);
+    HTREEITEM added = tree.InsertOwnItem(_T("甲二"), 3, folder);
     EXPECT_EQ(tree.GetMutiTreeItemState(added), CZvMutiTreeCtrl::MUTI_UNCHECKED);
     EXPECT_EQ(tree.GetMutiTreeItemState(folder), CZvMutiTreeCtrl::MUTI_PARTCHECKED);
     EXPECT_EQ(tree.GetMutiTreeItemState(root), CZvMutiTreeCtrl::MUTI_PARTCHECKED);
@@ -81,8 +81,8 @@ TEST_F(MutiTreeInsert, WithMultiCheckOnANewItemStartsUncheckedAndItsParentsSumUp
 
 TEST_F(MutiTreeInsert, RefusesAParentThatIsNoItem)
 {
-    HTREEITEM root = tree.InsertOwnItem(_T("根"));
+    HTREEITEM root = tree.InsertOwnItem(_T("根"), 0);
     tree.DeleteItem(root);
-    EXPECT_EQ(tree.InsertOwnItem(_T("孤"), root, 1), nullptr);
+    EXPECT_EQ(tree.InsertOwnItem(_T("孤"), 1, root), nullptr);
     EXPECT_EQ(tree.GetCount(), 0u);
 }

@@ -37,7 +37,7 @@ public:
     // children (null or TVI_ROOT: the top level). With multi-check on it starts
     // unchecked, and the items above it show their states again. Null when the parent is
     // no item of the tree.
-    HTREEITEM InsertOwnItem(const CString& text, HTREEITEM parent = TVI_ROOT, DWORD_PTR data = 0,
+    HTREEITEM InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent = TVI_ROOT,
                             HTREEITEM after = TVI_LAST);
 
     int m_bMutiCheck = 0;
