@@ -129,6 +129,11 @@ void CVirtualGridCtrl::SetCellFocused(const CGridCell& cell)
     SendNotify(info, GRIDN_FOCUS_CHANGED);
 }
 
+void CVirtualGridCtrl::SetCursor(const CGridCell& cell, BOOL, BOOL)
+{
+    SetCellFocused(cell);
+}
+
 CGridCell CVirtualGridCtrl::GetCellAt(int x, int y) const
 {
     CGridCell cell(-1, -1);

@@ -302,6 +302,9 @@ struct ListState
 };
 struct ComboBox : ListState
 {
+    // The selection in the field of a box the user can type in (not a drop-down list).
+    int selStart = 0;
+    int selEnd = 0;
 };
 struct ListBox : ListState
 {
@@ -579,6 +582,45 @@ void ComboClick(HWND hwnd, ComboBox& cb, POINT p)
         CloseList(hwnd, cb, false);
 }
 
+bool TypedInto(HWND hwnd)
+{
+    return (StyleOf(hwnd) & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST;
+}
+
+// The field's selection: a start of -1 selects nothing (the caret at the end); an end of -1
+// or past the text runs to the end.
+LRESULT SetComboSelection(HWND hwnd, ComboBox& cb, int a, int b)
+{
+    const int len = (int)TextOf(hwnd).size();
+    if (a == -1)
+        a = b = len;
+    if (b == -1 || b > len)
+        b = len;
+    cb.selStart = std::clamp(a, 0, len);
+    cb.selEnd = std::clamp(b, 0, len);
+    return TRUE;
+}
+
+// A character typed into the field replaces its selection (backspace takes it, or the
+// character before the caret); the text typed is no item: nothing is current then.
+void TypeIntoCombo(HWND hwnd, ComboBox& cb, wchar_t c)
+{
+    if (!IsWindowEnabled(hwnd) || !TypedInto(hwnd) || (c < 0x20 && c != 8))
+        return;
+    std::wstring text = TextOf(hwnd);
+    int a = std::clamp(std::min(cb.selStart, cb.selEnd), 0, (int)text.size());
+    const int b = std::clamp(std::max(cb.selStart, cb.selEnd), 0, (int)text.size());
+    if (c == 8 && a == b && a > 0)
+        --a;
+    const std::wstring with = c == 8 ? std::wstring() : std::wstring(1, c);
+    text = text.substr(0, (size_t)a) + with + text.substr((size_t)b);
+    DefWindowProcW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    cb.selStart = cb.selEnd = a + (int)with.size();
+    cb.cur = -1;
+    NotifyCommand(hwnd, CBN_EDITUPDATE);
+    NotifyCommand(hwnd, CBN_EDITCHANGE);
+}
+
 LRESULT ComboMessage(HWND hwnd, ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (std::optional<LRESULT> r = ListCommon(hwnd, cb, msg, wParam, lParam, true))
@@ -596,9 +638,15 @@ LRESULT ComboMessage(HWND hwnd, ComboBox& cb, UINT msg, WPARAM wParam, LPARAM lP
     case CB_GETITEMHEIGHT:
         return (int)wParam == -1 ? kComboFieldHeight : kItemHeight;
     case CB_LIMITTEXT:
-    case CB_SETEDITSEL:
     case CB_GETEDITSEL:
         return TRUE;
+    case CB_SETEDITSEL:
+        return SetComboSelection(hwnd, cb, (short)LOWORD(lParam), (short)HIWORD(lParam));
+    case EM_SETSEL: // the field as the edit it stands for
+        return SetComboSelection(hwnd, cb, (int)(INT_PTR)wParam, (int)lParam);
+    case WM_CHAR:
+        TypeIntoCombo(hwnd, cb, (wchar_t)wParam);
+        return 0;
     case WM_LBUTTONDOWN:
         ComboClick(hwnd, cb, MousePoint(lParam));
         return 0;

@@ -271,6 +271,17 @@ TEST_F(DataSetGrid, TheHolderHearsWhichCellGotTheFocusAndWhichWasDoubleClicked)
     EXPECT_EQ(holder.m_focused, (std::vector<CGridCell>{CGridCell(0, 0)}));
 }
 
+TEST_F(DataSetGrid, SetCursorFocusesACellOfTheGridAndTellsTheHolder)
+{
+    holder.m_focused.clear();
+    grid.SetCursor(CGridCell(1, 2), 1, 1);
+    EXPECT_EQ(grid.GetCellFocused(), CGridCell(1, 2));
+    grid.SetCursor(CGridCell(0, 3), 1, 1); // past the rows: the cursor stays
+    grid.SetCursor(CGridCell(-1, 0), 0, 0);
+    EXPECT_EQ(grid.GetCellFocused(), CGridCell(1, 2));
+    EXPECT_EQ(holder.m_focused, (std::vector<CGridCell>{CGridCell(1, 2)}));
+}
+
 TEST_F(DataSetGrid, WhileTheGridHoldsTheMouseItsEditorAndListStillWorkAndAClickOutsideEndsTheEdit)
 {
     CStringArray items;

@@ -63,6 +63,9 @@ public:
     // open on another cell is ended first; when it is refused the focus stays. The grid
     // is then asked for the focused row's edit styles (SetInputMode).
     void SetCellFocused(const CGridCell& cell);
+    // Puts the cursor on the cell: SetCellFocused. center and show ask for the cell to be
+    // scrolled into the middle and into view; every row is on the screen here.
+    void SetCursor(const CGridCell& cell, BOOL center, BOOL show);
     int GetCol() const { return m_cellFocused.Col; }
     int GetRow() const { return m_cellFocused.Row; }
     // The cell under a client point; column or row -1 off the cells (the header included).
