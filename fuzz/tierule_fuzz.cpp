@@ -1,5 +1,5 @@
 // The tie-bar rule on any bytes, read as UTF-8: the first line is the stirrup, the second
-// the width, the rest the rule text. It gives a tie-bar specification or the empty text;
+// the width, the rest the rule text. It gives a tie-bar notation or the empty text;
 // a crash, a hang, undefined behaviour or memory out of proportion is a fault.
 #include "FuzzTarget.h"
 

@@ -11,7 +11,7 @@ namespace AttrFun
 // the first whose condition holds for the width gives the result. A condition compares B
 // with numbers: "B>=350", "350>=B>200" (both must hold); the operators are >=, <=, > and <,
 // written right beside B. A result is "直径同箍筋" (the stirrup's diameter), a diameter,
-// a grade and diameter, or a whole specification with "@"; the spacing added is twice the
+// a grade and diameter, or a whole notation with "@"; the spacing added is twice the
 // stirrup's second spacing. An empty rule text is "B<10000$直径同箍筋"; "d$" followed by a
 // diameter fixes the diameter whatever the width.
 CString CreateLiangCMLJ(CString stirrup, CString rule, CString width);

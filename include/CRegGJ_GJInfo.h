@@ -116,6 +116,13 @@ public:
     // only when the outline is closed.
     int BuildOwnGanJinVector(const AcDbPolyline* outline, CMemFile* out);
 
+    // Draws the own section of the component anew from its section entity and stores it
+    // over its schematic and the schematic's rebar twin, with the schematic parameters
+    // read back. 1 done, and 1 with nothing done for a catalogue schematic; 0 when its
+    // "VectorID" cannot be read, it has no section outline, the drawing fails, or the
+    // schematic has no twin (its quantity image is written by then).
+    int ReBuildOwnVectorFile(int comId);
+
 protected:
     CRegGJ_GJInfo();
     virtual ~CRegGJ_GJInfo();

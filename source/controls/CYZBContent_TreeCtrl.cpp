@@ -1,4 +1,5 @@
 #include "CYZBContent_TreeCtrl.h"
+#include "dialogs/CDialog_Select_YZB_GJ.h"
 
 #include "SysDataService/CZVZjbh_MidSouthTable.h"
 
@@ -15,6 +16,7 @@ constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TV
 
 BEGIN_MESSAGE_MAP(CYZBContent_TreeCtrl, CTreeCtrl)
 ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(TVN_SELCHANGEDW, OnSelChanged)
 ON_NOTIFY_REFLECT(TVN_DELETEITEMW, OnDeleteItem)
 END_MESSAGE_MAP()
 
@@ -104,6 +106,15 @@ void CYZBContent_TreeCtrl::InsertRows(int rowCount, NDataModelDataSet& directory
         InsertRows(rowCount, directory, id, item, kind, path);
         path.pop_back();
     }
+}
+
+// The picker refills its grid; a tree in any other window tells nobody.
+void CYZBContent_TreeCtrl::OnSelChanged(NMHDR*, LRESULT* result)
+{
+    if (auto* picker = dynamic_cast<CDialog_Select_YZB_GJ*>(CWnd::FromHandle(::GetParent(m_hWnd))))
+        picker->OnTreeSelChanged();
+    if (result)
+        *result = 0;
 }
 
 // ---- records ----

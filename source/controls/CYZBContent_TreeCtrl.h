@@ -49,6 +49,7 @@ public:
     const ItemData* GetItemRecord(HTREEITEM item) const;
 
 protected:
+    void OnSelChanged(NMHDR* hdr, LRESULT* result);
     void OnDeleteItem(NMHDR* hdr, LRESULT* result);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()

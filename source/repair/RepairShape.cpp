@@ -2,6 +2,7 @@
 // section written into the component. Beams, openings and section bodies each have their
 // own rule; entities of other classes are neither compared nor written.
 #include "CRepairComId.h"
+#include "CZVReg_GJVectorInfo.h"
 #include "TZvAcDbOpenAcTion.h"
 
 #include "CadBase/ZvFunEnt.h"
@@ -17,6 +18,9 @@
 #include "ProjectDataService/CComponentsContainer.h"
 #include "ProjectDataService/CSLComponentManager.h"
 #include "RebarProjectModule/CreateEntityPubFun.h"
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -252,11 +256,132 @@ int CRepairComId::RepairPole(AcDbObjectId id) const
     return 1;
 }
 
-// The catalogue of section shapes does not stand yet: no section is registered, so a
-// component made by the repair keeps the section its type starts with.
-int CRepairComId::SetVector(int, int, const CGeoTypeParam&) const
+namespace
 {
-    return 0;
+// The catalogue shape of a component type and outline kind: its mode and the parameter
+// names in the order the kind lists its values. False for a pair the catalogue lacks.
+bool FindCatalogueShape(int comType, int kind, int& mode, std::vector<CString>& names)
+{
+    using R = CZVReg_GJVectorInfo;
+    auto set = [&](int m, std::vector<CString> n)
+    {
+        mode = m;
+        names = std::move(n);
+        return true;
+    };
+    switch (comType)
+    {
+    case 503:
+        return kind == 1 && set(R::CDLJC_JX::m_iNum, {R::CDLJC_JX::m_strB, R::CDLJC_JX::m_strH});
+    case 504:
+        switch (kind)
+        {
+        case 1:
+            return set(R::CCT_JX::m_iNum, {R::CCT_JX::m_strB, R::CCT_JX::m_strH});
+        case 2:
+            return set(R::CCT_Yuan::m_iNum, {R::CCT_Yuan::m_strR});
+        case 11:
+            return set(R::CCT_ZWBianX::m_iNum, {R::CCT_ZWBianX::m_strB});
+        case 12:
+            return set(R::CCT_ZLBianX::m_iNum, {R::CCT_ZLBianX::m_strB});
+        case 13:
+            return set(R::CCT_ZBBianX::m_iNum, {R::CCT_ZBBianX::m_strB});
+        case 17:
+            return set(R::CCT_ZJB_SZX::m_iNum, {R::CCT_ZJB_SZX::m_strB2, R::CCT_ZJB_SZX::m_strH1,
+                                                R::CCT_ZJB_SZX::m_strB1, R::CCT_ZJB_SZX::m_strH2});
+        case 18:
+            return set(R::CCT_ZDC_SZ::m_iNum,
+                       {R::CCT_ZDC_SZ::m_strB1, R::CCT_ZDC_SZ::m_strB2, R::CCT_ZDC_SZ::m_strB3,
+                        R::CCT_ZDC_SZ::m_strH1, R::CCT_ZDC_SZ::m_strH2});
+        }
+        return false;
+    case 505:
+        return kind == 2 && set(R::CRGWKZ_YX::m_iNum, {R::CRGWKZ_YX::m_zj});
+    case 506:
+        if (kind == 1)
+            return set(R::CQTZ_JX::m_iNum, {R::CQTZ_JX::m_strB, R::CQTZ_JX::m_strH});
+        return kind == 2 && set(R::CQTZ_YX::m_iNum, {R::CQTZ_YX::m_zj});
+    case 512:
+        return kind == 1 && set(R::CZD_JX::m_iNum, {R::CZD_JX::m_strB2, R::CZD_JX::m_strH2, R::CZD_JX::m_strB,
+                                                    R::CZD_JX::m_strH});
+    }
+    switch (kind)
+    {
+    case 1:
+        return set(R::CZhu_JX::m_iNum, {R::CZhu_JX::m_strB, R::CZhu_JX::m_strH});
+    case 2:
+        return set(R::CZhu_Yuan::m_iNum, {R::CZhu_Yuan::m_strD});
+    case 3:
+        return set(R::CZhu_T::m_iNum, {R::CZhu_T::m_strB1, R::CZhu_T::m_strB, R::CZhu_T::m_strB2,
+                                       R::CZhu_T::m_strH1, R::CZhu_T::m_strH2});
+    case 4:
+        return set(R::CZhu_L::m_iNum,
+                   {R::CZhu_L::m_strB1, R::CZhu_L::m_strB2, R::CZhu_L::m_strH1, R::CZhu_L::m_strH2});
+    case 5:
+        return set(R::CZhu_BanYuan::m_iNum, {R::CZhu_BanYuan::m_strB, R::CZhu_BanYuan::m_strH});
+    case 7:
+        return set(R::CZhu_SZ::m_iNum, {R::CZhu_SZ::m_strB1, R::CZhu_SZ::m_strB2, R::CZhu_SZ::m_strB3,
+                                        R::CZhu_SZ::m_strH1, R::CZhu_SZ::m_strH2, R::CZhu_SZ::m_strH3});
+    case 8:
+        return set(R::CZhu_Z::m_iNum, {R::CZhu_Z::m_strB1, R::CZhu_Z::m_strB2, R::CZhu_Z::m_strB3,
+                                       R::CZhu_Z::m_strH1, R::CZhu_Z::m_strH2, R::CZhu_Z::m_strH3});
+    case 9:
+        return set(R::CZhu_TX::m_iNum, {R::CZhu_TX::m_strB1, R::CZhu_TX::m_strB2, R::CZhu_TX::m_strH});
+    case 12:
+        return set(R::CZhu_ZLBianX::m_iNum, {R::CZhu_ZLBianX::m_strB});
+    case 13:
+        return set(R::CZhu_ZBBianX::m_iNum, {R::CZhu_ZBBianX::m_strB});
+    case 14:
+        return set(R::CZhu_ZZX1::m_iNum,
+                   {R::CZhu_ZZX1::m_strB1, R::CZhu_ZZX1::m_strB2, R::CZhu_ZZX1::m_strB3,
+                    R::CZhu_ZZX1::m_strH1, R::CZhu_ZZX1::m_strH2, R::CZhu_ZZX1::m_strH3});
+    case 15:
+        return set(R::CZhu_ZZX2::m_iNum, {R::CZhu_ZZX2::m_strB1, R::CZhu_ZZX2::m_strB2, R::CZhu_ZZX2::m_strB3,
+                                          R::CZhu_ZZX2::m_strH1, R::CZhu_ZZX2::m_strH2, R::CZhu_ZZX2::m_strH3,
+                                          R::CZhu_ZZX2::m_strH4, R::CZhu_ZZX2::m_strH5});
+    case 16:
+        return set(R::CZhu_F::m_iNum,
+                   {R::CZhu_F::m_strB1, R::CZhu_F::m_strB2, R::CZhu_F::m_strB3, R::CZhu_F::m_strH1,
+                    R::CZhu_F::m_strH2, R::CZhu_F::m_strH3, R::CZhu_F::m_strH4});
+    }
+    return false;
+}
+
+// A size as the catalogue takes it: whole, truncated toward zero, but a value within 0.001
+// below a whole number is that number (399.9999 is 400, not 399).
+CString WholeText(double value)
+{
+    double whole = std::trunc(value);
+    if (value >= 0 && whole + 1 - value < 0.001)
+        whole += 1;
+    CString text;
+    text.Format(_T("%d"), (int)whole);
+    return text;
+}
+} // namespace
+
+int CRepairComId::SetVector(int comId, int comType, const CGeoTypeParam& param) const
+{
+    int mode = 0;
+    std::vector<CString> names;
+    if (!FindCatalogueShape(comType, param.m_iType, mode, names))
+        return 0;
+    std::vector<double> values = param.m_values;
+    if (comType != 512 && values.size() != names.size())
+        return 0;
+    if (comType == 504 && param.m_iType == 2 && !values.empty())
+        values[0] /= 2; // the catalogue's circle takes its radius
+    CStringArray arrName, arrValue;
+    for (const CString& name : names)
+        arrName.Add(name);
+    if (comType == 512)
+        for (double v : param.m_values)
+            arrValue.Add(WholeText(v - 800));
+    for (double v : values)
+        arrValue.Add(WholeText(v));
+    int vectorId = -1;
+    CZVReg_GJVectorInfo reg;
+    return reg.Reg_GJVectorInfo(comId, mode, vectorId, arrName, arrValue);
 }
 
 int CRepairComId::IsShapeSamePole(AcDbObjectId id, int comId) const

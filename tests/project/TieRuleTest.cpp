@@ -68,7 +68,7 @@ const Case kCases[] = {
     {L"A8@100/200", L"B>10$C10@150/300", L"300", L""},
     {L"A8@100/200", L"B>10$-6", L"300", L""},
     {L"A8@100/200", L"B>10$六", L"300", L""},
-    // a stirrup that cannot be read: only a whole specification stands
+    // a stirrup that cannot be read: only a whole notation stands
     {L"A8", L"B>10$直径同箍筋", L"300", L""},
     {L"A8", L"B>10$6", L"300", L""},
     {L"A8", L"B>10$C10", L"300", L""},

@@ -52,7 +52,13 @@ protected:
         section.WriteToBuffer(bytes, length);
         Image image(bytes, bytes + length);
         delete[] bytes;
-        sysData->WithStandardCatalogue().SetEntityInfo(20101, image).Create();
+        sysData->WithStandardCatalogue()
+            .SetEntityInfo(20101, image)
+            .AddQuantitySchematic(50402, 504, RectSchematic(1000, 1000, {{L"R", L"0"}}))
+            .AddQuantitySchematic(
+                51210, 512,
+                RectSchematic(1000, 1000, {{L"B", L"0"}, {L"H", L"0"}, {L"B2", L"0"}, {L"H2", L"0"}}))
+            .Create();
         project.WithStandardFloors()
             .AddComponent(501, 201, 1, L"KZ1")
             .AddComponent(502, 302, 1, L"KL1")
@@ -501,6 +507,76 @@ TEST_F(RepairRules, SectionBodiesAreComparedWithTheirComponentsSection)
         const AcDbObjectId id = drawing.Append(pole);
         CRepairRun run;
         EXPECT_EQ(run.IsShapeSame(id, c.comId), c.same);
+    }
+}
+
+TEST_F(RepairRules, ABodysSectionIsRegisteredFromItsOutline)
+{
+    using P = AcGePoint3d;
+    auto rectangle = [](double w, double h)
+    {
+        return std::vector<std::pair<P, double>>{
+            {P(0, 0, 0), 0}, {P(w, 0, 0), 0}, {P(w, h, 0), 0}, {P(0, h, 0), 0}};
+    };
+    struct Case
+    {
+        const char* what;
+        int comType;
+        std::vector<std::pair<P, double>> outline;
+        int written;
+        Rows rows; // the schematic's size parameters after, in its order
+    };
+    const std::vector<Case> cases = {
+        {"a column's rectangle", 201, rectangle(400, 600), 1, {{"B", "400"}, {"H", "600"}}},
+        {"just below a whole number, and not",
+         201,
+         rectangle(399.9999, 399.6),
+         1,
+         {{"B", "400"}, {"H", "399"}}},
+        {"a pile cap's circle: its radius", 504, {{P(0, 0, 0), 1}, {P(1000, 0, 0), 1}}, 1, {{"R", "500"}}},
+        {"a 512 rectangle: the sizes less 800 first",
+         512,
+         rectangle(1500, 1200),
+         1,
+         {{"B", "1500"}, {"H", "1200"}, {"B2", "700"}, {"H2", "400"}}},
+        {"a 503 T: no catalogue shape",
+         503,
+         {{P(0, 0, 0), 0},
+          {P(200, 0, 0), 0},
+          {P(200, 400, 0), 0},
+          {P(350, 400, 0), 0},
+          {P(350, 550, 0), 0},
+          {P(-100, 550, 0), 0},
+          {P(-100, 400, 0), 0},
+          {P(0, 400, 0), 0}},
+         0,
+         {}},
+        {"an outline of no known shape", 201, {{P(0, 0, 0), 0}, {P(400, 0, 0), 0}, {P(0, 300, 0), 0}}, 0, {}},
+    };
+    int comId = 800;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ++comId;
+        CString sql;
+        sql.Format(_T("INSERT INTO components (id, comtype, comname, floorid) VALUES (%d, %d, 'Z%d', 1)"),
+                   comId, c.comType, comId);
+        Execute(sql);
+        TestDrawing drawing;
+        CZvAcDotPolyEnt* body = c.comType == 504 ? static_cast<CZvAcDotPolyEnt*>(new CZvAcDuJi(504, L"DJ"))
+                                                 : new CZvAcPole(c.comType, L"Z");
+        body->SetComId(comId);
+        AcGePoint3dArray points;
+        AcGeDoubleArray bulges;
+        for (const auto& [p, b] : c.outline)
+            points.append(p), bulges.append(b);
+        body->SetOutline(points, bulges);
+        const AcDbObjectId id = drawing.Append(body);
+        CRepairRun run;
+        EXPECT_EQ(run.RepairShape(id), c.written);
+        EXPECT_EQ(Db("SELECT parmname, parmvalue FROM vectorparms_comid WHERE comid = " +
+                     std::to_string(comId) + " AND parmname IN ('B', 'H', 'R', 'B2', 'H2') ORDER BY id"),
+                  c.rows);
     }
 }
 

@@ -102,11 +102,11 @@ struct ModelessDialogs
     void Show()
     {
         CModuleResourceScope resources;
-        colour = new CDlg_ChangeGJColor(IDD_DIALOG_REPAIRRESULT);
-        ASSERT_TRUE(colour->Create(IDD_DIALOG_REPAIRRESULT));
+        colour = new CDlg_ChangeGJColor;
+        ASSERT_TRUE(colour->Create(IDD_DIALOG_CHANGEGJCOLOR));
         g_pChangeGjColorDlg = colour;
-        check = new CDlgCheck(IDD_DIALOG_REPAIRRESULT);
-        ASSERT_TRUE(check->Create(IDD_DIALOG_REPAIRRESULT));
+        check = new CDlgCheck;
+        ASSERT_TRUE(check->Create(IDD_DIALOG_CHECK));
         g_pCheckDlg = check;
         result = new CDlgRepairResult;
         ASSERT_TRUE(result->Create(IDD_DIALOG_REPAIRRESULT));
@@ -245,14 +245,17 @@ TEST(ModuleLifecycle, UnloadWithdrawsTheCallbacksThenReleasesTheServicesInOrderT
     EXPECT_EQ(g_pCheckDlg, nullptr);
     EXPECT_EQ(CRepairComId::m_pDlgRepairResult, nullptr);
     EXPECT_EQ(CManageAxisControl::CheckInstance(), 0);
-    // the unload step ran inside a module tracker with code 1001, and wrote no log line
+    // the unload step ran inside a module tracker with code 1001, and wrote no log line but
+    // the back-lookup dialog's trace of its window's end
     auto records = zvcommon::CModuleTracker::Records();
     ASSERT_GE(records.size(), 2u);
     EXPECT_EQ(records[0].code, 1001u);
     EXPECT_FALSE(records[0].end);
     EXPECT_EQ(records[1].code, 1001u);
     EXPECT_TRUE(records[1].end);
-    EXPECT_TRUE(ZVERROR::Entries().empty());
+    ASSERT_EQ(ZVERROR::Entries().size(), 1u);
+    EXPECT_EQ(ZVERROR::Entries()[0].text, CString(_T("CDlgCheck::OnDestroy()111")));
+    EXPECT_EQ(ZVERROR::Entries()[0].code, 2222u);
     EXPECT_TRUE(ZvCls::oth::CErrLog::Instance()->Entries().empty());
 }
 

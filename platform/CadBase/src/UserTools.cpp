@@ -32,6 +32,21 @@ bool IsObjectValid(AcDbObjectId id)
     return id.isValid() && !id.isErased();
 }
 
+int HighLight(const AcDbObjectIdArray& ids)
+{
+    int shown = 0;
+    for (int i = 0; i < ids.length(); ++i)
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (entity->highlight() == Acad::eOk)
+            ++shown;
+        entity->close();
+    }
+    return shown;
+}
+
 bool IsKindOf(AcDbObjectId id, AcRxClass* cls)
 {
     AcRxClass* own = id.isValid() ? id.objectClass() : nullptr;

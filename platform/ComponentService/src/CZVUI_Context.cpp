@@ -124,3 +124,9 @@ int CZVUI_Context::CheckOwnGangJinIsOk(int comId)
     delete[] static_cast<BYTE*>(image);
     return opened ? 1 : 0;
 }
+
+NDataModelDataSet* CZVUI_Context::GetComponentJSSZ(int comId)
+{
+    NDataModelDataSet* set = nullptr;
+    return CSLComponentManager::Instance()->GetComParmDataSet(comId, set) ? set : nullptr;
+}

@@ -193,6 +193,23 @@ void CFile::Flush()
         AfxThrowFileException(CFileException::hardIO, errno, m_strFileName);
 }
 
+BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
+{
+    struct stat st
+    {
+    };
+    if (!fileName || ::stat(Win32::NativePath(fileName).c_str(), &st) != 0)
+        return FALSE;
+    status.m_size = (ULONGLONG)st.st_size;
+    status.m_attribute = 0;
+    if (S_ISDIR(st.st_mode))
+        status.m_attribute |= directory;
+    if ((st.st_mode & S_IWUSR) == 0)
+        status.m_attribute |= readOnly;
+    status.m_szFullName = fileName;
+    return TRUE;
+}
+
 void CFile::Remove(LPCTSTR fileName)
 {
     if (::unlink(Win32::NativePath(fileName).c_str()) != 0)

@@ -24,6 +24,26 @@ IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
 IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)
 IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
 
+void CAdUiBaseDialog::BeginEditorCommand()
+{
+    ++m_nEditorCommands;
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
+}
+
+void CAdUiBaseDialog::CompleteEditorCommand(BOOL restoreDialogs)
+{
+    if (m_nEditorCommands > 0)
+        --m_nEditorCommands;
+    if (m_hWnd && restoreDialogs)
+        ShowWindow(SW_SHOW);
+}
+
+void CAdUiBaseDialog::CancelEditorCommand()
+{
+    CompleteEditorCommand(TRUE);
+}
+
 INT_PTR CAdUiBaseDialog::DoModal()
 {
     ResourceScope scope(m_hDialogResource);

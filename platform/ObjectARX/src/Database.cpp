@@ -816,8 +816,21 @@ Acad::ErrorStatus AcDbLayerTable::getAt(const ACHAR* name, AcDbLayerTableRecord*
 void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color)
 {
     assertWriteEnabled();
-    m_colorIndex = color;
+    m_color.setColorIndex(color);
 }
+
+void AcDbLayerTableRecord::setColor(const AcCmColor& color)
+{
+    assertWriteEnabled();
+    m_color = color;
+}
+
+namespace
+{
+// The layer's colour in a drawing: the index as an int16, as drawings without true colours
+// have it; a colour that is no plain index is the marker, then its whole value.
+constexpr Adesk::Int16 kWholeColourFollows = -2;
+} // namespace
 
 void AcDbLayerTableRecord::setIsOff(bool off)
 {
@@ -837,8 +850,15 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
     Adesk::Int16 color = 7;
     bool off = false;
     filer->readInt16(&color);
+    if (color == kWholeColourFollows)
+    {
+        Adesk::UInt32 whole = 0;
+        filer->readUInt32(&whole);
+        m_color.setColor(whole);
+    }
+    else if (m_color.setColorIndex((Adesk::UInt16)color) != Acad::eOk)
+        m_color.setColorIndex(7);
     filer->readBool(&off);
-    m_colorIndex = (Adesk::UInt16)color;
     m_bOff = off;
     filer->readBool(&m_bLocked);
     return filer->filerStatus();
@@ -847,7 +867,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);
-    filer->writeInt16((Adesk::Int16)m_colorIndex);
+    if (m_color.isByACI() || m_color.isByLayer() || m_color.isByBlock())
+        filer->writeInt16((Adesk::Int16)m_color.colorIndex());
+    else
+    {
+        filer->writeInt16(kWholeColourFollows);
+        filer->writeUInt32(m_color.color());
+    }
     filer->writeBool(m_bOff);
     filer->writeBool(m_bLocked);
     return filer->filerStatus();

@@ -105,6 +105,8 @@ struct HostState
     AcTransactionManager transactionManager;
     int graphicsFlushes = 0;
     int displayUpdates = 0;
+    std::vector<ColorDialogRecord> colorDialogs;
+    std::set<AcDbObjectId> highlighted;
 
     bool IsHeld(const std::string& nativePath) const { return heldFiles.count(nativePath) != 0; }
     void ResetDocumentState();

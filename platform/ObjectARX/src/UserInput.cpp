@@ -203,6 +203,26 @@ PromptRecord Base(PromptRecord::Kind kind, const ACHAR* prompt)
 }
 } // namespace
 
+} // namespace ArxHost
+
+Acad::ErrorStatus AcDbEntity::highlight() const
+{
+    if (!isDatabaseResident())
+        return Acad::eNotInDatabase;
+    ArxHost::State().highlighted.insert(objectId());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::unhighlight() const
+{
+    if (!isDatabaseResident())
+        return Acad::eNotInDatabase;
+    ArxHost::State().highlighted.erase(objectId());
+    return Acad::eOk;
+}
+
+namespace ArxHost
+{
 void SetPromptAgent(IPromptAgent* agent)
 {
     g_agent = agent;
@@ -241,6 +261,26 @@ void ResetUserInput(HostState& st)
     st.viewsMadeCurrent.clear();
     st.graphicsFlushes = 0;
     st.displayUpdates = 0;
+    st.colorDialogs.clear();
+    st.highlighted.clear();
+}
+
+bool IsHighlighted(AcDbObjectId id)
+{
+    return State().highlighted.count(id) != 0;
+}
+
+AcDbObjectIdArray HighlightedEntities()
+{
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : State().highlighted)
+        ids.append(id);
+    return ids;
+}
+
+const std::vector<ColorDialogRecord>& ColorDialogs()
+{
+    return State().colorDialogs;
 }
 } // namespace ArxHost
 

@@ -52,6 +52,18 @@ int CComponentsContainer::SetComAttribute(int comId, const CString& name, const 
     return connection->GetChanges() > 0 ? 1 : 0;
 }
 
+int CComponentsContainer::SetComAttribute(int comId, int parmType, const CString& name, const CString& value)
+{
+    CConnect_sqlite* connection = Connection(CZvDataBase::Project);
+    if (!connection ||
+        !connection->ExecuteSQL(_T("UPDATE comparmsset_comid SET parmvalue = ?4 WHERE id = (SELECT id FROM ")
+                                _T("comparmsset_comid WHERE comid = ?1 AND parmname = ?2 ")
+                                _T("ORDER BY (parmtype = ?3) DESC, id LIMIT 1)"),
+                                {comId, name, parmType, value}))
+        return 0;
+    return connection->GetChanges() > 0 ? 1 : 0;
+}
+
 int CComponentsContainer::GetVectorParm_ParmValue(int comId, const CString& name, CString& value)
 {
     return QueryValue(Connection(CZvDataBase::Project),

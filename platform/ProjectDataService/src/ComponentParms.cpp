@@ -214,6 +214,17 @@ int CSLComponentManager::SetDefaultComParmValue(int comId, int comType, int floo
     return 1;
 }
 
+int CSLComponentManager::GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& set)
+{
+    set = nullptr;
+    auto defaults = std::make_unique<CSysComParamsSetTable>();
+    defaults->InitFieldStr();
+    if (!CAccessSysData_ComParamsSetTable().GetComTypeParms(comType, GetProjectGangJinMode(), defaults.get()))
+        return 0;
+    set = defaults.release();
+    return 1;
+}
+
 int CSLComponentManager::SaveProject()
 {
     CConnect_sqlite* connection = Connection(CZvDataBase::Project);

@@ -68,6 +68,30 @@ int CAccessProject_ProjectInfoTable::GetProjectQDRuleFileName(CString& name)
     return GetNonEmpty(CalRuleOfQDParm, name);
 }
 
+int CAccessProject_ProjectInfoTable::GetProjectDEBaseName(CString& name)
+{
+    return GetNonEmpty(DENameParm, name);
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectQDBaseName(CString& name)
+{
+    return GetNonEmpty(QDNameParm, name);
+}
+
+int CAccessProject_ProjectInfoTable::GetColorOfAxis()
+{
+    CString text;
+    // index 7, in the host's form of an index colour
+    if (!GetNonEmpty(ColorOfAxisParm, text))
+        return (int)0xC3000007u;
+    return _wtoi(text);
+}
+
+int CAccessProject_ProjectInfoTable::SetColorOfAxis(const CString& text)
+{
+    return SetProjectInfo_ParmValue(ColorOfAxisParm, text);
+}
+
 int CAccessProject_ProjectInfoTable::GetProjectQDMode(int& mode)
 {
     CString value;

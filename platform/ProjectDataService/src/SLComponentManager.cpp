@@ -11,6 +11,9 @@
 #include "SysDataService/CConnectManager.h"
 #include "TableAccess.h"
 
+#include <cwctype>
+#include <map>
+
 using namespace ProjectDataServiceDetail;
 
 CSLComponentManager* CSLComponentManager::m_pInstance = nullptr;
@@ -149,6 +152,112 @@ int ComponentVectorID(int comId, int& vectorId)
     vectorId = CProject_ManageVectorGraph::GJVectorID2SLVectorID(id);
     return 1;
 }
+
+// The component's numeric schematic values by name: what the coordinate expressions of
+// its schematic's description stand for.
+std::map<CString, CString> NumericVectorValues(int comId)
+{
+    std::map<CString, CString> values;
+    std::unique_ptr<CZVSQLTableCtrl> cursor =
+        Query(Connection(CZvDataBase::Project),
+              _T("SELECT parmname, parmvalue FROM vectorparms_comid WHERE comid = ?1 ORDER BY id"), {comId});
+    while (cursor && cursor->TableNextRow())
+    {
+        CString name, value;
+        cursor->GetAsString(_T("parmname"), name);
+        cursor->GetAsString(_T("parmvalue"), value);
+        wchar_t* end = nullptr;
+        value.Trim();
+        if (value.IsEmpty() || values.count(name))
+            continue;
+        std::wcstod(value.GetString(), &end);
+        if (end && *end == 0)
+            values.emplace(name, value);
+    }
+    return values;
+}
+
+// The expression with every name of a value put in as that value; "N" stays, the count
+// of a repeated edge group that is put in later.
+CString PutIn(const CString& expression, const std::map<CString, CString>& values)
+{
+    CString out;
+    const int n = expression.GetLength();
+    for (int i = 0; i < n;)
+    {
+        const wchar_t c = expression[i];
+        if (!(std::iswalpha(c) || c == L'_'))
+        {
+            out += c;
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < n && (std::iswalnum(expression[j]) || expression[j] == L'_'))
+            ++j;
+        const CString name = expression.Mid(i, j - i);
+        const auto found = name == _T("N") ? values.end() : values.find(name);
+        out += found == values.end() ? name : _T("(") + found->second + _T(")");
+        i = j;
+    }
+    return out;
+}
+
+CZVVectorEntityInfo_Pt* PutIn(const CZVVectorEntityInfo_Pt* pt, const std::map<CString, CString>& values)
+{
+    if (!pt)
+        return nullptr;
+    return new CZVVectorEntityInfo_Pt(PutIn(pt->GetPtX(), values), PutIn(pt->GetPtY(), values),
+                                      PutIn(pt->GetPtZ(), values));
+}
+
+// A copy of the edge with the values put in; null for a kind that carries no expression.
+CZVVectorEntityInfo_Bian* PutIn(CZVVectorEntityInfo_Bian* edge, const std::map<CString, CString>& values)
+{
+    if (auto* line = dynamic_cast<CZVVectorEntityInfo_Line*>(edge))
+        return new CZVVectorEntityInfo_Line(PutIn(line->GetPtStart(), values),
+                                            PutIn(line->GetPtEnd(), values));
+    if (auto* circle = dynamic_cast<CZVVectorEntityInfo_Clrcle*>(edge))
+        return new CZVVectorEntityInfo_Clrcle(PutIn(circle->GetPtCenter(), values),
+                                              PutIn(circle->GetPtVer(), values),
+                                              PutIn(circle->GetRadio(), values));
+    if (auto* arc = dynamic_cast<CZVVectorEntityInfo_ArcDD*>(edge))
+        return new CZVVectorEntityInfo_ArcDD(PutIn(arc->GetPtStart(), values),
+                                             PutIn(arc->GetPtHigh(), values), PutIn(arc->GetPtEnd(), values));
+    if (auto* group = dynamic_cast<CZVVectorEntityInfo_XHNBian*>(edge))
+    {
+        auto* copy = new CZVVectorEntityInfo_XHNBian;
+        for (INT_PTR k = 0; k < group->GetBianPtArr()->GetSize(); ++k)
+            copy->AddPoint(PutIn(group->GetBianPtArr()->GetAt(k), values));
+        for (INT_PTR k = 0; k < group->GetBianBugleArr()->GetSize(); ++k)
+            copy->AddBulge(group->GetBianBugleArr()->GetAt(k));
+        return copy;
+    }
+    return nullptr;
+}
+
+// The section's coordinates in the component's values, so that its outline has the
+// component's sizes.
+void PutInComponentValues(CZVVectorEntityInfo& info, int comId)
+{
+    CArray<CZVVectorEntityInfo_SimEnt*>* entries = info.GetVectorDrawInfo();
+    const std::map<CString, CString> values = NumericVectorValues(comId);
+    if (!entries || values.empty())
+        return;
+    for (CZVVectorEntityInfo_SimEnt* entry : *entries)
+    {
+        auto* section = dynamic_cast<CZVVectorEntityInfo_JM*>(entry);
+        if (!section)
+            continue;
+        CArray<CZVVectorEntityInfo_Bian*>* edges = section->GetBianArr();
+        for (INT_PTR k = 0; k < edges->GetSize(); ++k)
+            if (CZVVectorEntityInfo_Bian* copy = PutIn(edges->GetAt(k), values))
+            {
+                delete edges->GetAt(k);
+                edges->SetAt(k, copy);
+            }
+    }
+}
 } // namespace
 
 CZVVectorEntityInfo* CSLComponentManager::GetVectorEntityInfo(int comId)
@@ -180,7 +289,10 @@ CZVVectorEntityInfo* CSLComponentManager::GetVectorEntityInfo(int comId)
         info = std::make_unique<CZVVectorEntityInfo>();
     const int read = info->ReadFromBuffer(static_cast<const unsigned char*>(bytes), length);
     delete[] static_cast<BYTE*>(bytes);
-    return read ? info.get() : nullptr;
+    if (!read)
+        return nullptr;
+    PutInComponentValues(*info, comId);
+    return info.get();
 }
 
 int CSLComponentManager::IsGreaterThan03G()

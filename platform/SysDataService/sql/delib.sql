@@ -1,4 +1,4 @@
--- A quota (DE, 定额) library: an SQLite file in the application's "定额库" folder,
+-- A quota (DE, 定额) library: an SQLite file "<name>.zvdb" in the system data's "定额库" folder,
 -- connection 3 (CZvDataBase::QuotaLibrary) while a project uses it. Every statement must
 -- be able to run again on a database that already has the tables (IF NOT EXISTS).
 

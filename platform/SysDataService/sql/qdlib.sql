@@ -1,4 +1,4 @@
--- A bill (QD, 清单) library: an SQLite file in the application's "清单库" folder,
+-- A bill (QD, 清单) library: an SQLite file "<name>.zvdb" in the system data's "清单库" folder,
 -- connection 4 (CZvDataBase::BillLibrary) while a project uses it. Every statement must
 -- be able to run again on a database that already has the tables (IF NOT EXISTS).
 

@@ -12,15 +12,20 @@ extern const char zv_delib_sql[]; // sql/delib.sql
 
 namespace
 {
-CString AppFolder(LPCTSTR name)
+CString SysDataFolder(LPCTSTR name)
 {
-    return ZvMfc::Fun::GetAppPath() + _T("\\") + name;
+    return ZvMfc::Fun::GetSysDataPath() + _T("\\") + name;
 }
 } // namespace
 
 CString CQDDataFile::GetFolder()
 {
-    return AppFolder(FolderName);
+    return SysDataFolder(FolderName);
+}
+
+CString CQDDataFile::GetLibraryPath(const CString& name)
+{
+    return GetFolder() + _T("\\") + name + Extension;
 }
 
 CString CQDDataFile::GetSchemaSQL()
@@ -40,7 +45,12 @@ int CQDDataFile::Connect(const CString& path)
 
 CString CDEDataFile::GetFolder()
 {
-    return AppFolder(FolderName);
+    return SysDataFolder(FolderName);
+}
+
+CString CDEDataFile::GetLibraryPath(const CString& name)
+{
+    return GetFolder() + _T("\\") + name + Extension;
 }
 
 CString CDEDataFile::GetSchemaSQL()

@@ -57,16 +57,32 @@ void CQDBillTable::InitFieldStr()
     AddField(CFieldInfo::unit, ftWideString, 0);
 }
 
-CQDBillTable* CAccessQDData_BillTable::GetDataSet()
+// Every row of the library's table in id order, as a new set bound to the connection.
+template <class TSet> TSet* OpenWhole(int dataBase)
 {
-    CConnect_sqlite* connection = Connection(m_nDataBase);
+    CConnect_sqlite* connection = Connection(dataBase);
     if (!connection)
         return nullptr;
-    auto set = std::make_unique<CQDBillTable>(connection);
+    auto set = std::make_unique<TSet>(connection);
     set->InitFieldStr();
     if (!set->OpenTable(_T("1 ORDER BY id"), {}))
         return nullptr;
     return set.release();
+}
+
+CQDBillTable* CAccessQDData_BillTable::GetDataSet()
+{
+    return OpenWhole<CQDBillTable>(m_nDataBase);
+}
+
+CQDRuleIndex_mTable* CAccessQDData_RuleIndex_mTable::GetDataSet()
+{
+    return OpenWhole<CQDRuleIndex_mTable>(m_nDataBase);
+}
+
+CDERationTable* CAccessDEData_RationTable::GetDataSet()
+{
+    return OpenWhole<CDERationTable>(m_nDataBase);
 }
 
 void CQDRuleIndex_mTable::InitFieldStr()

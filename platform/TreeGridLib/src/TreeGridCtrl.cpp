@@ -55,6 +55,7 @@ CTreeGridCtrl* CTreeGridCtrl::CreateByClassName(LPCSTR className)
 BEGIN_MESSAGE_MAP(CTreeGridCtrl, CWnd)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYDOWN()
 ON_LBN_SELCHANGE(kDropListId, OnDropListChosen)
 END_MESSAGE_MAP()
@@ -314,10 +315,24 @@ void CTreeGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     const CCellID id = GetCellFromPt(point);
     if (id.row < 1 || !id.IsValid())
         return;
-    SetFocusCell(id.row, id.col);
+    if (m_bEnableSelection)
+        SetFocusCell(id.row, id.col);
     if (!m_bEditable)
         return;
     GetCell(id.row, id.col)->OnClick(this, id.row, id.col, GetCellRect(id.row, id.col), point);
+}
+
+void CTreeGridCtrl::OnLButtonDblClk(UINT, CPoint point)
+{
+    const CCellID id = GetCellFromPt(point);
+    NM_TREEGRIDVIEW info{};
+    info.hdr.hwndFrom = m_hWnd;
+    info.hdr.idFrom = (UINT_PTR)GetDlgCtrlID();
+    info.hdr.code = (UINT)NM_DBLCLK;
+    info.iRow = id.row;
+    info.iColumn = id.col;
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_NOTIFY, (WPARAM)GetDlgCtrlID(), reinterpret_cast<LPARAM>(&info));
 }
 
 void CTreeGridCtrl::OnKeyDown(UINT key, UINT, UINT)

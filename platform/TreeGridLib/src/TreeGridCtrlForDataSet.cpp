@@ -67,17 +67,38 @@ CString CTreeGridCtrlForDataSet::GetColumnCaption(int col) const
     return col >= 0 && col < (int)m_captions.size() ? m_captions[(size_t)col] : CString();
 }
 
+int CTreeGridCtrlForDataSet::SetTreeInfo(int treeColumn, unsigned char* levels, int count)
+{
+    if (count < 0 || (count > 0 && !levels))
+        return 0;
+    CTreeGridCtrl::SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
+    m_bTreeInfoGiven = true;
+    return 1;
+}
+
 int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
 {
     if (!dataSet)
+    {
+        if (m_pDataSet)
+        {
+            m_pDataSet = nullptr;
+            SetRowCount(1);
+        }
         return 0;
+    }
+    const bool rebound = dataSet == m_pDataSet;
     m_pDataSet = dataSet;
     const int rows = dataSet->GetRowCount();
     // Every row anew: cells made by SetCellType for an earlier set are plain again.
     SetRowCount(1);
     SetRowCount(rows + 1);
-    std::vector<int> levels((size_t)rows, m_nFirstLevel > 0 ? m_nFirstLevel : 1);
-    SetTreeInfo(GetTreeColumn(), levels);
+    if (!rebound && !m_bTreeInfoGiven)
+    {
+        std::vector<int> levels((size_t)rows, m_nFirstLevel > 0 ? m_nFirstLevel : 1);
+        SetTreeInfo(GetTreeColumn(), levels);
+    }
+    m_bTreeInfoGiven = false;
     for (int c = 0; c < GetColumnCount(); ++c)
     {
         CTreeGridCtrl::SetItemText(0, c, GetColumnCaption(c));
@@ -89,14 +110,6 @@ int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
     }
     if (rows > 0)
         SetFocusCell(1, 0);
-    return 1;
-}
-
-int CTreeGridCtrlForDataSet::SetTreeInfo(int treeColumn, unsigned char* levels, int count)
-{
-    if (count < 0 || (count > 0 && !levels))
-        return 0;
-    CTreeGridCtrl::SetTreeInfo(treeColumn, std::vector<int>(levels, levels + count));
     return 1;
 }
 

@@ -730,6 +730,10 @@ ScriptedUser::~ScriptedUser()
             ADD_FAILURE() << "expected prompt \"" << Utf8(e.text) << "\" never appeared";
         else if (e.isDialog)
             ADD_FAILURE() << "expected dialog " << e.templateId << " never appeared";
+        else if (e.isFileDialog)
+            ADD_FAILURE() << "expected file dialog never appeared";
+        else if (e.isColorDialog)
+            ADD_FAILURE() << "expected colour dialog never appeared";
         else
             ADD_FAILURE() << "expected message box \"" << Utf8(e.text) << "\" never appeared";
     }
@@ -773,7 +777,7 @@ int ScriptedUser::OnMessageBox(const Win32::MessageBoxRecord& box)
 {
     ShownRecord rec{ShownRecord::MessageBox, box.caption, box.text, box.type, 0, 0};
     int answer = Win32::DefaultMessageBoxResult(box.type);
-    if (!m_expected.empty() && !m_expected.front().isDialog && !m_expected.front().isPrompt &&
+    if (!m_expected.empty() && m_expected.front().IsMessageBox() &&
         box.text.find(m_expected.front().text) != std::wstring::npos)
     {
         answer = m_expected.front().answer;

@@ -8,6 +8,7 @@
 #include "MFC/Afx.h"
 #include "ObjectARX/UserInput.h"
 #include "Win32/CommCtrl.h"
+#include "Win32/CommDlg.h"
 #include "Win32/UserAgent.h"
 
 #include <functional>
@@ -153,7 +154,9 @@ struct ShownRecord
     {
         MessageBox,
         Dialog,
-        Prompt
+        Prompt,
+        FileDialog, // text: the initial folder; caption: "open" or "save"
+        ColorDialog
     } kind;
     std::wstring caption;
     std::wstring text; // message text; for a dialog its template id; a prompt's text
@@ -167,6 +170,9 @@ class ScriptedUser : public Win32::IUserAgent, public ArxHost::IPromptAgent
 public:
     using DialogAction = std::function<void(DialogDriver&)>;
     using PromptAction = std::function<ArxHost::PromptReply(const ArxHost::PromptRecord&)>;
+    // The name or path the user gives a file dialog ("" cancels it).
+    using FileAction = std::function<std::wstring(const Win32::FileDialogRecord&)>;
+    using ColorAction = std::function<ArxHost::ColorDialogReply(const ArxHost::ColorDialogRecord&)>;
 
     ScriptedUser();
     ~ScriptedUser() override; // fails the test when an expectation is left
@@ -180,6 +186,13 @@ public:
     // and what held while it waited, before it answers.
     ScriptedUser& ExpectPrompt(const std::wstring& promptContains, const ArxHost::PromptReply& reply);
     ScriptedUser& ExpectPrompt(const std::wstring& promptContains, PromptAction action);
+    // "file dialog: give the name ... (or cancel with "")"; the action form sees the
+    // dialog (open or save, filter, folder, flags) before it answers.
+    ScriptedUser& ExpectFileDialog(const std::wstring& name);
+    ScriptedUser& ExpectFileDialog(FileAction action);
+    // "colour dialog: pick ... (or cancel)".
+    ScriptedUser& ExpectColorDialog(const ArxHost::ColorDialogReply& reply);
+    ScriptedUser& ExpectColorDialog(ColorAction action);
     // Message boxes that no expectation names are answered with their default button
     // instead of failing the test.
     ScriptedUser& TolerateMessageBoxes(bool tolerate = true);
@@ -193,6 +206,9 @@ public:
     bool OnModalDialog(HWND dialog) override;
     // An unexpected prompt fails the test and is cancelled.
     ArxHost::PromptReply OnPrompt(const ArxHost::PromptRecord& prompt) override;
+    // An unexpected file or colour dialog fails the test and is cancelled.
+    bool OnFileDialog(Win32::FileDialogRecord& dialog) override;
+    ArxHost::ColorDialogReply OnColorDialog(const ArxHost::ColorDialogRecord& dialog) override;
 
 private:
     struct Expectation
@@ -204,6 +220,11 @@ private:
         DialogAction action;
         bool isPrompt = false;
         PromptAction promptAction;
+        bool isFileDialog = false;
+        FileAction fileAction;
+        bool isColorDialog = false;
+        ColorAction colorAction;
+        bool IsMessageBox() const { return !isDialog && !isPrompt && !isFileDialog && !isColorDialog; }
     };
     std::vector<Expectation> m_expected;
     std::vector<ShownRecord> m_shown;

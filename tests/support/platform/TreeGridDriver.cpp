@@ -34,6 +34,18 @@ std::wstring TreeGridDriver::CellText(int row, int col) const
     return paint.strText.GetString();
 }
 
+COLORREF TreeGridDriver::CellBackground(int row, int col) const
+{
+    CTreeGridCtrl* grid = Object();
+    if (!grid)
+        return 0;
+    ::SendMessageW(m_grid, WM_PAINT, 0, 0);
+    CTreeGridCtrl::CellPaint paint;
+    if (!grid->GetCellPaint(row, col, paint))
+        ADD_FAILURE() << "the tree grid has no cell (" << row << ", " << col << ")";
+    return paint.crBk;
+}
+
 bool TreeGridDriver::IsTicked(int row, int col, int button) const
 {
     CTreeGridCtrl* grid = Object();
@@ -73,6 +85,20 @@ void TreeGridDriver::Click(int row, int col)
         return;
     }
     UserMouse(m_grid, POINT{r.left + 2, (r.top + r.bottom) / 2}, WM_LBUTTONDOWN);
+}
+
+void TreeGridDriver::DoubleClick(int row, int col)
+{
+    CTreeGridCtrl* grid = Object();
+    const CRect r = grid ? grid->GetCellRect(row, col) : CRect();
+    if (r.IsRectEmpty())
+    {
+        ADD_FAILURE() << "the tree grid has no cell (" << row << ", " << col << ")";
+        return;
+    }
+    const POINT p{r.left + 2, (r.top + r.bottom) / 2};
+    UserMouse(m_grid, p, WM_LBUTTONDOWN);
+    UserMouse(m_grid, p, WM_LBUTTONDBLCLK);
 }
 
 void TreeGridDriver::ClickButton(int row, int col, int button)

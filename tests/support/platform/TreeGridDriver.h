@@ -16,6 +16,7 @@ public:
 
     // What a user can see (as the last paint left it).
     std::wstring CellText(int row, int col) const;
+    COLORREF CellBackground(int row, int col) const;
     // The cell's button is drawn ticked; false for a cell without buttons.
     bool IsTicked(int row, int col, int button = 0) const;
     bool IsListDropped() const;
@@ -23,6 +24,7 @@ public:
 
     // What a user can do.
     void Click(int row, int col);
+    void DoubleClick(int row, int col);
     // A click on the middle of the cell's button (a check box ticks or clears).
     void ClickButton(int row, int col, int button = 0);
     // Drops the cell's list with its arrow and clicks the item.

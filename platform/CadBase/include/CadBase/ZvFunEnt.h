@@ -19,6 +19,9 @@ Acad::ErrorStatus Erase(AcDbObjectId id, bool erasing = true);
 int BreakLineOrArcByOther(AcDbObjectId id, const AcDbObjectIdArray& others, AcDbObjectIdArray& pieces);
 // true when the id names a live object: not null, its database alive, not erased.
 bool IsObjectValid(AcDbObjectId id);
+// Shows the entities highlighted in the editor; those that do not open are passed over.
+// The number highlighted.
+int HighLight(const AcDbObjectIdArray& ids);
 // true when the object's class is cls or derives from it; false for a null id or class.
 bool IsKindOf(AcDbObjectId id, AcRxClass* cls);
 } // namespace ent

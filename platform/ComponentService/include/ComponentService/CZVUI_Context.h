@@ -7,6 +7,8 @@
 // sets it when it starts a run; it is 0 until then.
 #include "MFC/Afx.h"
 
+class NDataModelDataSet;
+
 class CZVUI_Context
 {
 public:
@@ -55,6 +57,12 @@ public:
     // schematic document, or when the component is an own rebar (1206) without one; 1
     // otherwise.
     int CheckOwnGangJinIsOk(int comId);
+
+    // The component's calculation settings: its complete parameter rows (the fields of
+    // CSysComParamsSetTable), so that the set can be stored back as the component's whole
+    // parameter set. A new set that the caller deletes; null without the component or
+    // when its rows cannot be read.
+    NDataModelDataSet* GetComponentJSSZ(int comId);
     static constexpr int OwnGangJinComType = 1206;
 
     // The types that the civil type tree shows without their components (the types the

@@ -45,6 +45,15 @@ int SortByGjOp(const AcArray<CGjOp*>& ops, const AcDbObjectIdArray& ids, AcArray
 // current drawing.
 int GetCurDWGEntsBy(const CString& layer, AcDbObjectIdArray& ids);
 
+// Shows the component entity highlighted in the editor, or plain again: 1; 0 when it does
+// not open.
+int HighLightGJ(AcDbObjectId id);
+int UnHighLightGJ(AcDbObjectId id);
+
+// Erases the 3D display entities (CustomEntities' CZvAcEnt3D) of every block of the
+// database; those that do not open for write stay. The number erased.
+int RemoveAllEnt3D(AcDbDatabase* db);
+
 // Redraws the component entities of the working drawing that carry one of the ComIds
 // from their components: each takes its component's type and name from the project's
 // components table. Mode -1 redraws every entity of the components; no other mode is

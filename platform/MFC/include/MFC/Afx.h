@@ -10,5 +10,6 @@
 #include "MFC/Resources.h"
 #include "MFC/Wnd.h"
 #include "MFC/Dialog.h"
+#include "MFC/FileDialog.h"
 #include "MFC/Controls.h"
 #include "MFC/CommonControls.h"

@@ -4,9 +4,27 @@
 
 #include <vector>
 
+// What CFile::GetStatus tells of a file.
+struct CFileStatus
+{
+    ULONGLONG m_size = 0;
+    BYTE m_attribute = 0; // CFile::Attribute bits
+    CString m_szFullName;
+};
+
 class CFile
 {
 public:
+    enum Attribute : BYTE
+    {
+        normal = 0x00,
+        readOnly = 0x01,
+        hidden = 0x02,
+        system = 0x04,
+        volume = 0x08,
+        directory = 0x10,
+        archive = 0x20
+    };
     enum OpenFlags : UINT
     {
         modeRead = 0x0000,
@@ -51,6 +69,9 @@ public:
     CString GetFilePath() const { return m_strFileName; }
     BOOL IsOpen() const { return m_fd >= 0; }
 
+    // TRUE and the file's size and attributes (read-only when its owner may not write it);
+    // FALSE when there is no such file.
+    static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
     static void Remove(LPCTSTR fileName);
     static void Rename(LPCTSTR oldName, LPCTSTR newName);
 

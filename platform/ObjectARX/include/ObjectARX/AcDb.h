@@ -9,6 +9,7 @@
 // deleted by the caller. An object that was never added belongs to whoever made it.
 #include "MFC/CString.h"
 #include "ObjectARX/AcArray.h"
+#include "ObjectARX/AcCmColor.h"
 #include "ObjectARX/AcGe.h"
 #include "ObjectARX/AcRx.h"
 #include "ObjectARX/AcadStatus.h"
@@ -314,6 +315,10 @@ public:
     // The box around the entity's geometry in world coordinates; eInvalidExtents for an
     // entity without geometry.
     virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+    // Shows the resident entity highlighted in the editor, or plain again; the editor
+    // keeps it (ArxHost::IsHighlighted), not the drawing. eNotInDatabase for another.
+    Acad::ErrorStatus highlight() const;
+    Acad::ErrorStatus unhighlight() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -505,7 +510,10 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
-    Adesk::UInt16 colorIndex() const { return m_colorIndex; }
+    // The layer's colour: an index (7 unless set) or a true colour.
+    AcCmColor color() const { return m_color; }
+    void setColor(const AcCmColor& color);
+    Adesk::UInt16 colorIndex() const { return m_color.colorIndex(); }
     void setColorIndex(Adesk::UInt16 color);
     // A layer that is off is not shown: its entities cannot be seen or picked.
     bool isOff() const { return m_bOff; }
@@ -518,7 +526,13 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-    Adesk::UInt16 m_colorIndex = 7;
+    AcCmColor m_color = IndexColor(7);
+    static AcCmColor IndexColor(Adesk::UInt16 index)
+    {
+        AcCmColor c;
+        c.setColorIndex(index);
+        return c;
+    }
     bool m_bOff = false;
     bool m_bLocked = false;
 };

@@ -48,8 +48,17 @@ public:
     BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
+    // The dialog steps aside for work in the editor: it is hidden until the command is
+    // completed (shown again when restore is set) or cancelled (shown again).
+    void BeginEditorCommand();
+    void CompleteEditorCommand(BOOL restoreDialogs = TRUE);
+    void CancelEditorCommand();
+    // Editor commands begun and not yet completed or cancelled.
+    int EditorCommandDepth() const { return m_nEditorCommands; }
+
 protected:
     HINSTANCE m_hDialogResource;
+    int m_nEditorCommands = 0;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog

@@ -3,6 +3,7 @@
 // editor (ObjectARX/AcedAds.h) goes to the installed prompt agent (the tests' scripted
 // user) and is recorded with the answer it got. Everything here is reset when the host
 // starts, except the agent.
+#include "ObjectARX/AcCmColor.h"
 #include "ObjectARX/AcDb.h"
 #include "ObjectARX/AdsDefs.h"
 
@@ -61,10 +62,33 @@ struct PromptReply
     static PromptReply WithStatus(int status) { return {Status, L"", {}, {}, status}; }
 };
 
+// The host's colour dialog (acedSetColorDialogTrueColor) as it was shown and left.
+struct ColorDialogRecord
+{
+    AcCmColor initial;
+    bool allowMetaColor = false;
+    AcCmColor curLayerColor;
+    int tabs = 0;
+    int documentLocks = 0; // locks on the current document while it was up
+    bool ok = false;       // the user pressed OK with a colour the dialog offers
+    bool refused = false;  // OK with a meta colour that was not on offer: taken as cancel
+    AcCmColor chosen;
+};
+// What the user does in it: OK with a colour, or cancel.
+struct ColorDialogReply
+{
+    bool ok = false;
+    AcCmColor color;
+    static ColorDialogReply Picked(const AcCmColor& color) { return {true, color}; }
+    static ColorDialogReply Cancel() { return {}; }
+};
+
 class IPromptAgent
 {
 public:
     virtual ~IPromptAgent() = default;
+    // The colour dialog is up; an agent that does not answer it cancels it.
+    virtual ColorDialogReply OnColorDialog(const ColorDialogRecord&) { return ColorDialogReply::Cancel(); }
     // The prompt is up; the reply is what the user does. A reply that does not fit the
     // prompt (a point at a text prompt, a word that is no keyword) is refused as the
     // host refuses it, and the prompt is asked again.
@@ -78,6 +102,14 @@ IPromptAgent* GetPromptAgent();
 // again after a refused reply is recorded each time.
 const std::vector<PromptRecord>& Prompts();
 void ClearPrompts();
+
+// Whether the editor shows the entity highlighted (AcDbEntity::highlight).
+bool IsHighlighted(AcDbObjectId id);
+// The entities shown highlighted, in id order.
+AcDbObjectIdArray HighlightedEntities();
+
+// Every colour dialog since the host started, with what it gave.
+const std::vector<ColorDialogRecord>& ColorDialogs();
 
 // How often the pending graphics were flushed (AcTransactionManager::flushGraphics) and
 // the display updated (acedUpdateDisplay).

@@ -28,10 +28,24 @@ public:
     // The project's bill mode (setting QDModeParm): nonzero bill mode, 0 quota mode. 1 and
     // mode; 0 and mode untouched when the project does not set it.
     int GetProjectQDMode(int& mode);
+    // The names of the project's quota and bill libraries (settings DENameParm,
+    // QDNameParm), as stored: the library's file name without its extension. 1 and the
+    // name; 0 and name untouched when the project names none.
+    int GetProjectDEBaseName(CString& name);
+    int GetProjectQDBaseName(CString& name);
 
+    // The axis grid's colour (setting ColorOfAxisParm): the decimal text of a 32-bit AutoCAD
+    // colour value, read back as an int; index 7 when the project sets none.
+    int GetColorOfAxis();
+    // Writes the text as it is given. 1 done.
+    int SetColorOfAxis(const CString& text);
+
+    static constexpr LPCTSTR ColorOfAxisParm = _T("ColorOfAxis");
     static constexpr LPCTSTR CalRuleOfDEParm = _T("CalRuleOfDE");
     static constexpr LPCTSTR CalRuleOfQDParm = _T("CalRuleOfQD");
     static constexpr LPCTSTR QDModeParm = _T("QDMode");
+    static constexpr LPCTSTR DENameParm = _T("DEName");
+    static constexpr LPCTSTR QDNameParm = _T("QDName");
 
 private:
     int Get(LPCTSTR field, const CString& name, CString& text);

@@ -33,6 +33,9 @@ public:
     // Stores the value into the component's parameter (its first row of that name): 1; 0
     // without the component or the row, or when the write fails.
     static int SetComAttribute(int comId, const CString& name, const CString& value);
+    // The same for the row that GetComAttribute of the kind reads: among the rows of the
+    // kind (parmtype) first, then among all rows.
+    static int SetComAttribute(int comId, int parmType, const CString& name, const CString& value);
     // The value of the component's schematic parameter (its first row of that name): 1
     // and value; 0 and value untouched without it.
     static int GetVectorParm_ParmValue(int comId, const CString& name, CString& value);

@@ -65,6 +65,10 @@ public:
     // floor is taken for floor-dependent defaults, of which the system data has none.
     // 1 done; 0 for a null set or without the system data.
     int SetDefaultComParmValue(int comId, int comType, int floorId, NDataModelDataSet* set);
+    // The system default parameter set of the type for the project's rebar mode, as a new
+    // CSysComParamsSetTable that the caller deletes (without rows for a type that has no
+    // defaults): 1; 0 and null without the system data.
+    int GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& set);
     // The component's schematic parameter set as a new CProject_VectorParmsTable
     // (LogicData) that the caller deletes, its rows in stored order: 1; or 0 and null when
     // there is no such component or its rows cannot be read.

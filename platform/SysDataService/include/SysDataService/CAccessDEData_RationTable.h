@@ -14,6 +14,9 @@ public:
     // that the caller deletes: 1 and the cursor, with no row when the library has no such
     // quota; 0 and null when the library cannot be read.
     int GetTableCtrl_DeNumber(const CString& deNumber, CZVSQLTableCtrl*& cursor);
+    // Every quota in id order as a new set that the caller deletes; null when the library
+    // is not connected or has no quota table.
+    CDERationTable* GetDataSet();
 
 private:
     int m_nDataBase;

@@ -17,6 +17,12 @@ public:
     // The bill's number, name and unit: 1; 0 and the three untouched when the library has
     // no such bill.
     int GetQdInfo(const CString& qdNumber, CString& code, CString& name, CString& unit);
+    // The whole rule index in id order as a new set that the caller deletes; null when the
+    // library is not connected or has no rule index.
+    CQDRuleIndex_mTable* GetDataSet();
+
+    // The node id of a bill that the library does not hold (a bill of the user's own).
+    static constexpr LPCTSTR m_strCusNodeID = _T("ZDY");
 
 private:
     int m_nDataBase;

@@ -1,5 +1,5 @@
 #pragma once
-// A quota (DE) library database: an SQLite file in the application's "定额库" folder,
+// A quota (DE) library database: an SQLite file in the system-data folder's "定额库" folder,
 // which the application connects as connection 3 (CZvDataBase::QuotaLibrary) for the
 // open project. Its schema is sql/delib.sql of this library, compiled in.
 #include "MFC/Afx.h"
@@ -9,8 +9,13 @@ class CDEDataFile
 public:
     static constexpr LPCTSTR FolderName = _T("定额库");
 
-    // ZvMfc::Fun::GetAppPath() + "\" + FolderName.
+    static constexpr LPCTSTR Extension = _T(".zvdb");
+
+    // ZvMfc::Fun::GetSysDataPath() + "\" + FolderName.
     static CString GetFolder();
+    // The library of that name (a plain file name, without extension): GetFolder() + "\"
+    // + name + Extension.
+    static CString GetLibraryPath(const CString& name);
     static CString GetSchemaSQL();
     // A new quota library at path with the schema; 0 when a file is there already.
     static int Create(const CString& path);

@@ -7,7 +7,8 @@
 // The user works it by the window's messages: a click focuses a cell below the header;
 // a click on a button of a button cell works the button (a check box toggles, a combo's
 // arrow drops its list); a click on an item of a dropped list makes it the cell's text
-// (EndEditCell is told). The arrow keys move the focus among the cells below the header.
+// (EndEditCell is told); a double click on a cell tells the parent NM_DBLCLK with the
+// cell (NM_TREEGRIDVIEW). The arrow keys move the focus among the cells below the header.
 // Painting (WM_PAINT) records every cell's text and colours.
 #include "TreeGridLib/CGridCellBase.h"
 #include "TreeGridLib/TreeGridTypes.h"
@@ -67,6 +68,9 @@ public:
     CCellID GetFocusCell() const { return m_focus; }
     // Focuses a cell below the header; FALSE (and no change) for another.
     BOOL SetFocusCell(int row, int col);
+    // With selection off a click focuses no cell (buttons still work).
+    void EnableSelection(BOOL enable = TRUE) { m_bEnableSelection = enable ? TRUE : FALSE; }
+    BOOL IsSelectable() const { return m_bEnableSelection; }
     BOOL IsEditable() const { return m_bEditable; }
     void SetEditable(BOOL editable) { m_bEditable = editable ? TRUE : FALSE; }
     CRect GetCellRect(int row, int col) const;
@@ -93,6 +97,7 @@ protected:
 
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnDropListChosen();
     DECLARE_MESSAGE_MAP()
@@ -109,6 +114,7 @@ private:
     int m_nTreeCol = 0;
     CCellID m_focus;
     BOOL m_bEditable = TRUE;
+    BOOL m_bEnableSelection = TRUE;
     std::unique_ptr<CListBox> m_pDropList;
     CCellID m_dropCell;
     std::vector<std::vector<CellPaint>> m_paint;

@@ -20,15 +20,18 @@ public:
     CTreeGridCtrlForDataSet(int treeColumn = 0, int firstLevel = 0, int reserved1 = 0, int reserved2 = 0);
     ~CTreeGridCtrlForDataSet() override;
 
-    // Binds the set and fills the cells from it: 1; 0 (nothing changed) for a null set.
+    // Binds the set and fills the cells from it: 1. A null set unbinds the one bound (the
+    // header row stays) and gives 0.
     virtual int SetDataSet(NDataModelDataSet* dataSet);
-    // The bound set; null when none is bound.
-    virtual NDataModelDataSet* GetDataSet() { return m_pDataSet; }
-    using CTreeGridCtrl::SetTreeInfo;
     // The tree column and the levels of the rows below the header, one byte a row
     // (levels[i] for row i + 1): 1; 0, nothing changed, for a negative count or a count
-    // without levels.
+    // without levels. Given before a set is bound, the levels are that set's; rebinding the
+    // set bound keeps its levels, binding another one without new levels gives every row
+    // the first level.
     virtual int SetTreeInfo(int treeColumn, unsigned char* levels, int count);
+    using CTreeGridCtrl::SetTreeInfo;
+    // The bound set; null when none is bound.
+    virtual NDataModelDataSet* GetDataSet() { return m_pDataSet; }
     // Applies a layout: 1 and its columns; 0, columns unchanged, for a text that is no
     // layout.
     int LoadGridXML(const CString& xml);
@@ -45,4 +48,5 @@ private:
     std::vector<CString> m_names;
     std::vector<CString> m_captions;
     int m_nFirstLevel;
+    bool m_bTreeInfoGiven = false; // since the last bind
 };

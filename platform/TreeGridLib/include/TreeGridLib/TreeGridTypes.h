@@ -16,6 +16,15 @@ struct CCellID
     int col = -1;
 };
 
+// The record of a tree grid's notifications to its parent (NM_DBLCLK): the cell, row -1
+// and column -1 when the point hit none.
+struct NM_TREEGRIDVIEW
+{
+    NMHDR hdr;
+    int iRow;
+    int iColumn;
+};
+
 // Headless geometry, in client pixels: the header row and every row are this high.
 constexpr int ZV_TREEGRID_ROW_HEIGHT = 20;
 constexpr int ZV_TREEGRID_DEFAULT_COL_WIDTH = 80;

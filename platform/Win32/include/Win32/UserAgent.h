@@ -8,6 +8,8 @@
 
 namespace Win32
 {
+struct FileDialogRecord; // Win32/CommDlg.h
+
 struct MessageBoxRecord
 {
     HWND owner = nullptr;
@@ -30,6 +32,10 @@ public:
     // still open when the agent returns ends with the Escape key. Returns false when
     // the agent did not expect the dialog.
     virtual bool OnModalDialog(HWND dialog) = 0;
+    // A common file dialog is up (Win32/CommDlg.h): the agent puts the name the user
+    // gives into dialog.chosen and returns true, or returns false to cancel. An agent that
+    // does not answer it cancels it.
+    virtual bool OnFileDialog(FileDialogRecord& dialog) { return (void)dialog, false; }
 };
 
 void SetUserAgent(IUserAgent* agent);
