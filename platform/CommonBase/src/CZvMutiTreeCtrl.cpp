@@ -105,18 +105,20 @@ void CZvMutiTreeCtrl::SelectAllItems(int state)
 HTREEITEM CZvMutiTreeCtrl::InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent, HTREEITEM after)
 {
     TVINSERTSTRUCTW insert{};
-    insert.hParent = parent;
-    insert.hInsertAfter = after;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPWSTR>(text);
+    insert.hParent = parent ? parent : TVI_ROOT;
+    insert.hInsertAfter = after ? after : TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPWSTR>(text ? text : _T(""));
+    insert.item.iImage = 0;
+    insert.item.iSelectedImage = 0;
     insert.item.lParam = (LPARAM)data;
-    if (m_bMutiCheck)
+    HTREEITEM item = InsertItem(&insert);
+    if (item && m_bMutiCheck)
     {
-        insert.item.mask |= TVIF_STATE;
-        insert.item.state = INDEXTOSTATEIMAGEMASK(kUnchecked);
-        insert.item.stateMask = TVIS_STATEIMAGEMASK;
+        SetOwnState(item, MUTI_UNCHECKED);
+        SumUpParents(item);
     }
-    return InsertItem(&insert);
+    return item;
 }
 
 // A click on an item's state image turns it before the tree takes the click, so that
