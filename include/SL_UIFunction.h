@@ -294,6 +294,28 @@ CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pic
 int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
                                   CString& volume, CString& material);
 
+// ---- the floor rectify chooser ----
+// Asks which floors and component types a whole building's tidy takes, and through
+// "设置" which tidy passes it runs. On OK floors and types are replaced by the checked
+// floors and the checked type codes of the tree (not expanded into real types; 1006 and
+// 1007 are never among them), options by the mask of passes (63, all six, unless the user
+// set it), and the result is 1. On cancel the result is 0 and nothing is touched.
+int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
+
+// ---- the schematic galleries ----
+// Ask for one schematic of a family (a component type and its key name) from the
+// catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as
+// data-set XML. On OK (or a double click on a thumbnail) vectorId is the chosen
+// schematic's id and parmXml the table with that schematic's parameters written in by
+// name (the empty text for a table without rows); the result is 1. On cancel the result
+// is 0 and neither is touched. followTree only chooses the library code of a fill, which
+// does not narrow the gallery. The filter form shows the schematics the filter names (a
+// list of ids separated by "," or ";") in rebar mode 0; the other, the family's in the
+// project's rebar mode.
+int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
+                       CString& parmXml);
+int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
 // current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.
