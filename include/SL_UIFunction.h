@@ -228,6 +228,14 @@ int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids);
 // groups), as a flat list.
 int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids);
 
+// Shows the components of the current floor that have the given component's type, each
+// with its section schematic (the run's one: "VectorID" in the quantity run,
+// "VectorID_Gj" in the rebar run, none in another run), read-only; the given component
+// starts selected. On OK chosenComId is the selected component's id and the result is 1,
+// or -1 with the result 0 when no line is selected; on cancel the result is 0 and
+// chosenComId is untouched.
+int ShowCurComIDVector(int comId, int& chosenComId);
+
 // ---- shared components ----
 // Carries one kind of the component's data to the other members of its shared group:
 // kind 2 the bill/quota items, 3 the schematic parameters, any other the parameters.
@@ -305,6 +313,20 @@ int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& wid
 // 1007 are never among them), options by the mask of passes (63, all six, unless the user
 // set it), and the result is 1. On cancel the result is 0 and nothing is touched.
 int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
+
+// ---- the schematic galleries ----
+// Ask for one schematic of a family (a component type and its key name) from the
+// catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as
+// data-set XML. On OK (or a double click on a thumbnail) vectorId is the chosen
+// schematic's id and parmXml the table with that schematic's parameters written in by
+// name (the empty text for a table without rows); the result is 1. On cancel the result
+// is 0 and neither is touched. followTree only chooses the library code of a fill, which
+// does not narrow the gallery. The filter form shows the schematics the filter names (a
+// list of ids separated by "," or ";") in rebar mode 0; the other, the family's in the
+// project's rebar mode.
+int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
+                       CString& parmXml);
+int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
 
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the

@@ -53,6 +53,13 @@
 #define IDC_CHECK_JSPZ 228
 #define IDC_BUTTON_GETDJXS 217
 
+// The component schematic viewer and the schematic parameter chooser
+#define IDD_DIALOG_GJVECTORVIEW 212
+#define IDC_LIST_GJVECTORVIEW_COM 237
+#define IDC_VIEW_VECTORPARM 5000
+#define IDD_DIALOG_CHOOSE_VECTORGRAPH 10031
+#define IDC_BUTTON_CHANGEVECTOR 10078
+
 // The pile-cap atlas picker
 #define IDD_DIALOG_CT 262
 #define IDC_TREE_CT 391
@@ -95,6 +102,16 @@
 #define IDC_CHECK_RECTIFY_DUPLICATE 238
 #define IDC_BUTTON_RECTIFY_ALL 235
 #define IDC_BUTTON_RECTIFY_NONE 236
+
+// The schematic gallery choosers
+#define IDD_DIALOG_CHOOSESIMVECTOR 5000
+#define IDD_DIALOG_CHOOSESIMVECTOR_EXTRA 10034
+#define IDC_DIAGRAMLIST 5000
+#define IDC_TREE_DIAGRAMLIB 5001
+#define IDC_STATIC_DIAGRAMMSG 206
+#define IDC_BUTTON_DIAGRAMOK 217
+#define IDC_CHECK_USEXT16G 249
+#define IDC_EDIT_WZCD16G 250
 
 // The floor and graphic-type chooser (its template is also the shared resource module's)
 #define IDD_DIALOG_SELFLOORCOMTYPE 2000

@@ -4,6 +4,7 @@
 // unexpected one, or an expectation left unmet at the end, fails the test; everything
 // shown is recorded. The user acts on the real dialog by sending the messages a click or
 // a keystroke sends, and answers a prompt as the host's command line takes it.
+#include "GalleryDriver.h"
 #include "GridControlLib/CVirtualGridCtrl.h"
 #include "MFC/Afx.h"
 #include "ObjectARX/UserInput.h"
@@ -21,6 +22,9 @@ namespace zvtest
 // The system's mouse: the button message (and its release) goes to the window under the
 // cursor, or to the window that holds the capture, and the loop runs after each.
 void UserMouse(HWND control, POINT client, UINT message);
+// The keyboard into an edit window: selects all, then types the text (an empty text
+// deletes); the loop runs after it.
+void UserTypeInto(HWND edit, const std::wstring& text);
 
 // A grid ("CGridCtrl") as the user sees and works it, inside a dialog or any window.
 // What is read of its cells is what a paint shows: each read repaints the grid first.
@@ -124,6 +128,8 @@ public:
     void SelectTab(int id, int index);
     // A grid control of the dialog.
     GridDriver Grid(int id) const { return GridDriver(Control(id)); }
+    // A schematic gallery of the dialog.
+    GalleryDriver Gallery(int id) const { return GalleryDriver(Control(id)); }
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
     // The Esc key where the focus is: the modal loop offers it to the windows' own
