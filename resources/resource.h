@@ -113,6 +113,10 @@
 #define IDC_CHECK_USEXT16G 249
 #define IDC_EDIT_WZCD16G 250
 
+// The project template chooser
+#define IDD_DIALOG_SELTEMPLATE 209
+#define IDC_TREE_TEMPLATE 229
+
 // The floor and graphic-type chooser (its template is also the shared resource module's)
 #define IDD_DIALOG_SELFLOORCOMTYPE 2000
 #define IDC_TREE_SELFLOOR 2000
