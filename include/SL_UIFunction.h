@@ -308,6 +308,15 @@ int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& wid
 // set it), and the result is 1. On cancel the result is 0 and nothing is touched.
 int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
 
+// ---- the project template chooser ----
+// Asks for a project template: the template files of the system data's template folder,
+// grouped by the regions of the system configuration. name is preselected when it is a
+// listed file name as it stands (with its extension). On OK name is the chosen file's name
+// and path its full path, and the result is 1; on cancel the result is 0 and both are
+// untouched. Only a template file can be chosen: "打开" on a region, or with nothing
+// selected, asks again.
+int GetTemplateInfo(CString& name, CString& path);
+
 // ---- the schematic galleries ----
 // Ask for one schematic of a family (a component type and its key name) from the
 // catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as

@@ -112,3 +112,7 @@
 #define IDC_BUTTON_DIAGRAMOK 217
 #define IDC_CHECK_USEXT16G 249
 #define IDC_EDIT_WZCD16G 250
+
+// The project template chooser
+#define IDD_DIALOG_SELTEMPLATE 209
+#define IDC_TREE_TEMPLATE 229
