@@ -330,6 +330,13 @@ int GetTemplateInfo(CString& name, CString& path);
 int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
                        CString& parmXml);
 int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+// The same gallery (always in the project's rebar mode) with the cantilever options of the
+// family "xtl": the check "useXT16G" ("1" or "0") and the bend "wzcd16G" (default "12*d"),
+// read from parmXml whatever the family and shown for "xtl" only. On OK they are written
+// into the table (each into the first row of its name; both appended with datatype 2
+// when the table has neither; an emptied bend is not written) and parmXml is the whole
+// table; the result is 1. On cancel the result is 0 and neither argument is touched.
+int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
 
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
