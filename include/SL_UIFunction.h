@@ -235,6 +235,12 @@ int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUI
 // or -1 with the result 0 when no line is selected; on cancel the result is 0 and
 // chosenComId is untouched.
 int ShowCurComIDVector(int comId, int& chosenComId);
+// Shows the schematic vectorId with the values of parmXml (a schematic parameter table
+// as data-set XML, "" for none) for the user to edit in place, and lets the user exchange
+// it for another schematic of the type and key name through the gallery chooser. On OK
+// vectorId and parmXml are the schematic and its values as shown, and the result is 1; on
+// cancel the result is 0 and both are untouched. The second argument is not read.
+int GetChoose_VectorGraph(int comType, int unusedMode, CString name, int& vectorId, CString& parmXml);
 
 // ---- shared components ----
 // Carries one kind of the component's data to the other members of its shared group:
