@@ -20,6 +20,7 @@ public:
     ~CGridCtrl_FloorManager() override;
 
     // Binds the set keeping the focused cell, then sets the columns up.
+    using CGridCtrlForDataSet::SetDataSet;
     void SetDataSet(NDataModelDataSet* dataSet) override;
     // The pick lists and the file-name button; nothing while the grid has no rows.
     void InitInputMode();

@@ -24,6 +24,7 @@ public:
     void CellClick(const CGridCell& cell, UINT flags, int x, int y) override;
     // Binds the set keeping the focused cell, moved up to the last row of a shorter set;
     // a set without rows leaves the focus as a null set does.
+    using CGridCtrlForDataSet::SetDataSet;
     void SetDataSet(NDataModelDataSet* dataSet) override;
 
     // Appends the unit list once per row of the bound set (the array is not emptied).

@@ -243,6 +243,18 @@ int ReConnectDEDataBase();
 // 1 for "是", 0 for "否", Esc or the close box.
 int CreatDialog();
 
+// ---- calculation-setting table editors ----
+// Edits a values text over its definition (rows at ';', cells at '$', row 0 the column
+// names, a row with "&&" the yes/no setting): the edited text after OK, else values as
+// given. specConstCheck 1: the keys stay and every value must be a special value of the
+// mode word; 0: a pick list, or for mode "dtsz" rebar notation in the first row.
+CString GetJSPZDlg(CString mode, CString values, CString definition, CString pickList, int specConstCheck);
+CString GetJSPZDlg(CString mode, CString values, CString definition);
+// Edits coded values, shown by the display texts of the code list ("display\code;..."):
+// 1 after OK with out the edited text (every row followed by ';'); 0, out untouched,
+// otherwise and for a code list that is no such list (nothing shown). mode is not read.
+int GetJSPZListDlg(const CString& mode, const CString& values, const CString& definition,
+                   const CString& codePairs, CString& out);
 // ---- the standard-atlas pickers ----
 // Asks for one standard pile cap of the Zhejiang or the Jiangsu atlas; mode 0 shows the
 // quantity run's grid faces, 1 the rebar run's, any other no face. On OK vectorId is the
@@ -250,6 +262,22 @@ int CreatDialog();
 // their values are appended to names and values, behind what they hold; the result is 1.
 // On cancel the result is 0 and nothing is touched.
 int Get_Ct_Tj(CString& vectorId, CStringArray& names, CStringArray& values, int mode);
+
+// ---- lap-joint form editor ----
+// Edits the lap-joint forms (data-set XML of the floor lap-joint table); the user may
+// take the forms the project stores for the component type instead. The set as XML after
+// OK, else xml as given.
+CString EditDjxs(const CString& xml, int comType);
+
+// ---- condition table editors ----
+// Edit a rule text of "condition$value" entries joined by ";" (conditions on the width B
+// as the tie-bar rule reads them) over a column definition (its first record the column
+// names at "$") and a pick list of values: the edited text after OK, else rule as given.
+// pattern is kept but not read. The tie-bar configuration, and the distribution bars of
+// slabs (B the slab thickness), each with its own conditions to pick from.
+CString GetLJPZDlg(CString pattern, CString rule, CString definition, CString pickList);
+CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pickList);
+
 // Asks for one precast slab component of the central-south atlas, of the recently used
 // ones or of the user's own (which the user may add, derive, modify and delete there). On a
 // choice the six outputs are replaced by its number, length, width, thickness, concrete

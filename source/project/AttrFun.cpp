@@ -1,4 +1,5 @@
 #include "AttrFun.h"
+#include "TieRuleGrammar.h"
 
 #include "CommonBase/zvcommon.h"
 #include "RebarNotationLib/CZvRegOpr.h"
@@ -79,42 +80,19 @@ bool Holds(int bits, double b, double n)
     return (bits & relation) != 0;
 }
 
-// One piece of a condition (B cut out) against the width. The operator stands at the
-// piece's start (B op N) or at its end (N op B, mirrored); anywhere else it is false.
+// One piece of a condition (B cut out) against the width; a piece that does not parse
+// is false.
 bool PieceHolds(const CString& piece, double b)
 {
-    if (piece.GetLength() < 3)
-        return false;
-    struct Op
-    {
-        const TCHAR* text;
-        int before; // B op N
-        int after;  // N op B, as a test of B
-    };
-    static const Op kOps[] = {{_T(">="), 5, 6}, {_T("<="), 6, 5}, {_T(">"), 1, 2}, {_T("<"), 2, 1}};
-    for (const Op& op : kOps)
-    {
-        const int len = (int)wcslen(op.text);
-        const int p = piece.Find(op.text);
-        if (p < 0)
-            continue;
-        if (p == 0)
-            return Holds(op.before, b, _wtof(piece.Mid(len).GetString()));
-        if (p + len == piece.GetLength())
-            return Holds(op.after, b, _wtof(piece.Left(p).GetString()));
-        return false;
-    }
-    return false;
+    int bits = 0;
+    CString number;
+    return TieRuleGrammar::ParsePiece(piece, bits, number) && Holds(bits, b, _wtof(number.GetString()));
 }
 
 bool ConditionHolds(const CString& condition, const CString& width)
 {
-    CStringArray cut;
-    zvcommon::Split(condition, _T("B"), cut);
     CStringArray pieces;
-    for (int i = 0; i < (int)cut.GetSize(); ++i)
-        if (!cut[i].IsEmpty())
-            pieces.Add(cut[i]);
+    TieRuleGrammar::Pieces(condition, pieces);
     const double b = _wtof(width.GetString());
     if (pieces.GetSize() == 1)
         return PieceHolds(pieces[0], b);

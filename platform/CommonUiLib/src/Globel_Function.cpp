@@ -1,6 +1,7 @@
 #include "CommonUiLib/Globel_Function.h"
 
 #include "CadBase/CErrLog.h"
+#include "LogicData/UIFunction.h"
 #include "ProjectDataService/CAccessProject_ProjectInfoTable.h"
 #include "ProjectDataService/CProjectFolder.h"
 #include "SysDataService/CConnectManager.h"
@@ -36,5 +37,13 @@ int ReConnectDEDataBase()
 {
     return Reconnect(CAccessProject_ProjectInfoTable::DENameParm, &CDEDataFile::GetLibraryPath,
                      &CDEDataFile::Connect);
+}
+} // namespace Globel_Function
+
+namespace Globel_Function
+{
+int ZVMessageBox(const CString& text, const CString& caption, UINT type)
+{
+    return UIFunction::ZVMessageBox(text, caption, type);
 }
 } // namespace Globel_Function

@@ -26,6 +26,17 @@ void CGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet)
         Invalidate(FALSE);
 }
 
+void CGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet, const CStringArray& fieldNames,
+                                     const CStringArray& captions, const CUIntArray& widths)
+{
+    CancelEdit();
+    SetColCount(0);
+    for (INT_PTR i = 0; i < fieldNames.GetSize(); ++i)
+        AddColumn(i < captions.GetSize() ? captions[i] : fieldNames[i],
+                  i < widths.GetSize() ? (int)widths[i] : ZV_GRID_DEFAULT_COL_WIDTH, fieldNames[i]);
+    SetDataSet(dataSet);
+}
+
 int CGridCtrlForDataSet::GetRowCount() const
 {
     return m_pDataSet ? m_pDataSet->GetRowCount() : CVirtualGridCtrl::GetRowCount();

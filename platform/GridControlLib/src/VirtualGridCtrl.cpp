@@ -106,6 +106,13 @@ void CVirtualGridCtrl::SetRowCount(int count)
         Invalidate(FALSE);
 }
 
+void CVirtualGridCtrl::SetFixedCount(int count)
+{
+    m_nFixedCount = std::clamp(count, 0, 1);
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
 // ---- focus and geometry ---------------------------------------------------------------
 
 BOOL CVirtualGridCtrl::IsCellValid(const CGridCell& cell) const
@@ -148,9 +155,9 @@ CGridCell CVirtualGridCtrl::GetCellAt(int x, int y) const
         }
         left += width;
     }
-    if (y >= ZV_GRID_HEADER_HEIGHT)
+    if (y >= HeaderHeight())
     {
-        const int row = (y - ZV_GRID_HEADER_HEIGHT) / ZV_GRID_ROW_HEIGHT;
+        const int row = (y - HeaderHeight()) / ZV_GRID_ROW_HEIGHT;
         if (row < GetRowCount())
             cell.Row = row;
     }
@@ -164,7 +171,7 @@ CRect CVirtualGridCtrl::GetCellRect(const CGridCell& cell) const
     int left = 0;
     for (int c = 0; c < cell.Col; ++c)
         left += m_columns[(size_t)c].GetWidth();
-    const int top = ZV_GRID_HEADER_HEIGHT + cell.Row * ZV_GRID_ROW_HEIGHT;
+    const int top = HeaderHeight() + cell.Row * ZV_GRID_ROW_HEIGHT;
     return CRect(left, top, left + m_columns[(size_t)cell.Col].GetWidth(), top + ZV_GRID_ROW_HEIGHT);
 }
 

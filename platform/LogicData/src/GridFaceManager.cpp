@@ -14,6 +14,12 @@ struct ShippedFace
 const ShippedFace kShippedFaces[] = {
     {CGridFaceManager::CalItemNameListData,
      _T("混凝土体积\\TJ;模板面积\\MBMJ;钢筋重量\\GJZL;构件数量\\SL;构件长度\\CD;构件面积\\MJ")},
+    {CGridFaceManager::ComponentDJXS,
+     _T("<GridSet><GridHeaderFace>")
+     _T("<Section Caption=\"最小直径\" ColumnName=\"zjmin\" Width=\"80\" Alignment=\"right\"/>")
+     _T("<Section Caption=\"最大直径\" ColumnName=\"zjmax\" Width=\"80\" Alignment=\"right\"/>")
+     _T("<Section Caption=\"搭接形式\" ColumnName=\"djxs\" Width=\"120\"/>")
+     _T("</GridHeaderFace></GridSet>")},
 };
 struct FaceColumn
 {

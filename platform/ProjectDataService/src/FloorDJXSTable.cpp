@@ -22,3 +22,10 @@ int CAccessProject_FloorDJXSTable::GetDJXS_Str(int comType, int floorId, CString
         return 0;
     return set->SaveDataSetXMLBuf(xml);
 }
+
+CZV_StorageDataSet* CAccessProject_FloorDJXSTable::GetMiniDataSet()
+{
+    auto* set = new CProject_FloorDJXSTable();
+    set->InitFieldStr();
+    return set;
+}

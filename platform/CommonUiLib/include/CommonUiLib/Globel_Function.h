@@ -11,4 +11,7 @@ namespace Globel_Function
 // refused and logged), or when the file cannot be connected (the old connection stays).
 int ReConnectQDDataBase();
 int ReConnectDEDataBase();
+// The logic library's message box: an empty caption shows the short product name, a type
+// without an icon gets the warning icon. The button chosen.
+int ZVMessageBox(const CString& text, const CString& caption, UINT type);
 } // namespace Globel_Function

@@ -32,6 +32,11 @@ public:
     // Binds the set (null: none). An open edit is cancelled, the grid gets the set's rows
     // and the focus goes to the first cell.
     virtual void SetDataSet(NDataModelDataSet* dataSet);
+    // The columns from the arrays, one per field name with the caption and width of the
+    // same index (a missing caption is the field's name, a missing width the default),
+    // then the set bound as above.
+    virtual void SetDataSet(NDataModelDataSet* dataSet, const CStringArray& fieldNames,
+                            const CStringArray& captions, const CUIntArray& widths);
     // The bound set, for any flag; null when none is bound.
     virtual NDataModelDataSet* GetDataSet(int flag = 1) { return m_pDataSet; }
     // The rows of the bound set (the grid's own count without one).

@@ -56,6 +56,9 @@ public:
     int AddColumn(LPCTSTR caption, int width, LPCTSTR fieldName = _T(""));
     virtual int GetRowCount() const { return m_nRowCount; }
     void SetRowCount(int count);
+    // The fixed rows above the cells: the header of captions (1, the default) or none (0).
+    int GetFixedCount() const { return m_nFixedCount; }
+    void SetFixedCount(int count);
 
     // ---- focus and geometry ----
     const CGridCell& GetCellFocused() const { return m_cellFocused; }
@@ -176,7 +179,10 @@ private:
     void MoveFocus(int dCol, int dRow);
 
     std::vector<CGridColumn> m_columns;
+    int HeaderHeight() const { return m_nFixedCount * ZV_GRID_HEADER_HEIGHT; }
+
     int m_nRowCount = 0;
+    int m_nFixedCount = 1;
     CGridCell m_cellFocused;
     CGridCell m_cellEdit;
     BOOL m_bAllowEdit = FALSE;

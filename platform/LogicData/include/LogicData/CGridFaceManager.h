@@ -12,6 +12,8 @@ class CGridFaceManager
 public:
     // The calculation-item names of the calculation-item grid (a list string).
     static constexpr LPCTSTR CalItemNameListData = _T("CalItemNameListData");
+    // The lap-joint forms of a component type: diameters from and to, and the joint.
+    static constexpr LPCTSTR ComponentDJXS = _T("ComponentDJXS");
 
     static CGridFaceManager* Instance();
 

@@ -14,6 +14,9 @@ public:
     // project-wide settings) as the data-set XML of a CProject_FloorDJXSTable, rows by id:
     // 1 and xml; 0 and xml untouched when there are none.
     int GetDJXS_Str(int comType, int floorId, CString& xml);
+    // A new, empty set with the floor lap-joint table's fields, bound to no connection;
+    // the caller frees it.
+    static CZV_StorageDataSet* GetMiniDataSet();
 
 private:
     int m_nDataBase;
