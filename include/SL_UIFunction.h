@@ -286,6 +286,20 @@ CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pic
 int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
                                   CString& volume, CString& material);
 
+// ---- the schematic galleries ----
+// Ask for one schematic of a family (a component type and its key name) from the
+// catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as
+// data-set XML. On OK (or a double click on a thumbnail) vectorId is the chosen
+// schematic's id and parmXml the table with that schematic's parameters written in by
+// name (the empty text for a table without rows); the result is 1. On cancel the result
+// is 0 and neither is touched. followTree only chooses the library code of a fill, which
+// does not narrow the gallery. The filter form shows the schematics the filter names (a
+// list of ids separated by "," or ";") in rebar mode 0; the other, the family's in the
+// project's rebar mode.
+int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
+                       CString& parmXml);
+int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
 // current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.

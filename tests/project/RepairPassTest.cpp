@@ -7,7 +7,7 @@
 // that connects the project's library leaves its slot disconnected, one that found it
 // connected leaves it connected.
 #include "../component/ComponentFixture.h"
-#include "../component/ParmXml.h"
+#include "ParmXml.h"
 #include "TestLogs.h"
 
 #include "CRepareProject.h"

@@ -78,6 +78,18 @@ CREATE TABLE IF NOT EXISTS csfvectordiagram (
 );
 CREATE INDEX IF NOT EXISTS csfvectordiagram_key ON csfvectordiagram (comtype, valuevectorid);
 
+-- The schematic libraries: the groups under which a family's gallery (a type and the
+-- key name, parmName, that its csfvectordiagram rows carry) is shown. A library whose
+-- libcode begins with another's code lies under it ("01" holds "0101").
+CREATE TABLE IF NOT EXISTS csflib (
+    id       INTEGER PRIMARY KEY,
+    comtype  INTEGER DEFAULT 0,
+    parmName TEXT    DEFAULT '',
+    libcode  TEXT    DEFAULT '',
+    des      TEXT    DEFAULT ''  -- display text
+);
+CREATE INDEX IF NOT EXISTS csflib_key ON csflib (comtype, parmName);
+
 -- The library of rebar shape diagrams: the drawing of a bent bar with its dimension texts
 -- (a VectorViewLib document image), by diagram id.
 CREATE TABLE IF NOT EXISTS steeldiagram (

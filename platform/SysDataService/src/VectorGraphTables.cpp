@@ -7,6 +7,8 @@
 #include "SysDataService/CSysCsfvectordiagramTable.h"
 #include "SysTableAccess.h"
 
+#include <algorithm>
+
 using namespace SysDataServiceDetail;
 
 int CAccessSysData_VectorGraphTable::GetVectorGraph_VectorID(int vectorId, void*& image, long& length)
@@ -203,4 +205,91 @@ int CAccessSysData_ComParamsSetTable::CheckValueHasChangeNew(int rebarMode, int 
         (rebarMode == 0 || !DefaultValue(m_nDataBase, 0, comType, subComType, parmName, defaultValue)))
         return 0;
     return defaultValue == value ? 0 : 1;
+}
+
+namespace
+{
+// The numbers a gallery filter names; false when the filter names none (it is not empty
+// but no piece of it is a whole number).
+bool FilterIds(const CString& filter, std::vector<int>& ids)
+{
+    CString piece;
+    auto flush = [&]
+    {
+        piece.Trim();
+        if (piece.IsEmpty())
+            return;
+        bool digits = true;
+        for (int i = 0; i < piece.GetLength(); ++i)
+            digits = digits && ((piece[i] >= L'0' && piece[i] <= L'9') || (i == 0 && piece[i] == L'-'));
+        if (digits && piece != L"-" && piece.GetLength() <= 10)
+            ids.push_back(_wtoi(piece));
+        piece.Empty();
+    };
+    for (int i = 0; i < filter.GetLength(); ++i)
+    {
+        if (filter[i] == L',' || filter[i] == L';')
+            flush();
+        else
+            piece += filter[i];
+    }
+    flush();
+    return !ids.empty();
+}
+} // namespace
+
+CSysCsfvectordiagramTable*
+CAccessSysData_CsfvectordiagramTable::GetCSFVectorDiagramDataSet(int comType, const CString& name,
+                                                                 const CString& filter, int gangjinMode)
+{
+    CZVSQLTableCtrl* raw = nullptr;
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection ||
+        !connection->GetSQLTableCtrl(
+            _T("SELECT id, comtype, parmName, valuevectorid, viewtext, gangjin_mode, vectortype, ")
+            _T("Msg FROM csfvectordiagram WHERE comtype = ?1 AND parmName = ?2 AND ")
+            _T("gangjin_mode = ?3 ORDER BY id"),
+            {comType, name, gangjinMode}, raw))
+        return nullptr;
+    std::unique_ptr<CZVSQLTableCtrl> cursor(raw);
+    std::vector<int> ids;
+    CString trimmed = filter;
+    trimmed.Trim();
+    const bool filtered = !trimmed.IsEmpty();
+    FilterIds(trimmed, ids);
+    auto set = std::make_unique<CSysCsfvectordiagramTable>();
+    set->InitFieldStr();
+    while (cursor->TableNextRow())
+    {
+        int vectorId = 0;
+        cursor->GetAsInterger(_T("valuevectorid"), vectorId);
+        if (filtered && std::find(ids.begin(), ids.end(), vectorId) == ids.end())
+            continue;
+        const int row = set->InsertRow(0);
+        for (int c = 0; c < cursor->GetFieldCount(); ++c)
+        {
+            CString value;
+            cursor->GetAsString(c, value);
+            set->SetAsString(cursor->GetFieldName(c), row, value);
+        }
+    }
+    if (cursor->HasError())
+        return nullptr;
+    return set.release();
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int id, void*& image, long& length, int, int)
+{
+    return QueryImage(m_nDataBase, _T("SELECT VectorGraph FROM csfvectordiagram WHERE id = ?1"), {id},
+                      _T("VectorGraph"), image, length);
+}
+
+int CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int id, int comType, int gangjinMode, void*& image,
+                                                         long& length)
+{
+    return QueryImage(
+        m_nDataBase,
+        _T("SELECT VectorGraph FROM csfvectordiagram WHERE id = ?1 AND (?2 = -1 OR comtype = ?2) ")
+        _T("AND gangjin_mode = ?3"),
+        {id, comType, gangjinMode}, _T("VectorGraph"), image, length);
 }

@@ -185,6 +185,25 @@ TestSystemData& TestSystemData::AddNodeDiagram(int comType, const std::wstring& 
     return *this;
 }
 
+TestSystemData& TestSystemData::AddGalleryDiagram(int comType, const std::wstring& name, int vectorId,
+                                                  int gangjinMode, const std::wstring& msg,
+                                                  const Image& image)
+{
+    Schematic diagram{L"csfvectordiagram", vectorId, comType, image, 0, L""};
+    diagram.parmName = name;
+    diagram.gangjinMode = gangjinMode;
+    diagram.msg = msg;
+    m_schematics.push_back(diagram);
+    return *this;
+}
+
+TestSystemData& TestSystemData::AddGalleryLibrary(int comType, const std::wstring& name,
+                                                  const std::wstring& code, const std::wstring& text)
+{
+    m_libraries.push_back({comType, name, code, text});
+    return *this;
+}
+
 TestSystemData& TestSystemData::SetEntityInfo(int vectorId, const Image& info)
 {
     m_entityInfos.emplace_back(vectorId, info);
@@ -226,9 +245,14 @@ void TestSystemData::Create()
             else
                 ok &= db.ExecuteSQL(
                     L"INSERT INTO csfvectordiagram (comtype, valuevectorid, vectortype, parmName, viewtext, "
-                    L"gangjin_mode, VectorGraph) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                    {s.comType, s.vectorId, s.kind, s.parmName, s.viewText, s.gangjinMode, image});
+                    L"gangjin_mode, VectorGraph, Msg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                    {s.comType, s.vectorId, s.kind, s.parmName, s.viewText, s.gangjinMode,
+                     s.image.empty() ? CZVSqlValue() : image, s.msg});
         }
+        for (const Library& l : m_libraries)
+            ok &=
+                db.ExecuteSQL(L"INSERT INTO csflib (comtype, parmName, libcode, des) VALUES (?1, ?2, ?3, ?4)",
+                              {l.comType, l.name, l.code, l.text});
         for (const auto& [vectorId, info] : m_entityInfos)
             ok &= db.ExecuteSQL(L"UPDATE vectorgraph SET vectorinfo = ?1 WHERE vectorid = ?2",
                                 {CZVSqlValue(info), vectorId});

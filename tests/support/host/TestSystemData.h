@@ -79,6 +79,15 @@ public:
     // vectorId in the rebar mode, under its display name.
     TestSystemData& AddNodeDiagram(int comType, const std::wstring& parmName, int vectorId,
                                    const std::wstring& viewText, int gangjinMode, const Image& image);
+    // A schematic of a family's gallery: a catalogue row of the type and key name
+    // (parmName) standing for vectorId in the rebar mode, with its hint (Msg) and
+    // picture; an empty image leaves the row without a picture. Rows get their ids in
+    // the order they are added.
+    TestSystemData& AddGalleryDiagram(int comType, const std::wstring& name, int vectorId, int gangjinMode,
+                                      const std::wstring& msg, const Image& image);
+    // A library of a family's gallery: its code and display text.
+    TestSystemData& AddGalleryLibrary(int comType, const std::wstring& name, const std::wstring& code,
+                                      const std::wstring& text);
     // The entity description (a CZVVectorEntityInfo byte image) of a quantity schematic
     // added before.
     TestSystemData& SetEntityInfo(int vectorId, const Image& info);
@@ -101,7 +110,16 @@ private:
         std::wstring parmName = L"";
         std::wstring viewText = L"";
         int gangjinMode = 0;
+        std::wstring msg = L"";
     };
+    struct Library
+    {
+        int comType;
+        std::wstring name;
+        std::wstring code;
+        std::wstring text;
+    };
+    std::vector<Library> m_libraries;
     std::filesystem::path m_folder;
     std::vector<DefaultRow> m_defaults;
     std::vector<Schematic> m_schematics;

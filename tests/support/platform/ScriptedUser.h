@@ -4,6 +4,7 @@
 // unexpected one, or an expectation left unmet at the end, fails the test; everything
 // shown is recorded. The user acts on the real dialog by sending the messages a click or
 // a keystroke sends, and answers a prompt as the host's command line takes it.
+#include "GalleryDriver.h"
 #include "GridControlLib/CVirtualGridCtrl.h"
 #include "MFC/Afx.h"
 #include "ObjectARX/UserInput.h"
@@ -124,6 +125,8 @@ public:
     void SelectTab(int id, int index);
     // A grid control of the dialog.
     GridDriver Grid(int id) const { return GridDriver(Control(id)); }
+    // A schematic gallery of the dialog.
+    GalleryDriver Gallery(int id) const { return GalleryDriver(Control(id)); }
     void PressCancel() { Click(IDCANCEL); }
     void Close(); // the close box
     // The Esc key where the focus is: the modal loop offers it to the windows' own

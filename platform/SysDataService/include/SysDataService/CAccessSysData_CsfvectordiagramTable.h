@@ -39,6 +39,25 @@ public:
     // or it has no image.
     int GetVectorGraph_VectorID(int gangjinMode, int comType, int vectorId, void*& image, int& length);
 
+    // ---- schematic galleries ----
+    // The rows of one schematic family, by id: those of the type whose parmName is the
+    // key name (compared exactly) and whose gangjin_mode is the rebar mode, every field
+    // but the image. A non-empty filter narrows them to the schematics it names: a list
+    // of valuevectorid numbers separated by "," or ";" (blanks around them allowed); a
+    // piece that is no whole number names none. The filter is read as data here and
+    // never becomes part of a statement. A new set that the caller deletes; null
+    // without the system data.
+    CSysCsfvectordiagramTable* GetCSFVectorDiagramDataSet(int comType, const CString& name,
+                                                          const CString& filter, int gangjinMode);
+    // The image of the catalogue row of that id (the rows' own id). The last two
+    // numbers are not read: the row is found by its id alone. 1 with a new[] array that
+    // the caller frees with delete[]; 0 with image null and length 0 without such a
+    // row or image.
+    int GetVectorGraph(int id, void*& image, long& length, int, int);
+    // The same for a row that also is of the type (comType -1: of any type) and of the
+    // rebar mode.
+    int GetVectorGraph(int id, int comType, int gangjinMode, void*& image, long& length);
+
 private:
     int m_nDataBase;
 };

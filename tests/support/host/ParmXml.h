@@ -10,10 +10,7 @@
 
 namespace zvtest
 {
-inline std::string Utf8(const CString& text)
-{
-    return Win32::ToUtf8(std::wstring_view(text.GetString(), (size_t)text.GetLength()));
-}
+std::string Utf8(const CString& text); // the scripted user's
 
 inline CString Wide(const std::string& text)
 {
