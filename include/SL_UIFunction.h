@@ -299,6 +299,12 @@ int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& wid
 int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
                        CString& parmXml);
 int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+// Asks for the stirrup limbs of a rectangular section, side by side: for B and for H the
+// number of limbs and their layout type. limbs and types are "B*H" texts ("4*3", "2*1");
+// a text of fewer than two pieces presets 2*2 limbs or 1*1 types. On OK both are
+// rewritten as chosen and the result is 1; on cancel the result is 0 and neither is
+// touched.
+int GetChoose_KuJinDlg(CString& limbs, CString& types);
 
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
