@@ -9,27 +9,10 @@
 
 namespace
 {
-std::unique_ptr<CProject_VectorParmsTable> ParmTable(const CString& xml)
-{
-    auto table = std::make_unique<CProject_VectorParmsTable>();
-    table->InitFieldStr();
-    table->LoadDataSetXMLBuf(xml, 1);
-    return table;
-}
-
-// The table as the caller gets it back: the empty text for a table without rows.
-CString TableXml(const NDataModelDataSet& table)
-{
-    CString xml;
-    if (table.GetRowCount() > 0)
-        table.SaveDataSetXMLBuf_NoDelete(xml);
-    return xml;
-}
-
 int ChooseSimVector(int followTree, int comType, const CString& name, const CString* filter, int& vectorId,
                     CString& parmXml)
 {
-    std::unique_ptr<CProject_VectorParmsTable> table = ParmTable(parmXml);
+    std::unique_ptr<CProject_VectorParmsTable> table = DiagramChooser::ParmTable(parmXml);
     TModalLauncher<CDialog_ChooseSimVector> launcher;
     CDialog_ChooseSimVector& dlg = launcher.Dialog();
     dlg.SetParmTable(table.get());
@@ -39,7 +22,7 @@ int ChooseSimVector(int followTree, int comType, const CString& name, const CStr
     if (!launcher.Run())
         return 0;
     vectorId = dlg.GetVectorID();
-    parmXml = TableXml(*table);
+    parmXml = DiagramChooser::TableXml(*table);
     return 1;
 }
 } // namespace
