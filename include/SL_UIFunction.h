@@ -312,6 +312,14 @@ int GetChoose_KuJinDlg(CString& limbs, CString& types);
 // the result is 0 and neither is touched.
 int GetChooseSimVector_11GZhu(int comType, CString name, int& vectorId, CString& parmXml);
 
+// ---- the floor rectify chooser ----
+// Asks which floors and component types a whole building's tidy takes, and through
+// "设置" which tidy passes it runs. On OK floors and types are replaced by the checked
+// floors and the checked type codes of the tree (not expanded into real types; 1006 and
+// 1007 are never among them), options by the mask of passes (63, all six, unless the user
+// set it), and the result is 1. On cancel the result is 0 and nothing is touched.
+int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
+
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
 // current floor's component types and colours, held in g_pChangeGjColorDlg. Always 1.

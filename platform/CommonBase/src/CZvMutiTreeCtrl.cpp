@@ -102,6 +102,25 @@ void CZvMutiTreeCtrl::SelectAllItems(int state)
         SetSubtreeState(root, state);
 }
 
+HTREEITEM CZvMutiTreeCtrl::InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent, HTREEITEM after)
+{
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent ? parent : TVI_ROOT;
+    insert.hInsertAfter = after ? after : TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPWSTR>(text ? text : _T(""));
+    insert.item.iImage = 0;
+    insert.item.iSelectedImage = 0;
+    insert.item.lParam = (LPARAM)data;
+    HTREEITEM item = InsertItem(&insert);
+    if (item && m_bMutiCheck)
+    {
+        SetOwnState(item, MUTI_UNCHECKED);
+        SumUpParents(item);
+    }
+    return item;
+}
+
 // A click on an item's state image turns it before the tree takes the click, so that
 // whoever hears of the click sees the new state.
 void CZvMutiTreeCtrl::OnLButtonDown(UINT, CPoint point)

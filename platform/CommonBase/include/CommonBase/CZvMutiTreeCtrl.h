@@ -33,6 +33,12 @@ public:
     int SetItemSelect(HTREEITEM item, int state);
     // Sets every item of the tree, checked for any nonzero state.
     void SelectAllItems(int state);
+    // An item with the text and data, image 0, inserted after `after` among the parent's
+    // children (null or TVI_ROOT: the top level). With multi-check on it starts
+    // unchecked, and the items above it show their states again. Null when the parent is
+    // no item of the tree.
+    HTREEITEM InsertOwnItem(LPCTSTR text, DWORD_PTR data, HTREEITEM parent = TVI_ROOT,
+                            HTREEITEM after = TVI_LAST);
 
     int m_bMutiCheck = 0;
 
