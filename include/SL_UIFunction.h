@@ -286,6 +286,14 @@ CString GetFBJDlg(CString pattern, CString rule, CString definition, CString pic
 int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& width, CString& height,
                                   CString& volume, CString& material);
 
+// ---- the floor rectify chooser ----
+// Asks which floors and component types a whole building's tidy takes, and through
+// "设置" which tidy passes it runs. On OK floors and types are replaced by the checked
+// floors and the checked type codes of the tree (not expanded into real types; 1006 and
+// 1007 are never among them), options by the mask of passes (63, all six, unless the user
+// set it), and the result is 1. On cancel the result is 0 and nothing is touched.
+int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
+
 // ---- the schematic galleries ----
 // Ask for one schematic of a family (a component type and its key name) from the
 // catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as
@@ -311,14 +319,6 @@ int GetChoose_KuJinDlg(CString& limbs, CString& types);
 // row "JDTAGenShu" (the empty text for a table without rows); the result is 1. On cancel
 // the result is 0 and neither is touched.
 int GetChooseSimVector_11GZhu(int comType, CString name, int& vectorId, CString& parmXml);
-
-// ---- the floor rectify chooser ----
-// Asks which floors and component types a whole building's tidy takes, and through
-// "设置" which tidy passes it runs. On OK floors and types are replaced by the checked
-// floors and the checked type codes of the tree (not expanded into real types; 1006 and
-// 1007 are never among them), options by the mask of passes (63, all six, unless the user
-// set it), and the result is 1. On cancel the result is 0 and nothing is touched.
-int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
 
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the
