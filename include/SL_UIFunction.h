@@ -216,6 +216,14 @@ int GetChooseGJDlg(CString title, int treeMode, int source, CUIntArray& ids);
 // groups), as a flat list.
 int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUIntArray& ids);
 
+// Shows the components of the current floor that have the given component's type, each
+// with its section schematic (the run's one: "VectorID" in the quantity run,
+// "VectorID_Gj" in the rebar run, none in another run), read-only; the given component
+// starts selected. On OK chosenComId is the selected component's id and the result is 1,
+// or -1 with the result 0 when no line is selected; on cancel the result is 0 and
+// chosenComId is untouched.
+int ShowCurComIDVector(int comId, int& chosenComId);
+
 // ---- shared components ----
 // Carries one kind of the component's data to the other members of its shared group:
 // kind 2 the bill/quota items, 3 the schematic parameters, any other the parameters.

@@ -53,6 +53,13 @@
 #define IDC_CHECK_JSPZ 228
 #define IDC_BUTTON_GETDJXS 217
 
+// The component schematic viewer and the schematic parameter chooser
+#define IDD_DIALOG_GJVECTORVIEW 212
+#define IDC_LIST_GJVECTORVIEW_COM 237
+#define IDC_VIEW_VECTORPARM 5000
+#define IDD_DIALOG_CHOOSE_VECTORGRAPH 10031
+#define IDC_BUTTON_CHANGEVECTOR 10078
+
 // The pile-cap atlas picker
 #define IDD_DIALOG_CT 262
 #define IDC_TREE_CT 391

@@ -3,7 +3,9 @@
 
 #include "DataSetLib/NDataModelDataSet.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CVectorViewParm, CVectorView)
 IMPLEMENT_DYNCREATE(CVectorViewParm_Parms, CVectorViewParm)
@@ -12,6 +14,151 @@ void CVectorViewParm::ResetVectorView()
 {
     GetDocument()->Reset();
     ZoomAll();
+}
+
+namespace CommonUiLibDetail
+{
+// The in-place editor of a parameter text: it keeps Enter and Esc from the dialog.
+class CParmTextEdit : public CEdit
+{
+public:
+    explicit CParmTextEdit(CVectorViewParm_Parms& view) : m_view(view) {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETDLGCODE)
+            return CEdit::WindowProc(message, wParam, lParam) | DLGC_WANTALLKEYS;
+        return CEdit::WindowProc(message, wParam, lParam);
+    }
+    void OnKeyDown(UINT key, UINT, UINT)
+    {
+        if (key == VK_RETURN)
+            m_view.EndEditParm(true);
+        else if (key == VK_ESCAPE)
+            m_view.EndEditParm(false);
+        else
+            Default();
+    }
+    void OnChar(UINT c, UINT, UINT)
+    {
+        if (c != VK_RETURN && c != VK_ESCAPE) // the key itself ended the edit
+            Default();
+    }
+    void OnKillFocus(CWnd*)
+    {
+        Default();
+        m_view.EndEditParm(true);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CVectorViewParm_Parms& m_view;
+};
+
+BEGIN_MESSAGE_MAP(CParmTextEdit, CEdit)
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
+ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+} // namespace CommonUiLibDetail
+
+namespace
+{
+constexpr UINT kParmEditId = 0x7F03;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVectorViewParm_Parms, CVectorViewParm)
+ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+CVectorViewParm_Parms::CVectorViewParm_Parms() = default;
+
+CVectorViewParm_Parms::~CVectorViewParm_Parms()
+{
+    m_pEditingParm = nullptr;
+    if (m_pEdit && m_pEdit->m_hWnd)
+        m_pEdit->DestroyWindow();
+}
+
+CWnd* CVectorViewParm_Parms::GetParmEditWnd() const
+{
+    return m_pEditingParm && m_pEdit && m_pEdit->m_hWnd ? m_pEdit.get() : nullptr;
+}
+
+CTextParm* CVectorViewParm_Parms::HitParmText(CPoint point)
+{
+    CTextParm* hit = nullptr;
+    for (CDrawable* d : GetDocument()->GetDrawableObjs())
+    {
+        if (!d || !d->IsKindOf(RUNTIME_CLASS(CTextParm)) || !static_cast<CTextParm*>(d)->IsEditable())
+            continue;
+        CGePoint2d min, max;
+        bool any = false;
+        d->AddExtents(min, max, any);
+        const POINT a = DrawingToClient(min), b = DrawingToClient(max); // y runs down in the client area
+        if (any && point.x >= a.x && point.x <= b.x && point.y >= b.y && point.y <= a.y)
+            hit = static_cast<CTextParm*>(d);
+    }
+    return hit;
+}
+
+void CVectorViewParm_Parms::OnLButtonDblClk(UINT, CPoint point)
+{
+    if (!GetEnableEditParm())
+        return;
+    if (CTextParm* parm = HitParmText(point))
+        StartEditParm(parm);
+}
+
+void CVectorViewParm_Parms::StartEditParm(CTextParm* parm)
+{
+    EndEditParm(true);
+    if (!m_hWnd)
+        return;
+    if (!m_pEdit)
+    {
+        m_pEdit = std::make_unique<CommonUiLibDetail::CParmTextEdit>(*this);
+        if (!m_pEdit->Create(_T("Edit"), _T(""), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, CRect(0, 0, 0, 0),
+                             this, kParmEditId))
+        {
+            m_pEdit.reset();
+            return;
+        }
+    }
+    CGePoint2d min, max;
+    bool any = false;
+    parm->AddExtents(min, max, any);
+    const POINT a = DrawingToClient(min), b = DrawingToClient(max);
+    m_pEditingParm = parm;
+    m_pEdit->SetWindowText(parm->GetText());
+    m_pEdit->SetSel(0, -1);
+    m_pEdit->MoveWindow(a.x, b.y, std::max<int>(b.x - a.x, 40), std::max<int>(a.y - b.y, 16), FALSE);
+    m_pEdit->ShowWindow(SW_SHOW);
+    m_pEdit->SetFocus();
+}
+
+void CVectorViewParm_Parms::EndEditParm(bool accept)
+{
+    CTextParm* parm = std::exchange(m_pEditingParm, nullptr);
+    if (!parm)
+        return;
+    CString text;
+    if (m_pEdit && m_pEdit->m_hWnd)
+    {
+        m_pEdit->GetWindowText(text);
+        const bool hadFocus = ::GetFocus() == m_pEdit->m_hWnd;
+        m_pEdit->ShowWindow(SW_HIDE);
+        if (hadFocus && m_hWnd)
+            SetFocus();
+    }
+    // The document may have been loaded anew while the editor was open: a text it no
+    // longer holds takes nothing.
+    bool present = false;
+    for (CDrawable* d : GetDocument()->GetDrawableObjs())
+        present = present || d == parm;
+    if (accept && present)
+        OnAcceptEditData(parm, text);
 }
 
 namespace

@@ -220,6 +220,55 @@ int CAccessProject_ComponentsTable::GetAllComIDArr(CUIntArray& comIds)
     return cursor->HasError() ? 0 : 1;
 }
 
+namespace
+{
+// "?a, ?a+1, ..." for the values, which are appended to the parameters.
+CString Placeholders(const CUIntArray& values, std::vector<CZVSqlValue>& params, bool floors)
+{
+    CString list;
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+    {
+        const int value = (int)values.GetAt(i);
+        params.emplace_back(floors ? ResolveFloor(value) : value);
+        list += (i ? _T(", ?") : _T("?")) + zvcommon::CStr((int)params.size());
+    }
+    return list;
+}
+} // namespace
+
+int CAccessProject_ComponentsTable::GetComponent_ComIDArr(const CUIntArray& floorIds,
+                                                          const CUIntArray& comTypes, CUIntArray& comIds)
+{
+    comIds.RemoveAll();
+    CConnect_sqlite* connection = Connection(m_nDataBase);
+    if (!connection)
+        return 0;
+    if (floorIds.IsEmpty() || comTypes.IsEmpty())
+        return 1;
+    std::vector<CZVSqlValue> params;
+    const CString floors = Placeholders(floorIds, params, true);
+    const CString types = Placeholders(comTypes, params, false);
+    std::unique_ptr<CZVSQLTableCtrl> cursor =
+        Query(connection,
+              _T("SELECT id FROM components WHERE floorid IN (") + floors + _T(") AND comtype IN (") + types +
+                  _T(") ORDER BY showid, id"),
+              params);
+    if (!cursor)
+        return 0;
+    while (cursor->TableNextRow())
+    {
+        int id = 0;
+        cursor->GetAsInterger(Field::id, id);
+        comIds.Add((UINT)id);
+    }
+    if (cursor->HasError())
+    {
+        comIds.RemoveAll();
+        return 0;
+    }
+    return 1;
+}
+
 int CAccessProject_ComponentsTable::GetComType(CUIntArray& comTypes)
 {
     comTypes.RemoveAll();

@@ -14,6 +14,24 @@ int CVectorView::LoadFile(const void* image, long length)
     return m_pDocument->OpenDocument(image, length);
 }
 
+CRect CVectorView::ClientArea() const
+{
+    CRect client(0, 0, 400, 300); // a view without window is taken as 400 x 300 pixels
+    if (m_hWnd)
+        GetClientRect(&client);
+    return client;
+}
+
+CVectorViewCoordTran CVectorView::GetCoordTran() const
+{
+    CVectorViewCoordTran tran;
+    const CRect client = ClientArea();
+    tran.SetClientSize(client.Width(), client.Height());
+    tran.SetScale(m_dScale);
+    tran.SetOrigin(m_origin);
+    return tran;
+}
+
 void CVectorView::ZoomAll()
 {
     CGePoint2d min, max;
@@ -23,9 +41,7 @@ void CVectorView::ZoomAll()
         m_origin = CGePoint2d();
         return;
     }
-    CRect client(0, 0, 400, 300); // a view without window is taken as 400 x 300 pixels
-    if (m_hWnd)
-        GetClientRect(&client);
+    const CRect client = ClientArea();
     const double w = std::max(max.x - min.x, 1e-9), h = std::max(max.y - min.y, 1e-9);
     m_dScale = std::min(std::max(client.Width(), 1) / w, std::max(client.Height(), 1) / h);
     m_origin = min;

@@ -308,7 +308,8 @@ struct ComboBox : ListState
 };
 struct ListBox : ListState
 {
-    bool pressed = false; // the mouse went down on an item and is not yet up
+    bool pressed = false;     // the mouse went down on an item and is not yet up
+    int horizontalExtent = 0; // pixels the lines can be scrolled across
 };
 
 bool LessNoCase(const std::wstring& a, const std::wstring& b)
@@ -696,6 +697,11 @@ LRESULT ListBoxMessage(HWND hwnd, ListBox& lb, UINT msg, WPARAM wParam, LPARAM l
     {
     case LB_GETITEMHEIGHT:
         return kItemHeight;
+    case LB_SETHORIZONTALEXTENT:
+        lb.horizontalExtent = std::max(0, (int)wParam);
+        return 0;
+    case LB_GETHORIZONTALEXTENT:
+        return lb.horizontalExtent;
     case WM_LBUTTONDOWN:
         ListBoxPress(hwnd, lb, MousePoint(lParam));
         return 0;

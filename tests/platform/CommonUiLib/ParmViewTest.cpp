@@ -1,7 +1,8 @@
 // The schematic parameter view: parameter values by name, and their way into and out of
-// a schematic parameter set.
+// a schematic parameter set, and the user's edit of a value in place.
 #include "CommonUiLib/CVectorViewParm_Parms.h"
 #include "DataSetLib/NDataModelDataSet.h"
+#include "VectorViewDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,61 @@ TEST(ParmView, AcceptsAnEditThatKeepsTheParametersRule)
     EXPECT_EQ(view.OnAcceptEditData(b, L"460"), 0);
     view.ResetVectorView();
     EXPECT_EQ(view.GetDocument()->GetDrawableObjs().GetSize(), 0);
+}
+
+// The user's in-place edit: a double click on an editable text opens an editor over it,
+// Enter or leaving it offers the typed text to the rule, Esc drops it; labels, and a view
+// that only shows, open none; a schematic loaded anew under the editor takes nothing.
+TEST(ParmView, TheUserEditsAParameterTextInPlace)
+{
+    CWnd window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, L"view", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr));
+    CVectorViewParm_Parms view;
+    ASSERT_TRUE(view.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, RECT{10, 10, 410, 310}, &window, 5000));
+    CGraphicDocument* doc = view.GetDocument();
+    doc->AddDrawable(new CLine(CGePoint2d(0, 0), CGePoint2d(1000, 0), 0xFFFFFFFF, L"A1"));
+    doc->AddDrawable(new CTextParm(CGePoint2d(0, 100), L"400", L"B", 60, 0xFF008000, L"[0-9]+"));
+    doc->AddDrawable(new CTextParm(CGePoint2d(0, 300), L"4C22", L"jbzj", 60, 0xFF008000));
+    auto* label = new CTextParm(CGePoint2d(0, 500), L"标高", L"bg", 60, 0xFF008000);
+    label->SetStyle(CTextParm::Style_NoEdit);
+    doc->AddDrawable(label);
+    view.ZoomAll();
+    zvtest::VectorViewDriver user(view.m_hWnd);
+
+    user.EditParm(L"B", L"450");
+    EXPECT_FALSE(user.IsEditing());
+    EXPECT_EQ(user.ParmText(L"B"), L"450");
+    user.EditParm(L"B", L"45x"); // the rule refuses it
+    EXPECT_EQ(user.ParmText(L"B"), L"450");
+    user.EditParm(L"jbzj", L"4C25");
+    EXPECT_EQ(user.ParmText(L"jbzj"), L"4C25");
+
+    user.DoubleClickParm(L"B");
+    ASSERT_TRUE(user.IsEditing());
+    user.Type(L"999");
+    user.PressKey(VK_ESCAPE);
+    EXPECT_FALSE(user.IsEditing());
+    EXPECT_EQ(user.ParmText(L"B"), L"450");
+
+    user.DoubleClickParm(L"B");
+    user.Type(L"500");
+    ::SetFocus(window.m_hWnd); // leaving the editor keeps what was typed
+    EXPECT_FALSE(user.IsEditing());
+    EXPECT_EQ(user.ParmText(L"B"), L"500");
+
+    user.DoubleClickParm(L"bg");
+    EXPECT_FALSE(user.IsEditing());
+    view.SetEnableEditParm(0);
+    user.DoubleClickParm(L"B");
+    EXPECT_FALSE(user.IsEditing());
+    view.SetEnableEditParm(1);
+
+    user.DoubleClickParm(L"B");
+    ASSERT_TRUE(user.IsEditing());
+    user.Type(L"600");
+    view.ResetVectorView();
+    user.PressKey(VK_RETURN);
+    EXPECT_FALSE(user.IsEditing());
+    EXPECT_TRUE(user.ParmTexts().empty());
 }

@@ -9,7 +9,8 @@
 // - a component's section is special-shaped when its schematic is an own-drawn one, and
 //   where that cannot be told nothing is said;
 // - each components table (the project's, its rebar run's, a public-component file's)
-//   hands out a cursor over all its rows, or none when it cannot be read.
+//   hands out a cursor over all its rows, or none when it cannot be read;
+// - the ids of the components of some floors and types come in display order.
 #include "ProjectFixture.h"
 
 #include "ProjectDataService/CAccessProject_ComponentsTable.h"
@@ -428,6 +429,52 @@ TEST_F(ComponentsTable, EachComponentsTableHandsOutACursorOverAllItsRows)
     EXPECT_EQ(shared.result, 1);
     EXPECT_EQ(shared.rows, (Rows{{"500", "201", "GZ", "0"}}));
     CConnectManager::Instance()->DisConnectDataBase(CZvDataBase::PublicComponent);
+}
+
+TEST_F(ComponentsTable, TheIdsOfTheComponentsOfSomeFloorsAndTypesInDisplayOrder)
+{
+    const int kz1 = Insert(201, 1, L"KZ1");
+    const int kl1 = Insert(302, 1, L"KL1");
+    const int kz2 = Insert(201, 1, L"KZ2");
+    const int kz3 = Insert(201, 2, L"KZ3");
+    const int ct1 = Insert(104, 2, L"CT1");
+    for (auto [id, showId] : {std::pair{kz1, 2}, {kl1, 1}, {kz2, 1}, {kz3, 3}, {ct1, 1}})
+        Execute(L"UPDATE components SET showid = ?1 WHERE id = ?2", {showId, id});
+    ASSERT_EQ(CSLComponentManager::Instance()->SetCurFloorID(2), 1);
+    auto list = [](std::initializer_list<UINT> values)
+    {
+        CUIntArray a;
+        for (UINT v : values)
+            a.Add(v);
+        return a;
+    };
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<UINT> floors, types;
+        std::vector<UINT> ids;
+    };
+    const Case cases[] = {
+        {"one floor, one type", {1}, {201}, {(UINT)kz2, (UINT)kz1}},
+        {"two of each, by showid then id", {1, 2}, {201, 104}, {(UINT)kz2, (UINT)ct1, (UINT)kz1, (UINT)kz3}},
+        {"the current floor for FLOOR_ID_NONE", {(UINT)FLOOR_ID_NONE}, {201}, {(UINT)kz3}},
+        {"no type", {1, 2}, {}, {}},
+        {"no floor", {}, {201}, {}},
+        {"a floor without components", {3}, {201}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CUIntArray ids = list({99});
+        EXPECT_EQ(CAccessProject_ComponentsTable().GetComponent_ComIDArr(list(c.floors), list(c.types), ids),
+                  1);
+        EXPECT_EQ(std::vector<UINT>(ids.GetData(), ids.GetData() + ids.GetSize()), c.ids);
+    }
+
+    Execute(L"DROP TABLE components", {});
+    CUIntArray ids = list({99});
+    EXPECT_EQ(CAccessProject_ComponentsTable().GetComponent_ComIDArr(list({1}), list({201}), ids), 0);
+    EXPECT_EQ(ids.GetSize(), 0);
 }
 
 TEST_F(ComponentsTable, ATableThatCannotBeReadHandsOutNoCursor)

@@ -628,6 +628,16 @@ void GridDriver::StartEdit(int col, int row)
         ADD_FAILURE() << "the grid opens no editor on cell (" << col << ", " << row << ")";
 }
 
+void UserTypeInto(HWND edit, const std::wstring& text)
+{
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    if (text.empty())
+        ::PostMessageW(edit, WM_CHAR, 8, 0);
+    for (wchar_t c : text)
+        ::PostMessageW(edit, WM_CHAR, (WPARAM)c, 0);
+    Win32::PumpMessages();
+}
+
 void GridDriver::Type(const std::wstring& text)
 {
     if (!IsEditing())
@@ -635,13 +645,7 @@ void GridDriver::Type(const std::wstring& text)
         ADD_FAILURE() << "the user cannot type into the grid: no editor is open";
         return;
     }
-    HWND edit = Object()->GetEditWnd()->m_hWnd;
-    ::SendMessageW(edit, EM_SETSEL, 0, -1);
-    if (text.empty())
-        ::PostMessageW(edit, WM_CHAR, 8, 0);
-    for (wchar_t c : text)
-        ::PostMessageW(edit, WM_CHAR, (WPARAM)c, 0);
-    Win32::PumpMessages();
+    UserTypeInto(Object()->GetEditWnd()->m_hWnd, text);
 }
 
 void GridDriver::ClickEditButton()

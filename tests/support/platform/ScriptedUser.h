@@ -22,6 +22,9 @@ namespace zvtest
 // The system's mouse: the button message (and its release) goes to the window under the
 // cursor, or to the window that holds the capture, and the loop runs after each.
 void UserMouse(HWND control, POINT client, UINT message);
+// The keyboard into an edit window: selects all, then types the text (an empty text
+// deletes); the loop runs after it.
+void UserTypeInto(HWND edit, const std::wstring& text);
 
 // A grid ("CGridCtrl") as the user sees and works it, inside a dialog or any window.
 // What is read of its cells is what a paint shows: each read repaints the grid first.

@@ -129,12 +129,7 @@ void TreeGridDriver::Type(const std::wstring& text)
         ADD_FAILURE() << "no window has the focus to type into";
         return;
     }
-    ::SendMessageW(target, EM_SETSEL, 0, -1);
-    if (text.empty())
-        ::PostMessageW(target, WM_CHAR, 8, 0);
-    for (wchar_t c : text)
-        ::PostMessageW(target, WM_CHAR, (WPARAM)c, 0);
-    Win32::PumpMessages();
+    UserTypeInto(target, text);
 }
 
 void TreeGridDriver::PickFromCombo(int row, int col, const std::wstring& item)

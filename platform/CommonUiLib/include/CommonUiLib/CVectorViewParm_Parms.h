@@ -8,14 +8,20 @@
 // without regard to case; fields a set lacks are passed over).
 #include "CommonUiLib/CVectorViewParm.h"
 
+#include <memory>
+
 class NDataModelDataSet;
+namespace CommonUiLibDetail
+{
+class CParmTextEdit;
+}
 
 class CVectorViewParm_Parms : public CVectorViewParm
 {
     DECLARE_DYNCREATE(CVectorViewParm_Parms)
 public:
-    CVectorViewParm_Parms() = default;
-    ~CVectorViewParm_Parms() override = default;
+    CVectorViewParm_Parms();
+    ~CVectorViewParm_Parms() override;
 
     // The id text of the schematic shown (the rows' vectorid).
     void SetValue(const CString& vectorId) { m_strVectorId = vectorId; }
@@ -48,6 +54,25 @@ public:
     // expression over the whole text; no rule accepts anything); refused (0, unchanged) otherwise.
     virtual int OnAcceptEditData(CTextParm* parm, CString text);
 
+    // The user edits a parameter text in place: a double click on an editable text, while
+    // the view allows editing, opens an editor over it with its value; Enter, or leaving
+    // the editor, offers the typed text to OnAcceptEditData, Esc drops it.
+    CTextParm* GetEditingParm() const { return m_pEditingParm; }
+    // The editor's window while a text is edited, else null.
+    CWnd* GetParmEditWnd() const;
+    // The editable parameter text under the client point (the one drawn last), or null.
+    CTextParm* HitParmText(CPoint point);
+
+protected:
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    friend class CommonUiLibDetail::CParmTextEdit;
+    void StartEditParm(CTextParm* parm);
+    void EndEditParm(bool accept);
+
     CString m_strVectorId;
+    std::unique_ptr<CommonUiLibDetail::CParmTextEdit> m_pEdit;
+    CTextParm* m_pEditingParm = nullptr;
 };

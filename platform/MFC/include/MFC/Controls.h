@@ -101,4 +101,6 @@ public:
     {
         return (int)SendMessage(LB_SETITEMDATA, (WPARAM)index, (LPARAM)data);
     }
+    void SetHorizontalExtent(int extent) { SendMessage(LB_SETHORIZONTALEXTENT, (WPARAM)extent); }
+    int GetHorizontalExtent() const { return (int)SendMessage(LB_GETHORIZONTALEXTENT); }
 };

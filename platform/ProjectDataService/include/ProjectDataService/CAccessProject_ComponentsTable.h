@@ -58,6 +58,10 @@ public:
     int HasSameName_Floor_ComType(int floorId, int comType, const CString& name);
     // Every component id in id order, the array emptied first.
     int GetAllComIDArr(CUIntArray& comIds);
+    // The ids of the components that lie on one of the floors and have one of the types,
+    // in display order ("showid", then id), the array emptied first: 1; 0 (the array
+    // empty) when the table cannot be read. An empty floor or type list matches nothing.
+    int GetComponent_ComIDArr(const CUIntArray& floorIds, const CUIntArray& comTypes, CUIntArray& comIds);
     // The component types the project has components of, ascending, the array emptied
     // first: 1; 0 (the array empty) when the table cannot be read.
     int GetComType(CUIntArray& comTypes);

@@ -3,6 +3,7 @@
 // schematic document. Most objects live without a window, as holders of a document.
 #include "MFC/Afx.h"
 #include "VectorViewLib/CGraphicDocument.h"
+#include "VectorViewLib/CVectorViewCoordTran.h"
 
 #include <memory>
 
@@ -61,8 +62,13 @@ public:
     void ZoomAll();
     double GetZoomScale() const { return m_dScale; }
     CGePoint2d GetZoomOrigin() const { return m_origin; }
+    // Between drawing points and the client area's pixels, as the last zoom shows them.
+    CVectorViewCoordTran GetCoordTran() const;
+    POINT DrawingToClient(CGePoint2d p) const { return GetCoordTran().DrawingToClient(p); }
+    CGePoint2d ClientToDrawing(POINT p) const { return GetCoordTran().ClientToDrawing(p); }
 
 private:
+    CRect ClientArea() const;
     std::unique_ptr<CGraphicDocument> m_pDocument;
     double m_dScale = 1.0;
     CGePoint2d m_origin; // the drawing point at the client area's lower left corner
