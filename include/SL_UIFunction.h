@@ -223,6 +223,12 @@ int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUI
 // or -1 with the result 0 when no line is selected; on cancel the result is 0 and
 // chosenComId is untouched.
 int ShowCurComIDVector(int comId, int& chosenComId);
+// Shows the schematic vectorId with the values of parmXml (a schematic parameter table
+// as data-set XML, "" for none) for the user to edit in place, and lets the user exchange
+// it for another schematic of the type and key name through the gallery chooser. On OK
+// vectorId and parmXml are the schematic and its values as shown, and the result is 1; on
+// cancel the result is 0 and both are untouched. The second argument is not read.
+int GetChoose_VectorGraph(int comType, int unusedMode, CString name, int& vectorId, CString& parmXml);
 
 // ---- shared components ----
 // Carries one kind of the component's data to the other members of its shared group:
@@ -302,6 +308,15 @@ int GetInputFromDlg_Select_Yzb_Gj(CString& number, CString& length, CString& wid
 // set it), and the result is 1. On cancel the result is 0 and nothing is touched.
 int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
 
+// ---- the project template chooser ----
+// Asks for a project template: the template files of the system data's template folder,
+// grouped by the regions of the system configuration. name is preselected when it is a
+// listed file name as it stands (with its extension). On OK name is the chosen file's name
+// and path its full path, and the result is 1; on cancel the result is 0 and both are
+// untouched. Only a template file can be chosen: "打开" on a region, or with nothing
+// selected, asks again.
+int GetTemplateInfo(CString& name, CString& path);
+
 // ---- the schematic galleries ----
 // Ask for one schematic of a family (a component type and its key name) from the
 // catalogue's gallery, vectorId preselected; parmXml is a schematic parameter table as
@@ -315,6 +330,13 @@ int ShowFloorRectifyDlg(CUIntArray& floors, CUIntArray& types, int& options);
 int GetChooseSimVector(int followTree, int comType, CString name, CString filter, int& vectorId,
                        CString& parmXml);
 int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+// The same gallery (always in the project's rebar mode) with the cantilever options of the
+// family "xtl": the check "useXT16G" ("1" or "0") and the bend "wzcd16G" (default "12*d"),
+// read from parmXml whatever the family and shown for "xtl" only. On OK they are written
+// into the table (each into the first row of its name; both appended with datatype 2
+// when the table has neither; an emptied bend is not written) and parmXml is the whole
+// table; the result is 1. On cancel the result is 0 and neither argument is touched.
+int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
 // Asks for the stirrup limbs of a rectangular section, side by side: for B and for H the
 // number of limbs and their layout type. limbs and types are "B*H" texts ("4*3", "2*1");
 // a text of fewer than two pieces presets 2*2 limbs or 1*1 types. On OK both are

@@ -128,3 +128,7 @@
 #define IDC_EDIT_ZHUJD_ROOT 214
 #define IDC_STATIC_ZHUJD_ROOT 215
 #define IDC_STATIC_ZHUJD_MSG 206
+
+// The project template chooser
+#define IDD_DIALOG_SELTEMPLATE 209
+#define IDC_TREE_TEMPLATE 229

@@ -4,13 +4,10 @@
 // alone when there are none) and the chosen schematic's hint below. It hands back the
 // chosen schematic's valuevectorid, with its parameters written into the caller's
 // schematic parameter table.
-#include "CDiagramGalleryFill.h"
+#include "CDiagramChooser.h"
 
-#include "CommonUiLib/CLeftIncludeTree.h"
 #include "CommonUiLib/CVectorDiagramList.h"
 #include "MFC/Afx.h"
-
-#include <memory>
 
 class NDataModelDataSet;
 
@@ -22,9 +19,12 @@ public:
 
     void SetParmTable(NDataModelDataSet* table) { m_pParmTable = table; } // not owned
     // With a filter the gallery shows the schematics it names, read in rebar mode 0.
-    void SetFilter(const CString& filter);
-    void SetParam(int followTree, int comType, CString name, int vectorId);
-    int GetVectorID() const { return m_nVectorID; }
+    void SetFilter(const CString& filter) { m_chooser.SetFilter(filter); }
+    void SetParam(int followTree, int comType, CString name, int vectorId)
+    {
+        m_chooser.SetParam(followTree, comType, name, vectorId);
+    }
+    int GetVectorID() const { return m_chooser.GetVectorID(); }
 
     CTreeCtrl m_treeLib;
     CVectorDiagramList m_listDiagram;
@@ -41,19 +41,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The gallery refilled for a library code (which does not narrow what is shown).
-    void FillGallery(const CString& libCode);
-    void FreeGallery();
-
-    std::unique_ptr<CLeftIncludeTree> m_pLibTree;
-    int m_bFilter = 0;
-    CString m_strFilter;
-    int m_nCurIndex = -1;
-    int m_bFollowTree = 1;
-    int m_nComType = -1;
-    CString m_strName;
-    int m_nVectorID = -1;
     NDataModelDataSet* m_pParmTable = nullptr;
-    CDiagramGalleryFill m_diagrams;
-    CString m_strLibCode; // the library code of the last fill
+    CDiagramChooser m_chooser;
 };

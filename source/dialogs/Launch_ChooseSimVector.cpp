@@ -1,5 +1,6 @@
 // The launchers of the schematic gallery choosers.
 #include "CDialog_ChooseSimVector.h"
+#include "CDialog_ChooseSimVectorExtra.h"
 #include "SL_UIFunction.h"
 #include "TModalLauncher.h"
 
@@ -38,5 +39,23 @@ int GetChooseSimVector(int followTree, int comType, CString name, CString filter
 int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId, CString& parmXml)
 {
     return ChooseSimVector(followTree, comType, name, nullptr, vectorId, parmXml);
+}
+
+int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml)
+{
+    std::unique_ptr<CProject_VectorParmsTable> table = ParmTable(parmXml);
+    TModalLauncher<CDialog_ChooseSimVectorExtra> launcher;
+    CDialog_ChooseSimVectorExtra& dlg = launcher.Dialog();
+    dlg.SetParmTable(table.get());
+    dlg.SetParam(followTree, comType, name, vectorId);
+    if (!launcher.Run())
+        return 0;
+    vectorId = dlg.GetVectorID();
+    dlg.WriteOptions(table.get());
+    // the option rows are there now, so the table comes back whole
+    CString xml;
+    table->SaveDataSetXMLBuf_NoDelete(xml);
+    parmXml = xml;
+    return 1;
 }
 } // namespace SL_UIFunction
