@@ -43,7 +43,7 @@ int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId,
 
 int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml)
 {
-    std::unique_ptr<CProject_VectorParmsTable> table = ParmTable(parmXml);
+    std::unique_ptr<CProject_VectorParmsTable> table = DiagramChooser::ParmTable(parmXml);
     TModalLauncher<CDialog_ChooseSimVectorExtra> launcher;
     CDialog_ChooseSimVectorExtra& dlg = launcher.Dialog();
     dlg.SetParmTable(table.get());
