@@ -1,6 +1,6 @@
 // The rebar-notation check on any bytes: the first line is the sample, the rest the text
-// to check, both UTF-8. It answers pass or fail; a crash, a hang, undefined behaviour or
-// memory out of proportion is a fault.
+// to check, both UTF-8. It answers pass or fail, also for the text as input typed so far;
+// a crash, a hang, undefined behaviour or memory out of proportion is a fault.
 #include "FuzzTarget.h"
 
 #include "RebarNotationLib/CZvRegOpr.h"
@@ -18,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int verdict = CZvRegOpr::CheckValue_Face(CString(sample.c_str(), (int)sample.size()),
                                                    CString(text.c_str(), (int)text.size()));
     if (verdict != 0 && verdict != 1)
+        __builtin_trap();
+    // The same text as the input typed so far into a field the sample governs.
+    const int typedSoFar = CZvRegOpr::CheckValue_Prefix(CString(sample.c_str(), (int)sample.size()),
+                                                        CString(text.c_str(), (int)text.size()));
+    if (typedSoFar != 0 && typedSoFar != 1)
         __builtin_trap();
     // The text read as each notation type that gives records: one record when it passes,
     // none when it fails.

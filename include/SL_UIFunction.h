@@ -223,6 +223,12 @@ int GetMultiChooseGJ_FloorComType(CString caption, int floorId, int comType, CUI
 // or -1 with the result 0 when no line is selected; on cancel the result is 0 and
 // chosenComId is untouched.
 int ShowCurComIDVector(int comId, int& chosenComId);
+// Shows the schematic vectorId with the values of parmXml (a schematic parameter table
+// as data-set XML, "" for none) for the user to edit in place, and lets the user exchange
+// it for another schematic of the type and key name through the gallery chooser. On OK
+// vectorId and parmXml are the schematic and its values as shown, and the result is 1; on
+// cancel the result is 0 and both are untouched. The second argument is not read.
+int GetChoose_VectorGraph(int comType, int unusedMode, CString name, int& vectorId, CString& parmXml);
 
 // ---- shared components ----
 // Carries one kind of the component's data to the other members of its shared group:
@@ -331,6 +337,18 @@ int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId,
 // when the table has neither; an emptied bend is not written) and parmXml is the whole
 // table; the result is 1. On cancel the result is 0 and neither argument is touched.
 int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml);
+// Asks for the stirrup limbs of a rectangular section, side by side: for B and for H the
+// number of limbs and their layout type. limbs and types are "B*H" texts ("4*3", "2*1");
+// a text of fewer than two pieces presets 2*2 limbs or 1*1 types. On OK both are
+// rewritten as chosen and the result is 1; on cancel the result is 0 and neither is
+// touched.
+int GetChoose_KuJinDlg(CString& limbs, CString& types);
+// Asks for a column node diagram of the type and key name. On OK vectorId is the chosen
+// diagram's id and parmXml the table with its parameters written in by name and, where
+// the diagram offers an added node practice and the user ticked it, the bar count in the
+// row "JDTAGenShu" (the empty text for a table without rows); the result is 1. On cancel
+// the result is 0 and neither is touched.
+int GetChooseSimVector_11GZhu(int comType, CString name, int& vectorId, CString& parmXml);
 
 // ---- the modeless dialogs ----
 // Closes, destroys and deletes the colour dialog shown before, and shows a new one of the

@@ -113,6 +113,22 @@
 #define IDC_CHECK_USEXT16G 249
 #define IDC_EDIT_WZCD16G 250
 
+// The stirrup limb chooser
+#define IDD_DIALOG_GJ_CHOOSE_GB 157
+#define IDC_RADIO_GB_B 1044
+#define IDC_RADIO_GB_H 1045
+#define IDC_COMBO_GB_LIMBS 1042
+#define IDC_GB_TYPELIST 1000
+#define IDC_GB_PREVIEW 1049
+
+// The column node-diagram chooser
+#define IDD_DIALOG_ZHUBJJD_11G 203
+#define IDC_ZHUJD_DIAGRAMS 5000
+#define IDC_CHECK_ZHUJD_ADDNODE 213
+#define IDC_EDIT_ZHUJD_ROOT 214
+#define IDC_STATIC_ZHUJD_ROOT 215
+#define IDC_STATIC_ZHUJD_MSG 206
+
 // The project template chooser
 #define IDD_DIALOG_SELTEMPLATE 209
 #define IDC_TREE_TEMPLATE 229

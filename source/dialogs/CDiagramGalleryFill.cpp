@@ -2,6 +2,7 @@
 
 #include "CommonUiLib/CLeftIncludeTree.h"
 #include "CommonUiLib/CVectorDiagramList.h"
+#include "LogicData/CProject_VectorParmsTable.h"
 #include "SysDataService/CAccessSysData_CsflibTable.h"
 #include "SysDataService/CAccessSysData_CsfvectordiagramTable.h"
 #include "SysDataService/CSysCsfvectordiagramTable.h"
@@ -78,6 +79,22 @@ CString CDiagramGalleryFill::GetMsg(int index) const
 
 namespace DiagramChooser
 {
+std::unique_ptr<CProject_VectorParmsTable> ParmTable(const CString& xml)
+{
+    auto table = std::make_unique<CProject_VectorParmsTable>();
+    table->InitFieldStr();
+    table->LoadDataSetXMLBuf(xml, 1);
+    return table;
+}
+
+CString TableXml(const NDataModelDataSet& table)
+{
+    CString xml;
+    if (table.GetRowCount() > 0)
+        table.SaveDataSetXMLBuf_NoDelete(xml);
+    return xml;
+}
+
 void SetUpGallery(CVectorDiagramList& gallery, NDataModelDataSet* parmTable)
 {
     gallery.SetDiaWidth(300);

@@ -59,11 +59,16 @@ private:
 };
 
 class CLeftIncludeTree;
+class CProject_VectorParmsTable;
 
 // What the two schematic gallery choosers (with and without the cantilever options)
 // share besides the fill.
 namespace DiagramChooser
 {
+// The caller's schematic parameter XML as a table, and the table back as the caller gets
+// it: the empty text for a table without rows.
+std::unique_ptr<CProject_VectorParmsTable> ParmTable(const CString& xml);
+CString TableXml(const NDataModelDataSet& table);
 // The gallery as they show it: thumbnails of 300 x 220 pixels, four to a row, writing
 // the chosen schematic's parameters into the table (when one is given).
 void SetUpGallery(CVectorDiagramList& gallery, NDataModelDataSet* parmTable);

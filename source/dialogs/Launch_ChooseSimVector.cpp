@@ -10,27 +10,10 @@
 
 namespace
 {
-std::unique_ptr<CProject_VectorParmsTable> ParmTable(const CString& xml)
-{
-    auto table = std::make_unique<CProject_VectorParmsTable>();
-    table->InitFieldStr();
-    table->LoadDataSetXMLBuf(xml, 1);
-    return table;
-}
-
-// The table as the caller gets it back: the empty text for a table without rows.
-CString TableXml(const NDataModelDataSet& table)
-{
-    CString xml;
-    if (table.GetRowCount() > 0)
-        table.SaveDataSetXMLBuf_NoDelete(xml);
-    return xml;
-}
-
 int ChooseSimVector(int followTree, int comType, const CString& name, const CString* filter, int& vectorId,
                     CString& parmXml)
 {
-    std::unique_ptr<CProject_VectorParmsTable> table = ParmTable(parmXml);
+    std::unique_ptr<CProject_VectorParmsTable> table = DiagramChooser::ParmTable(parmXml);
     TModalLauncher<CDialog_ChooseSimVector> launcher;
     CDialog_ChooseSimVector& dlg = launcher.Dialog();
     dlg.SetParmTable(table.get());
@@ -40,7 +23,7 @@ int ChooseSimVector(int followTree, int comType, const CString& name, const CStr
     if (!launcher.Run())
         return 0;
     vectorId = dlg.GetVectorID();
-    parmXml = TableXml(*table);
+    parmXml = DiagramChooser::TableXml(*table);
     return 1;
 }
 } // namespace
@@ -60,7 +43,7 @@ int GetChooseSimVector(int followTree, int comType, CString name, int& vectorId,
 
 int GetChooseSimVector_Extra(int followTree, int comType, CString name, int& vectorId, CString& parmXml)
 {
-    std::unique_ptr<CProject_VectorParmsTable> table = ParmTable(parmXml);
+    std::unique_ptr<CProject_VectorParmsTable> table = DiagramChooser::ParmTable(parmXml);
     TModalLauncher<CDialog_ChooseSimVectorExtra> launcher;
     CDialog_ChooseSimVectorExtra& dlg = launcher.Dialog();
     dlg.SetParmTable(table.get());

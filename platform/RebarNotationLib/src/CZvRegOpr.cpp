@@ -204,6 +204,12 @@ int CZvRegOpr::CheckValue_Face(const CString& sample, const CString& text)
     return zvcommon::RegexFullMatch(CString(pattern.c_str(), (int)pattern.size()), text) == 1 ? 1 : 0;
 }
 
+int CZvRegOpr::CheckValue_Prefix(const CString& sample, const CString& text)
+{
+    const std::wstring pattern = Translate(std::wstring(sample.GetString(), (size_t)sample.GetLength()), 0);
+    return zvcommon::RegexPrefixMatch(CString(pattern.c_str(), (int)pattern.size()), text) == 1 ? 1 : 0;
+}
+
 int CZvRegOpr::CheckValue(const CString& pattern, const CString& text)
 {
     return CheckValue_Face(pattern, text);

@@ -301,3 +301,27 @@ CREATE TABLE IF NOT EXISTS yzbtj_attribute_userdefined (
     volume   TEXT DEFAULT '',
     material TEXT DEFAULT ''
 );
+
+-- Stirrup limb types (箍筋肢数类别): the layouts a stirrup set can take along one side of
+-- the section for a limb count. gjtype the kind of stirrup ("2" rectangular), sidetype
+-- the side ("1" B, "2" H), zs the limb count as it is listed, zstype the number of the
+-- layout among those of its side and count (from 1), vectordiagramid the csfvectordiagram
+-- row whose picture shows it.
+CREATE TABLE IF NOT EXISTS gjzstype (
+    id              INTEGER PRIMARY KEY,
+    gjtype          TEXT    DEFAULT '',
+    sidetype        TEXT    DEFAULT '',
+    zs              TEXT    DEFAULT '',
+    zstype          INTEGER DEFAULT 1,
+    vectordiagramid INTEGER DEFAULT 0
+);
+
+-- The pictures of whole rectangular stirrup sets: the csfvectordiagram row that shows the
+-- set of the limb counts zs and layout types zstype, both written "B*H" ("4*3", "2*1").
+CREATE TABLE IF NOT EXISTS gjsetupvectordiagram (
+    id              INTEGER PRIMARY KEY,
+    zs              TEXT    DEFAULT '',
+    zstype          TEXT    DEFAULT '',
+    vectordiagramid INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS gjsetupvectordiagram_key ON gjsetupvectordiagram (zs, zstype);

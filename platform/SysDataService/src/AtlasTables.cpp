@@ -17,25 +17,6 @@ namespace
 constexpr LPCTSTR kTableOrder = _T("1 = 1 ORDER BY rowid");
 constexpr LPCTSTR kIdOrder = _T("1 = 1 ORDER BY id");
 
-// The rows read through a bound set, handed out as a copy of its own: what the caller
-// changes must not reach the atlas. The set's fields are TSet's, or the table's columns
-// for a set without any.
-template <class TSet, class... TableName> TSet* ReadCopy(int dataBase, LPCTSTR where, TableName... tableName)
-{
-    CConnect_sqlite* connection = Connection(dataBase);
-    if (!connection)
-        return nullptr;
-    TSet table(connection, tableName...);
-    table.InitFieldStr();
-    if (!table.OpenTable(where, {}))
-        return nullptr;
-    auto copy = std::make_unique<TSet>(nullptr, tableName...);
-    copy->InitFieldStr();
-    if (!copy->CopyDataSet(&table, DATASET_LOAD_REPLACE))
-        return nullptr;
-    return copy.release();
-}
-
 // The rows of the table as a set bound to it, for the caller to write back.
 CAttribute_MidSouthTable* ReadBound(int dataBase, LPCTSTR tableName)
 {

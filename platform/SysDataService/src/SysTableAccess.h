@@ -1,6 +1,7 @@
 #pragma once
 // Reading the system data (connection 1) with bound values only.
 #include "DataSetLib/CConnect_sqlite.h"
+#include "DataSetLib/NDataModelDataSet.h"
 #include "SysDataService/CConnectManager.h"
 
 #include <memory>
@@ -38,5 +39,23 @@ inline int QueryImage(int dataBase, LPCTSTR sql, const std::vector<CZVSqlValue>&
     image = data;
     length = size;
     return 1;
+}
+// The rows read through a bound set, handed out as a copy of its own: what the caller
+// changes must not reach the system data. The set's fields are TSet's, or the table's columns
+// for a set without any.
+template <class TSet, class... TableName> TSet* ReadCopy(int dataBase, LPCTSTR where, TableName... tableName)
+{
+    CConnect_sqlite* connection = Connection(dataBase);
+    if (!connection)
+        return nullptr;
+    TSet table(connection, tableName...);
+    table.InitFieldStr();
+    if (!table.OpenTable(where, {}))
+        return nullptr;
+    auto copy = std::make_unique<TSet>(nullptr, tableName...);
+    copy->InitFieldStr();
+    if (!copy->CopyDataSet(&table, DATASET_LOAD_REPLACE))
+        return nullptr;
+    return copy.release();
 }
 } // namespace SysDataServiceDetail

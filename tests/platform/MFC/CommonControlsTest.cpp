@@ -128,3 +128,31 @@ TEST(CommonControls, ClicksReachTheDialogAsTheirNotifications)
                                          L"row 1 selected", L"row 2 selected", L"row 2 opened", L"tab 1"}));
     AfxSetResourceHandle(nullptr);
 }
+
+// A combo box's prefix search starts after the item it is given, wraps round to the top
+// and ends at that item; the item it starts after is thus found last.
+TEST(CommonControls, AComboPrefixSearchStartsAfterTheItemAndWrapsRound)
+{
+    CWnd window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, L"combo", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST,
+                             RECT{10, 10, 200, 100}, &window, 100));
+    for (const wchar_t* item : {L"2", L"3", L"4", L"10", L"Ab", L"aB2"})
+        combo.AddString(item);
+    struct Case
+    {
+        int start;
+        const wchar_t* text;
+        int found;
+    };
+    const Case cases[] = {
+        {0, L"1", 3},       {0, L"2", 0},  {-1, L"2", 0}, {3, L"1", 3},  {0, L"10", 3},
+        {0, L"11", CB_ERR}, {0, L"ab", 4}, {4, L"AB", 5}, {5, L"ab", 4}, {-1, L"", 0},
+        {0, L"", 1},        {5, L"", 0},   {0, L"4", 2},  {2, L"4", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(combo.FindString(c.start, c.text), c.found)
+            << "start " << c.start << " text " << Utf8(std::wstring(c.text));
+}

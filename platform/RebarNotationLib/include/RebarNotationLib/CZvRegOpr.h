@@ -213,6 +213,9 @@ public:
     // 1 when the text is written in the notation that the sample stands for; 0 when it is
     // not, and for a sample that is not a valid expression.
     static int CheckValue_Face(const CString& sample, const CString& text);
+    // 1 when the text passes the check or is the beginning of a text that does (the input
+    // so far of a field the sample governs); 0 otherwise and for an invalid sample.
+    static int CheckValue_Prefix(const CString& sample, const CString& text);
     // The same check for a pattern of the same kind: "$500*500$" passes the size "600*400".
     static int CheckValue(const CString& pattern, const CString& text);
     // 1 when the text is a value of the data type: 2 a positive whole number ($zhengzs$);
