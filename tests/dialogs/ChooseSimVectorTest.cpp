@@ -56,7 +56,8 @@ struct Step
         DoubleClick,
         ClickBeside,
         OK,
-        Esc
+        Esc,
+        Enter
     } kind;
     int index = -1;
 };
@@ -66,7 +67,7 @@ std::string Describe(const std::vector<Step>& steps)
     std::string text;
     for (const Step& s : steps)
     {
-        static const char* const names[] = {"click ", "double-click ", "click beside", "OK", "Esc"};
+        static const char* const names[] = {"click ", "double-click ", "click beside", "OK", "Esc", "Enter"};
         text += names[s.kind];
         if (s.index >= 0)
             text += std::to_string(s.index);
@@ -100,6 +101,9 @@ void Play(DialogDriver& d, const std::vector<Step>& steps, std::wstring& hintBef
             break;
         case Step::Esc:
             d.PressEscape();
+            break;
+        case Step::Enter:
+            d.PressEnter();
             break;
         }
     }
@@ -162,6 +166,8 @@ TEST_F(ChooseSimVector, WhatTheUserDoesDecidesTheIdTheParametersAndTheHint)
         // cancel touches nothing, also after a pick
         {20103, {{Step::Esc}}, 0, 20103, givenRows, L""},
         {20103, {{Step::Click, 0}, {Step::Esc}}, 0, 20103, givenRows, L"四个字的"},
+        // the template's default button is Cancel
+        {20103, {{Step::Click, 0}, {Step::Enter}}, 0, 20103, givenRows, L"四个字的"},
         // OK at once: the preset, with its parameters; a three-character hint is not
         // shown at opening, a four-character one is
         {20103, {{Step::OK}}, 1, 20103, with20103, L""},

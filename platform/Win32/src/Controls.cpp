@@ -752,6 +752,24 @@ std::map<HWND, INT_PTR>& Ended()
     static std::map<HWND, INT_PTR> m;
     return m;
 }
+
+bool IsDefPushButton(HWND w)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(w, cls, 16);
+    return _wcsicmp(cls, L"Button") == 0 && (StyleOf(w) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+// The template's default push button: when it has several, the last one counts, as the
+// dialog manager sets the default as it creates each.
+int TemplateDefId(HWND dialog)
+{
+    int id = 0;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (IsDefPushButton(c))
+            id = GetDlgCtrlID(c);
+    return id;
+}
 } // namespace
 
 LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -763,7 +781,10 @@ LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                      reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
         return 0;
     case DM_GETDEFID:
-        return MAKELONG(IDOK, DC_HASDEFID);
+    {
+        const int id = TemplateDefId(hwnd);
+        return id ? MAKELONG(id, DC_HASDEFID) : 0;
+    }
     case WM_NCDESTROY:
         Ended().erase(hwnd);
         break;

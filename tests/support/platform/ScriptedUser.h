@@ -136,6 +136,8 @@ public:
     // PreTranslateMessage from the focus up to the dialog (the dialog's makes it the
     // Cancel command, with no WM_CLOSE); a key no window takes goes to the focus.
     void PressEscape() { PressDialogKey(VK_ESCAPE); }
+    // The Enter key where the focus is: the dialog makes it its default button's command.
+    void PressEnter() { PressDialogKey(VK_RETURN); }
     void PressDialogKey(UINT key);
 
     // The user waits: the clock moves on by ms and the loop runs what falls due.
