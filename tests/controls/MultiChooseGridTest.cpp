@@ -296,7 +296,9 @@ TEST_F(MultiChooseGrid, ClicksAdd2ArrAndRightClicksFollowTheCtrlAndShiftRules)
             EXPECT_EQ(holder.m_notices[0].col, 1);
             EXPECT_EQ(holder.m_notices[0].row, c.row);
             if (*c.code == GRIDN_MULTICHOOSE_CLICK)
+            {
                 EXPECT_EQ(holder.m_rows[0], c.recordRows);
+            }
         }
         else
             EXPECT_TRUE(codes.empty());

@@ -180,7 +180,9 @@ TEST_F(ChooseVectorGraph, WhatTheUserDoesDecidesTheSchematicAndItsValues)
         EXPECT_EQ(vectorId, c.vectorId);
         EXPECT_EQ(ParmXmlRows(xml), c.rows);
         if (c.result == 0)
+        {
             EXPECT_EQ(xml, given);
+        }
         EXPECT_EQ(shown, c.shown);
     }
 }

@@ -124,7 +124,9 @@ TEST_F(ConditionEditor, OkJoinsTheRowsKeepsTheKeptEntriesFirstAndCancelKeepsTheC
                               GridDriver grid = d.Grid(IDC_GRID_JSPZ);
                               EXPECT_EQ(grid.Texts(), c.grid);
                               if (!c.ok && !c.grid.empty())
+                              {
                                   EXPECT_TRUE(Enter(grid, 1, 0, L"8"));
+                              }
                               c.ok ? d.PressOK() : d.PressCancel();
                           });
         EXPECT_EQ(std::wstring(SL_UIFunction::GetLJPZDlg(_T(""), c.rule.c_str(), kDefinition, kPickList)),

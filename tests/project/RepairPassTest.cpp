@@ -313,7 +313,9 @@ TEST_P(RepairLibraries, NodeIdsAndTheSlotAfterThePass)
         info.SetProjectInfo_ParmValue(CAccessProject_ProjectInfoTable::QDModeParm, c.billMode ? L"1" : L"0"),
         1);
     if (c.connected)
+    {
         ASSERT_EQ(CConnectManager::Instance()->ConnectDataBase(slot, LibraryPath(c.pass, c.connected)), 1);
+    }
 
     if (c.pass == Pass::Quota)
         Repair().UpdateRationRow();

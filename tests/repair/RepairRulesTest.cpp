@@ -442,7 +442,9 @@ TEST_F(RepairRules, OpeningsAreComparedByTheTextOfTheirSize)
         const Rows rows =
             Db("SELECT parmname, parmvalue FROM vectorparms_comid WHERE comid = 600 ORDER BY id");
         if (c.bAfter)
+        {
             EXPECT_EQ(rows, (Rows{{"B", c.bAfter}, {"H", c.hAfter}}));
+        }
     }
 }
 

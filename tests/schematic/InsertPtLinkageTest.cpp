@@ -156,8 +156,10 @@ TEST_P(InsertPtLinkageCases, AnEditOfTheGridRecomputesTheElevation)
     // The heights stay as they were.
     for (const Component& component : kComponents)
         if (component.id == c.comId)
+        {
             EXPECT_EQ(Heights(c.comId), (Rows{{"H1", std::to_string((int)component.h1)},
                                               {"H2", std::to_string((int)component.h2)}}));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, InsertPtLinkageCases, ::testing::ValuesIn(kLinkageCases));

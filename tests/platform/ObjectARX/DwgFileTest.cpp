@@ -284,7 +284,7 @@ TEST(DwgFile, NamesOfEveryLengthAndCharacterReadBack)
     {
         TestDrawing drawing;
         for (size_t i = 0; i < names.size(); ++i)
-            drawing.Add({ComponentSpec::Entity, 201, (int)i + 1, names[i]});
+            drawing.Add({ComponentSpec::Entity, 201, (int)i + 1, names[i], L""});
         drawing.Save(file);
     }
     AcDbDatabase db(false, true);
