@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 struct Case
@@ -65,6 +68,13 @@ const Case kCases[] = {
     {L"(", L"(", 0},
     {L"[", L"x", 0},
 };
+
+// The test list names a case by its rule and value.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << ::testing::PrintToString(std::wstring(c.rule)) << ' '
+        << ::testing::PrintToString(std::wstring(c.value));
+}
 
 class NotationCase : public ::testing::TestWithParam<Case>
 {

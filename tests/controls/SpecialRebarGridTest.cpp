@@ -46,7 +46,7 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kChanged = 0xF8DFC3;
 } // namespace
 
-class SpecRebarGrid : public ::testing::Test
+class SpecialRebarGrid : public ::testing::Test
 {
 protected:
     HostSession host;
@@ -126,7 +126,7 @@ protected:
     }
 };
 
-TEST_F(SpecRebarGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeByParameterId)
+TEST_F(SpecialRebarGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeByParameterId)
 {
     Fill({{L"c", L"3", 30}, {L"hidden", L"9", 5, 1}, {L"a", L"1", 10}, {L"b", L"2", 20, 0}});
     ASSERT_EQ(grid->SetDataSet(&set), 1);
@@ -160,7 +160,7 @@ TEST_F(SpecRebarGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeByPar
     EXPECT_EQ(grid->SetDataSet(nullptr), 0);
 }
 
-TEST_F(SpecRebarGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButtonCellIncluded)
+TEST_F(SpecialRebarGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButtonCellIncluded)
 {
     Fill({{L"bhc", L"25", 1}, {L"MG1", L"40d", 2}, {L"gs", L"y", 3, 0, 4}, {L"DJ1", L"1.2", 4, 0, 5}});
     ASSERT_EQ(grid->SetDataSet_CheckChange(&set), 1);
@@ -178,7 +178,7 @@ TEST_F(SpecRebarGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButtonC
     EXPECT_EQ(grid->SetDataSet_CheckChange(nullptr), 1);
 }
 
-TEST_F(SpecRebarGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability)
+TEST_F(SpecialRebarGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability)
 {
     struct Case
     {
@@ -208,7 +208,7 @@ TEST_F(SpecRebarGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability)
     }
 }
 
-TEST_F(SpecRebarGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
+TEST_F(SpecialRebarGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
 {
     BindSwitches(L"1", L"0");
     TreeGridDriver user = User();
@@ -231,7 +231,7 @@ TEST_F(SpecRebarGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
     EXPECT_FALSE(grid->IsEditable());
 }
 
-TEST_F(SpecRebarGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFreesItsRowsAgain)
+TEST_F(SpecialRebarGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFreesItsRowsAgain)
 {
     BindSwitches(L"1", L"0");
     const int mg = RowOf(L"ZDCMG");
@@ -255,7 +255,7 @@ TEST_F(SpecRebarGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFreesIts
     EXPECT_EQ(grid->SetItemText(99, 1, _T("x")), FALSE);
 }
 
-TEST_F(SpecRebarGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPainted)
+TEST_F(SpecialRebarGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPainted)
 {
     Fill({{L"MG1", L"40d", 1}, {L"bhc", L"25", 2}});
     ASSERT_EQ(grid->SetDataSet(&set), 1); // no paint of changes yet
@@ -280,7 +280,7 @@ TEST_F(SpecRebarGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPaint
     EXPECT_EQ(set.GetAsString(Field::parmvalue, 1), CString(_T("40d")));
 }
 
-TEST_F(SpecRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
+TEST_F(SpecialRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
 {
     const struct
     {
@@ -295,7 +295,7 @@ TEST_F(SpecRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
         EXPECT_EQ(grid->GetValue(c.text, c.list), CString(c.value)) << Utf8(std::wstring(c.list));
 }
 
-TEST_F(SpecRebarGrid, TheTreeInformationIsRefusedWithoutItsLevels)
+TEST_F(SpecialRebarGrid, TheTreeInformationIsRefusedWithoutItsLevels)
 {
     BindSwitches(L"0", L"0");
     EXPECT_EQ(grid->SetTreeInfo(0, nullptr, 3), 0);
