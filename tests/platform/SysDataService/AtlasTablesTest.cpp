@@ -5,6 +5,7 @@
 // sets of their own, whose changes never reach the atlas; the recent and user-defined
 // lists come bound to their tables and their changes reach the disk only through
 // DoSqlUpdate; without the system data every read gives null.
+#include "SysDataFixture.h"
 #include "SqliteProbe.h"
 #include "TempDir.h"
 #include "TestTexts.h"
@@ -52,19 +53,12 @@ std::vector<std::wstring> FieldNames(const NDataModelDataSet& set)
 }
 } // namespace
 
-class AtlasTables : public ::testing::Test
+class AtlasTables : public SysDataFixture
 {
 protected:
-    zvtest::TempDir dir{"zvatlas"};
-    std::filesystem::path sysData;
-
     void SetUp() override
     {
-        sysData = dir.path() / "SysData" / "sysdata.zvdb";
-        std::filesystem::create_directories(sysData.parent_path());
-        ASSERT_EQ(CSysDataFile::Create(CString(Win32::FromNative(sysData.string()).c_str())), 1);
-        ASSERT_TRUE(zvtest::MakeDataBase(
-            sysData,
+        MakeSysData(
             "INSERT INTO bzcttj_content (id, parentid, nodename, range, vectorid) VALUES "
             "('01', '', '浙江图集', '', ''), ('0101', '01', '两桩承台', '', ''), "
             "('010101', '0101', 'CT1', '1-2', '90101');"
@@ -79,10 +73,8 @@ protected:
             "(1, '21', 'YKB-1', '空心板', '2400', '600', '120', '0.13', 'C30');"
             "INSERT INTO yzbtj_attribute_recentused (id, zjid, tj_bh) VALUES (4, '-200', 'YKB-1');"
             "INSERT INTO yzbtj_attribute_userdefined (id, zjid, tj_bh) VALUES (2, '-300', 'ZDY-2'), "
-            "(1, '-300', 'ZDY-1');"));
-        ASSERT_EQ(CSysDataFile::Connect(CString(Win32::FromNative(sysData.string()).c_str())), 1);
+            "(1, '-300', 'ZDY-1');");
     }
-    void TearDown() override { CConnectManager::Release(); }
 };
 
 TEST_F(AtlasTables, PileCapTablesComeInTableOrderWithTheirFields)

@@ -3,6 +3,7 @@
 //
 // Invariants: a value equal to the default is unchanged, any other text changed; a
 // parameter without a default, or no system data, counts as unchanged.
+#include "SysDataFixture.h"
 #include "SqliteProbe.h"
 #include "TempDir.h"
 
@@ -13,24 +14,16 @@
 
 #include <gtest/gtest.h>
 
-class ComParamsDefaults : public ::testing::Test
+class ComParamsDefaults : public SysDataFixture
 {
 protected:
-    zvtest::TempDir dir{"zvdefaults"};
-
     void SetUp() override
     {
-        const std::filesystem::path sysData = dir.path() / "SysData" / "sysdata.zvdb";
-        std::filesystem::create_directories(sysData.parent_path());
-        ASSERT_EQ(CSysDataFile::Create(CString(Win32::FromNative(sysData.string()).c_str())), 1);
-        ASSERT_TRUE(zvtest::MakeDataBase(
-            sysData,
+        MakeSysData(
             "INSERT INTO comparamsset (comtype, SubComType, parmname, parmvalue, gangjin_mode) VALUES "
             "(1201, 0, 'MG1', '40d', 0), (1201, 0, 'MG1', '35d', 1), (1201, 2, 'MG1', '30d', 0), "
-            "(1201, 0, 'bhc', '20', 0), (1201, 0, 'only1', 'a', 1);"));
-        ASSERT_EQ(CSysDataFile::Connect(CString(Win32::FromNative(sysData.string()).c_str())), 1);
+            "(1201, 0, 'bhc', '20', 0), (1201, 0, 'only1', 'a', 1);");
     }
-    void TearDown() override { CConnectManager::Release(); }
 };
 
 TEST_F(ComParamsDefaults, AValueIsChangedWhenItDiffersFromTheDefaultOfItsModeOrTheCommonOne)

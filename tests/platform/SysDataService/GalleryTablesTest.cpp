@@ -4,6 +4,7 @@
 // key name and rebar mode, and by a filter only to the ids it names, the filter being read
 // as data; a picture is found by the row's id, with the type and mode checked when asked;
 // every set is the caller's own.
+#include "SysDataFixture.h"
 #include "SqliteProbe.h"
 #include "ScriptedUser.h"
 #include "TempDir.h"
@@ -25,19 +26,12 @@
 using zvtest::Rows;
 using Diagram = CSysCsfvectordiagramTable::CFieldInfo;
 
-class GalleryTables : public ::testing::Test
+class GalleryTables : public SysDataFixture
 {
 protected:
-    zvtest::TempDir dir{"zvgallery"};
-    std::filesystem::path sysData;
-
     void SetUp() override
     {
-        sysData = dir.path() / "SysData" / "sysdata.zvdb";
-        std::filesystem::create_directories(sysData.parent_path());
-        ASSERT_EQ(CSysDataFile::Create(CString(Win32::FromNative(sysData.string()).c_str())), 1);
-        ASSERT_TRUE(zvtest::MakeDataBase(
-            sysData,
+        MakeSysData(
             "INSERT INTO csfvectordiagram (id, comtype, parmName, valuevectorid, viewtext, gangjin_mode, "
             "Msg, "
             "VectorGraph) VALUES "
@@ -46,10 +40,8 @@ protected:
             "(5, 201, 'zj', 20109, '小写', 0, '', X'09'), (6, 202, 'ZJ', 20201, '别型', 0, '', X'22');"
             "INSERT INTO csflib (id, comtype, parmName, libcode, des) VALUES "
             "(1, 201, 'ZJ', '02', '圆形'), (2, 201, 'ZJ', '01', '矩形'), (3, 201, 'ZJ', '0101', '普通'), "
-            "(4, 201, 'JD', '01', '别族'), (5, 202, 'ZJ', '01', '别型');"));
-        ASSERT_EQ(CSysDataFile::Connect(CString(Win32::FromNative(sysData.string()).c_str())), 1);
+            "(4, 201, 'JD', '01', '别族'), (5, 202, 'ZJ', '01', '别型');");
     }
-    void TearDown() override { CConnectManager::Release(); }
 
     // The valuevectorid of every row of the family, in row order.
     std::vector<int> Family(int comType, const wchar_t* name, const wchar_t* filter, int mode)

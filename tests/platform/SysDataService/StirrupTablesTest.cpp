@@ -5,6 +5,7 @@
 // the system data, and filter on their side, kind and count as texts; a set's picture is
 // found by its two "B*H" texts as written, whatever they hold; without the system data
 // the set is null and the picture 0.
+#include "SysDataFixture.h"
 #include "SqliteProbe.h"
 #include "TempDir.h"
 
@@ -32,27 +33,18 @@ std::vector<int> Ids(NDataModelDataSet& set)
 }
 } // namespace
 
-class StirrupTables : public ::testing::Test
+class StirrupTables : public SysDataFixture
 {
 protected:
-    zvtest::TempDir dir{"zvstirrup"};
-    std::filesystem::path sysData;
-
     void SetUp() override
     {
-        sysData = dir.path() / "SysData" / "sysdata.zvdb";
-        std::filesystem::create_directories(sysData.parent_path());
-        ASSERT_EQ(CSysDataFile::Create(CString(Win32::FromNative(sysData.string()).c_str())), 1);
-        ASSERT_TRUE(zvtest::MakeDataBase(
-            sysData, "INSERT INTO gjzstype (id, gjtype, sidetype, zs, zstype, vectordiagramid) VALUES "
-                     "(7, '2', '1', '4', 2, 907), (3, '2', '1', '4', 1, 903), (5, '2', '2', '4', 1, 905), "
-                     "(9, '2', '1', '10', 1, 910), (11, '1', '1', '4', 1, 911), (12, '2', '1', '1', 1, 912);"
-                     "INSERT INTO gjsetupvectordiagram (id, zs, zstype, vectordiagramid) VALUES "
-                     "(4, '4*3', '2*1', 8042), (2, '4*3', '2*1', 8021), (6, '4*3', '1*1', 8011), "
-                     "(8, '10*2', '1*1', 8101);"));
-        ASSERT_EQ(CSysDataFile::Connect(CString(Win32::FromNative(sysData.string()).c_str())), 1);
+        MakeSysData("INSERT INTO gjzstype (id, gjtype, sidetype, zs, zstype, vectordiagramid) VALUES "
+                    "(7, '2', '1', '4', 2, 907), (3, '2', '1', '4', 1, 903), (5, '2', '2', '4', 1, 905), "
+                    "(9, '2', '1', '10', 1, 910), (11, '1', '1', '4', 1, 911), (12, '2', '1', '1', 1, 912);"
+                    "INSERT INTO gjsetupvectordiagram (id, zs, zstype, vectordiagramid) VALUES "
+                    "(4, '4*3', '2*1', 8042), (2, '4*3', '2*1', 8021), (6, '4*3', '1*1', 8011), "
+                    "(8, '10*2', '1*1', 8101);");
     }
-    void TearDown() override { CConnectManager::Release(); }
 };
 
 TEST_F(StirrupTables, TheLimbTypesComeByIdAndFilterAsTexts)
