@@ -4,7 +4,7 @@
 // colour text is a number below 2^32. A crash, a hang or undefined behaviour is a fault.
 #include "FuzzTarget.h"
 
-#include "CTreeGridCtrl_Spec_GJSX.h"
+#include "CTreeGridCtrl_GJSX.h"
 
 #include "CommonBase/ZvMfcFun.h"
 #include "Win32/Platform.h"

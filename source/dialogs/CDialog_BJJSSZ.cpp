@@ -3,7 +3,7 @@
 #include "ModuleConstants.h"
 #include "resource.h"
 
-#include "CommonUiLib/CSpecConst_RegManager.h"
+#include "CommonUiLib/CConst_RegManager.h"
 #include "CommonUiLib/Globel_Function.h"
 #include "RebarNotationLib/CZvRegOpr.h"
 

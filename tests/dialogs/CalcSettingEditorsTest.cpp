@@ -8,7 +8,7 @@
 #include "ScriptedUser.h"
 #include "resource.h"
 
-#include "CommonUiLib/CSpecConst_RegManager.h"
+#include "CommonUiLib/CConst_RegManager.h"
 
 #include <gtest/gtest.h>
 

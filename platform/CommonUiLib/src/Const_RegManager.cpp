@@ -1,4 +1,4 @@
-#include "CommonUiLib/CSpecConst_RegManager.h"
+#include "CommonUiLib/CConst_RegManager.h"
 
 #include "RebarNotationLib/CZvRegOpr.h"
 

@@ -5,7 +5,7 @@
 // come in parameter-id order; a parameter away from its default is painted 0xF8DFC3; the
 // switches "ZDCMG" and "ZDCDJ" at "1" grey their anchorage and lap rows and lock their
 // values, and the grid's editability follows its focus however it moves.
-#include "CTreeGridCtrl_Spec_GJSX.h"
+#include "CTreeGridCtrl_GJSX.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
 #include "TestProject.h"
@@ -46,7 +46,7 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kChanged = 0xF8DFC3;
 } // namespace
 
-class SpecialRebarGrid : public ::testing::Test
+class RebarAttributeGrid : public ::testing::Test
 {
 protected:
     HostSession host;
@@ -126,7 +126,7 @@ protected:
     }
 };
 
-TEST_F(SpecialRebarGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeByParameterId)
+TEST_F(RebarAttributeGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeByParameterId)
 {
     Fill({{L"c", L"3", 30}, {L"hidden", L"9", 5, 1}, {L"a", L"1", 10}, {L"b", L"2", 20, 0}});
     ASSERT_EQ(grid->SetDataSet(&set), 1);
@@ -160,7 +160,7 @@ TEST_F(SpecialRebarGrid, HiddenRowsAreFilteredOutButStayInTheSetAndTheRestComeBy
     EXPECT_EQ(grid->SetDataSet(nullptr), 0);
 }
 
-TEST_F(SpecialRebarGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButtonCellIncluded)
+TEST_F(RebarAttributeGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButtonCellIncluded)
 {
     Fill({{L"bhc", L"25", 1}, {L"MG1", L"40d", 2}, {L"gs", L"y", 3, 0, 4}, {L"DJ1", L"1.2", 4, 0, 5}});
     ASSERT_EQ(grid->SetDataSet_CheckChange(&set), 1);
@@ -178,7 +178,7 @@ TEST_F(SpecialRebarGrid, CheckChangePaintsParametersAwayFromTheirDefaultsTheButt
     EXPECT_EQ(grid->SetDataSet_CheckChange(nullptr), 1);
 }
 
-TEST_F(SpecialRebarGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability)
+TEST_F(RebarAttributeGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability)
 {
     struct Case
     {
@@ -208,7 +208,7 @@ TEST_F(SpecialRebarGrid, TheSwitchesGreyTheirRowsAndClicksSetTheGridsEditability
     }
 }
 
-TEST_F(SpecialRebarGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
+TEST_F(RebarAttributeGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
 {
     BindSwitches(L"1", L"0");
     TreeGridDriver user = User();
@@ -231,7 +231,7 @@ TEST_F(SpecialRebarGrid, AKeyMoveIntoALockedRowLocksTheGridAndOutOfItUnlocksIt)
     EXPECT_FALSE(grid->IsEditable());
 }
 
-TEST_F(SpecialRebarGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFreesItsRowsAgain)
+TEST_F(RebarAttributeGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFreesItsRowsAgain)
 {
     BindSwitches(L"1", L"0");
     const int mg = RowOf(L"ZDCMG");
@@ -255,7 +255,7 @@ TEST_F(SpecialRebarGrid, ASwitchStoredBySetItemTextOrPickedByTheUserGreysOrFrees
     EXPECT_EQ(grid->SetItemText(99, 1, _T("x")), FALSE);
 }
 
-TEST_F(SpecialRebarGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPainted)
+TEST_F(RebarAttributeGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPainted)
 {
     Fill({{L"MG1", L"40d", 1}, {L"bhc", L"25", 2}});
     ASSERT_EQ(grid->SetDataSet(&set), 1); // no paint of changes yet
@@ -280,7 +280,7 @@ TEST_F(SpecialRebarGrid, AnOrdinaryValueIsEditedInPlaceAndAFocusedChangedRowIsPa
     EXPECT_EQ(set.GetAsString(Field::parmvalue, 1), CString(_T("40d")));
 }
 
-TEST_F(SpecialRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
+TEST_F(RebarAttributeGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
 {
     const struct
     {
@@ -295,7 +295,7 @@ TEST_F(SpecialRebarGrid, GetValueTranslatesADisplayTextOnlyThroughAWholeList)
         EXPECT_EQ(grid->GetValue(c.text, c.list), CString(c.value)) << Utf8(std::wstring(c.list));
 }
 
-TEST_F(SpecialRebarGrid, TheTreeInformationIsRefusedWithoutItsLevels)
+TEST_F(RebarAttributeGrid, TheTreeInformationIsRefusedWithoutItsLevels)
 {
     BindSwitches(L"0", L"0");
     EXPECT_EQ(grid->SetTreeInfo(0, nullptr, 3), 0);

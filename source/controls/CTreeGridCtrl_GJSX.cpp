@@ -1,4 +1,4 @@
-#include "CTreeGridCtrl_Spec_GJSX.h"
+#include "CTreeGridCtrl_GJSX.h"
 
 #include "CommonBase/ZvMfcFun.h"
 #include "DataSetLib/NDataModelDataSet.h"
