@@ -1,7 +1,7 @@
 #include "CommonUiLib/CTreeGridCtrl_ParmsValue.h"
 
-#include "CommonBase/ZvMfcFun.h"
 #include "DataSetLib/NDataModelDataSet.h"
+#include "GridControlLib/CGridCtrlForDataSet.h"
 
 #include <utility>
 
@@ -11,22 +11,6 @@ const LPCTSTR kParmValue = _T("parmvalue");
 const LPCTSTR kInputMode = _T("InputMode");
 const LPCTSTR kListData = _T("ListData");
 constexpr UINT kEditId = 0x7F02;
-
-// The display texts and values of a list string, in order.
-void SplitList(const CString& list, CStringArray& texts, CStringArray& values)
-{
-    CStringArray entries;
-    ZvMfc::Fun::SplitCString(list, _T(";"), entries);
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
-    {
-        const CString& entry = entries.GetAt(i);
-        if (entry.IsEmpty())
-            continue;
-        const int sep = entry.Find(_T('\\'));
-        texts.Add(sep < 0 ? entry : entry.Left(sep));
-        values.Add(sep < 0 ? entry : entry.Mid(sep + 1));
-    }
-}
 } // namespace
 
 namespace CommonUiLibDetail
@@ -123,7 +107,7 @@ BOOL CTreeGridCtrl_ParmsValue::SetItemText(int row, int col, LPCTSTR text)
     if (auto* combo = dynamic_cast<CGridBtnCellCombo*>(GetCell(row, col)))
     {
         CStringArray texts, values;
-        SplitList(RowList(row), texts, values);
+        CGridCtrlForDataSet::SplitListValue(RowList(row), texts, values);
         for (INT_PTR i = 0; i < values.GetSize(); ++i)
             if (values.GetAt(i) == text)
             {
@@ -157,7 +141,7 @@ int CTreeGridCtrl_ParmsValue::ReSetInputMode(CCellID cell)
             return 0;
         auto* combo = static_cast<CGridBtnCellCombo*>(GetCell(cell.row, cell.col));
         CStringArray texts, values;
-        SplitList(list, texts, values);
+        CGridCtrlForDataSet::SplitListValue(list, texts, values);
         combo->SetBtnDataBase(&m_BtnDataBase);
         combo->SetComboStyle(2);
         combo->SetComboString(texts);
@@ -193,7 +177,7 @@ int CTreeGridCtrl_ParmsValue::ReSetInputMode(CCellID cell)
 void CTreeGridCtrl_ParmsValue::EndEditCell(int row, int col, const CString& text)
 {
     CStringArray texts, values;
-    SplitList(RowList(row), texts, values);
+    CGridCtrlForDataSet::SplitListValue(RowList(row), texts, values);
     CString value = text;
     for (INT_PTR i = 0; i < texts.GetSize(); ++i)
         if (texts.GetAt(i) == text)

@@ -117,10 +117,8 @@ int CGridCtrlForDataSet::LoadGridSet(const CString& layout)
 
 // ---- pick lists -----------------------------------------------------------------------
 
-void CGridCtrlForDataSet::SetListValue(CString list)
+void CGridCtrlForDataSet::SplitListValue(const CString& list, CStringArray& texts, CStringArray& values)
 {
-    FreeGridList();
-    m_strListData = list;
     int start = 0;
     while (start < list.GetLength())
     {
@@ -132,9 +130,16 @@ void CGridCtrlForDataSet::SetListValue(CString list)
         if (item.IsEmpty())
             continue;
         const int sep = item.Find(_T('\\'));
-        m_arrListText.Add(sep < 0 ? item : item.Left(sep));
-        m_arrListValue.Add(sep < 0 ? item : item.Mid(sep + 1));
+        texts.Add(sep < 0 ? item : item.Left(sep));
+        values.Add(sep < 0 ? item : item.Mid(sep + 1));
     }
+}
+
+void CGridCtrlForDataSet::SetListValue(CString list)
+{
+    FreeGridList();
+    m_strListData = list;
+    SplitListValue(list, m_arrListText, m_arrListValue);
 }
 
 CString CGridCtrlForDataSet::GetListValue(CString display)

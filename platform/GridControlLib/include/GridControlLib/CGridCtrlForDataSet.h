@@ -50,6 +50,9 @@ public:
 
     // ---- pick lists ----
     virtual void SetListValue(CString list);
+    // A list string's display texts and stored values, appended in order; empty entries
+    // are passed over. Every control that takes such lists reads them so.
+    static void SplitListValue(const CString& list, CStringArray& texts, CStringArray& values);
     // The stored value of the first display text equal to the text; a text that no entry
     // shows is its own value.
     virtual CString GetListValue(CString display);
